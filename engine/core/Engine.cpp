@@ -1,0 +1,313 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace kl {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() {
+    if (gCurrent) Log::Error("A second Engine was created while one exists; the newest one is current");
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    scenes_.DestroyAll();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() { return *gCurrent; }
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+Engine::SystemId Engine::AddSystem(Phase phase, int order, std::function<void()> fn) {
+    SystemId id = nextSystemId_++;
+    System sys{id, phase, order, std::move(fn)};
+    auto pos = std::upper_bound(systems_.begin(), systems_.end(), sys, [](const System& a, const System& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    systems_.insert(pos, std::move(sys));
+    return id;
+}
+
+void Engine::RemoveSystem(SystemId id) {
+    for (auto& s : systems_)
+        if (s.id == id) s.fn = nullptr;
+}
+
+void Engine::RunSystems(Phase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].phase == phase && systems_[i].fn) {
+            auto fn = systems_[i].fn;  // a system may add or remove systems
+            fn();
+        }
+    std::erase_if(systems_, [](const System& s) { return !s.fn; });
+}
+
+void Engine::RegisterComponent(Component* c) {
+    c->engineIndex_ = static_cast<int>(components_.size());
+    components_.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->engineIndex_ >= 0 && c->engineIndex_ < static_cast<int>(components_.size()) &&
+        components_[static_cast<size_t>(c->engineIndex_)] == c) {
+        components_[static_cast<size_t>(c->engineIndex_)] = nullptr;
+        componentsHaveHoles_ = true;
+    }
+    c->engineIndex_ = -1;
+}
+
+void Engine::CompactComponents() {
+    if (!componentsHaveHoles_) return;
+    size_t out = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[out] = components_[i];
+        components_[out]->engineIndex_ = static_cast<int>(out);
+        ++out;
+    }
+    components_.resize(out);
+    componentsHaveHoles_ = false;
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStarts_.push_back(c->GetInstanceId());
+}
+
+void Engine::QueueDestroy(Object* obj, int64_t atTimeUs) {
+    if (auto* go = dynamic_cast<GameObject*>(obj); go && atTimeUs <= clock_.timeUs) go->destroying_ = true;
+    destroys_.push_back({obj->GetInstanceId(), atTimeUs});
+}
+
+void Engine::DestroyNow(Object* obj) {
+    if (auto* comp = dynamic_cast<Component*>(obj)) {
+        comp->gameObject()->DestroyComponentNow(comp);
+        return;
+    }
+    auto* go = dynamic_cast<GameObject*>(obj);
+    if (!go) return;
+    go->destroying_ = true;
+    // Disable and destroy the whole subtree first, then free it.
+    std::vector<GameObject*> order{go};
+    for (size_t i = 0; i < order.size(); ++i)
+        for (auto& child : order[i]->transform().ownedChildren()) order.push_back(child.get());
+    std::vector<Handle<GameObject>> handles(order.begin(), order.end());
+    for (auto& h : handles) {
+        GameObject* g = h.Get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            StopRoutinesOf(c);
+            if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
+        }
+    }
+    for (auto& h : handles) {
+        GameObject* g = h.Get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (!c->destroyed_) {
+                c->destroyed_ = true;
+                StopRoutinesOf(c);
+                if (c->awoken_) c->OnDestroy();
+            }
+        }
+    }
+    if (!Object::IsAlive(go->GetInstanceId())) return;
+    Transform* parent = go->transform().parent();
+    auto& list = parent ? parent->ownedChildren() : go->scene()->roots();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == go) {
+            std::unique_ptr<GameObject> doomed = std::move(*it);
+            list.erase(it);
+            doomed.reset();
+            break;
+        }
+    }
+}
+
+void Engine::ProcessDestroys() {
+    // Objects queued during these destroys (from OnDestroy) are handled in the same pass.
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        if (destroys_[i].atUs > clock_.timeUs) continue;
+        uint64_t id = destroys_[i].id;
+        destroys_[i].id = 0;
+        if (Object* obj = Object::FindById(id)) DestroyNow(obj);
+    }
+    std::erase_if(destroys_, [](const PendingDestroy& d) { return d.id == 0; });
+}
+
+void Engine::BeginConstruction() { ++constructionDepth_; }
+
+void Engine::DeferActivation(GameObject* go) { deferredActivations_.push_back(go->GetInstanceId()); }
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    // Wake everything built in the scope, parents before children, components in creation order.
+    while (!deferredActivations_.empty()) {
+        auto ids = std::move(deferredActivations_);
+        deferredActivations_.clear();
+        for (uint64_t id : ids) {
+            auto* root = dynamic_cast<GameObject*>(Object::FindById(id));
+            if (!root || !root->activeInHierarchy()) continue;
+            std::vector<Handle<GameObject>> order{root};
+            for (size_t i = 0; i < order.size(); ++i)
+                if (GameObject* g = order[i].Get())
+                    for (auto& child : g->transform().ownedChildren()) order.emplace_back(child.get());
+            for (auto& h : order) {
+                GameObject* g = h.Get();
+                if (!g || !g->activeInHierarchy()) continue;
+                for (size_t i = 0; i < g->components_.size(); ++i) {
+                    Component* c = g->components_[i].get();
+                    if (c->destroyed_) continue;
+                    if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
+                    if (c->enabled_ && !c->enableCalled_ && !c->destroyed_ && g->activeInHierarchy()) {
+                        c->enableCalled_ = true;
+                        c->OnEnable();
+                        QueueStart(c);
+                    }
+                }
+            }
+        }
+    }
+}
+
+RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    RoutineId id = nextRoutineId_++;
+    routines_.push_back({id, owner ? owner->GetInstanceId() : 0, h});
+    h.resume();
+    // The entry may have moved (the routine may have started others); find it again.
+    for (auto& r : routines_)
+        if (r.id == id && !r.dead && h.done()) r.dead = true;
+    return id;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id) r.dead = true;
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    if (!owner) return;
+    uint64_t oid = owner->GetInstanceId();
+    for (auto& r : routines_)
+        if (r.ownerId == oid) r.dead = true;
+}
+
+bool Engine::TickRoutine(Routine::Handle h, bool endOfFrame) {
+    auto& w = h.promise().wait;
+    switch (w.kind) {
+        case WaitKind::Child:
+            if (!TickRoutine(w.child, endOfFrame)) return false;
+            w.child.destroy();
+            w.child = {};
+            break;
+        case WaitKind::NextFrame:
+            if (endOfFrame || clock_.frame <= w.suspendedFrame) return false;
+            break;
+        case WaitKind::GameTime:
+            if (endOfFrame || clock_.frame <= w.suspendedFrame || clock_.timeUs < w.wakeUs) return false;
+            break;
+        case WaitKind::RealTime:
+            if (endOfFrame || clock_.frame <= w.suspendedFrame || clock_.unscaledTimeUs < w.wakeUs) return false;
+            break;
+        case WaitKind::EndOfFrame:
+            if (!endOfFrame || (w.wakeUs == 1 && clock_.frame <= w.suspendedFrame)) return false;
+            break;
+        case WaitKind::Until:
+            if (endOfFrame || clock_.frame <= w.suspendedFrame || (w.until && !w.until())) return false;
+            break;
+        case WaitKind::None:
+            break;
+    }
+    w.kind = WaitKind::None;
+    w.until = nullptr;
+    h.resume();
+    return h.done();
+}
+
+void Engine::TickRoutines(bool endOfFrame) {
+    inEndOfFrame_ = endOfFrame;
+    size_t count = routines_.size();  // routines started during this pass wait for the next one
+    for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        if (routines_[i].dead) continue;
+        if (routines_[i].ownerId && !Object::IsAlive(routines_[i].ownerId)) {
+            routines_[i].dead = true;
+            continue;
+        }
+        Routine::Handle h = routines_[i].handle;
+        RoutineId id = routines_[i].id;
+        bool finished = TickRoutine(h, endOfFrame);
+        if (finished)
+            for (auto& r : routines_)
+                if (r.id == id) r.dead = true;
+    }
+    inEndOfFrame_ = false;
+}
+
+void Engine::Step(int64_t realDeltaUs) {
+    inFrame_ = true;
+    clock_.Advance(realDeltaUs);
+    RunSystems(Phase::BeginFrame);
+    RunSystems(Phase::Physics);
+
+    auto starts = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (uint64_t id : starts) {
+        auto* c = dynamic_cast<Component*>(Object::FindById(id));
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->Update();
+    }
+    TickRoutines(false);
+    RunSystems(Phase::Tweens);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
+    }
+    RunSystems(Phase::Render);
+    TickRoutines(true);
+    RunSystems(Phase::EndFrame);
+    ProcessDestroys();
+    scenes_.ProcessPendingLoad();
+
+    for (auto& r : routines_)
+        if (r.dead && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+    CompactComponents();
+    inFrame_ = false;
+}
+
+void Engine::StepFixed(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        int64_t from = fixedFrames_ * 1000000 / 60;
+        ++fixedFrames_;
+        int64_t to = fixedFrames_ * 1000000 / 60;
+        Step(to - from);
+    }
+}
+
+}  // namespace kl

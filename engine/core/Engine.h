@@ -1,0 +1,96 @@
+#pragma once
+// The engine context: the clock, the scenes, the component update lists, routines and the systems of other modules
+// (input, physics, tweens, rendering) hooked into the frame. One frame, in order:
+//   BeginFrame systems (input) → Physics systems → Start of new components → Update → routines (frame and time
+//   waits) → Tween systems → LateUpdate → Render systems → end-of-frame routines → EndFrame systems →
+//   deferred destroys → a pending scene load.
+// Exactly one Engine exists at a time; Engine::Current() reaches it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace kl {
+
+class Component;
+class GameObject;
+class Object;
+
+enum class Phase { BeginFrame, Physics, Tweens, Render, EndFrame };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Clock& clock() { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // Runs one frame that lasted realDeltaUs microseconds of real time.
+    void Step(int64_t realDeltaUs);
+    // Runs frames of exactly 1/60 s each (frame n ends at n × 1e6 / 60 µs, so no rounding drift).
+    void StepFixed(int frames = 1);
+    bool inFrame() const { return inFrame_; }
+    bool inEndOfFrame() const { return inEndOfFrame_; }
+
+    using SystemId = uint64_t;
+    // Hooks a function into a phase; lower order runs first. Remove it before whatever it captures dies.
+    SystemId AddSystem(Phase phase, int order, std::function<void()> fn);
+    void RemoveSystem(SystemId id);
+
+    // Object model internals.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* obj, int64_t atTimeUs);
+    void DestroyNow(Object* obj);
+    // Construction scope: Awake/OnEnable of objects built inside run when the outermost scope closes.
+    void BeginConstruction();
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+    void DeferActivation(GameObject* go);
+
+    // Routines.
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    size_t routineCount() const { return routines_.size(); }
+
+private:
+    struct System { SystemId id; Phase phase; int order; std::function<void()> fn; };
+    struct RoutineEntry { RoutineId id; uint64_t ownerId; Routine::Handle handle; bool dead = false; };
+    void RunSystems(Phase phase);
+    void TickRoutines(bool endOfFrame);
+    bool TickRoutine(Routine::Handle h, bool endOfFrame);  // true when finished
+    void ProcessDestroys();
+    void CompactComponents();
+
+    Clock clock_;
+    SceneManager scenes_;
+    std::vector<System> systems_;
+    SystemId nextSystemId_ = 1;
+    std::vector<Component*> components_;
+    bool componentsHaveHoles_ = false;
+    std::vector<uint64_t> pendingStarts_;
+    struct PendingDestroy { uint64_t id; int64_t atUs; };
+    std::vector<PendingDestroy> destroys_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    int constructionDepth_ = 0;
+    std::vector<uint64_t> deferredActivations_;
+    bool inFrame_ = false;
+    bool inEndOfFrame_ = false;
+    int64_t fixedFrames_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace kl
