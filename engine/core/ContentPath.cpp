@@ -1,0 +1,77 @@
+#include "engine/core/ContentPath.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kl {
+namespace fs = std::filesystem;
+namespace {
+std::string& Override() {
+    static std::string dir;
+    return dir;
+}
+std::string ExecutableDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return {};
+    buf[n] = 0;
+    return fs::path(buf).parent_path().string();
+}
+}  // namespace
+
+void SetContentDir(std::string dir) { Override() = std::move(dir); }
+
+const std::string& ContentDir() {
+    static std::string cached;
+    if (!Override().empty()) return Override();
+    if (!cached.empty()) return cached;
+    if (const char* env = std::getenv("KELPLINE_CONTENT_DIR"); env && *env) {
+        cached = env;
+    } else {
+        fs::path beside = fs::path(ExecutableDir()) / "content";
+        std::error_code ec;
+        cached = fs::is_directory(beside, ec) ? beside.string() : std::string("content");
+    }
+    return cached;
+}
+
+bool IsSafeResourcePath(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        std::string_view part = p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ResolveContentFile(std::string_view resourcePath, const std::vector<std::string>& extensions) {
+    if (!IsSafeResourcePath(resourcePath)) return std::nullopt;
+    fs::path base = fs::path(ContentDir()) / std::string(resourcePath);
+    std::error_code ec;
+    for (const auto& ext : extensions) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadContentText(std::string_view resourcePath) {
+    auto file = ResolveContentFile(resourcePath, {".csv", ".txt", ".json", ".bytes", ""});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace kl
