@@ -1,0 +1,60 @@
+#pragma once
+// An orthographic camera. It looks along +z from its transform's position (rotation is ignored), shows
+// orthographicSize world units above and below its centre, and draws the renderers whose object layer bit is in
+// cullingMask. Cameras draw in ascending depth (ties: creation order) into their viewport.
+// Screen coordinates are output pixels with the origin at the bottom-left corner and y up; z of a screen point
+// is the distance in front of the camera (world z − camera z).
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace kl {
+
+enum class CameraClear { SolidColor, Nothing };
+
+class Camera : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    float orthographicSize = 10.0f;  // half the view height, world units
+    Color backgroundColor = Color::Hex(0x1B2A41);
+    CameraClear clearFlags = CameraClear::SolidColor;
+    uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: draw objects on layer n
+    int depth = 0;
+    Rect viewport{0, 0, 1, 1};  // normalised rectangle of the output, origin bottom-left
+
+    // The camera tagged "MainCamera" that is active and enabled (lowest depth wins), else nullptr.
+    static Camera* main();
+    // Every live camera, in creation order.
+    static const std::vector<Camera*>& all();
+
+    // Output size the conversions use: the current RenderDevice's, or 1080 × 1920 when there is none.
+    static Vec2 OutputSize();
+    // The viewport in output pixels (origin bottom-left).
+    Rect pixelRect() const;
+    float aspect() const;  // viewport width / height
+    // The world rectangle in view.
+    Rect ViewRect() const;
+    // Output pixels per world unit.
+    float PixelsPerUnit() const;
+
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToViewportPoint(Vec3 world) const;  // 0..1 across the viewport
+    Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
+    // Short names used by the engine modules.
+    Vec3 WorldToScreen(Vec3 world) const { return WorldToScreenPoint(world); }
+    Vec3 ScreenToWorld(Vec3 screen) const { return ScreenToWorldPoint(screen); }
+
+    // World → output pixel transform for drawing (pixels with the origin top-left, y down).
+    Affine2 WorldToPixelMatrix() const;
+
+    uint64_t creationIndex() const { return creationIndex_; }
+
+private:
+    uint64_t creationIndex_;
+};
+
+}  // namespace kl

@@ -1,0 +1,95 @@
+#pragma once
+// What a Renderable draws with while a camera is being drawn: the renderer, the camera's world → pixel transform,
+// the texture cache and a few primitives. Pixel coordinates have the origin at the top-left of the output and
+// y down; world coordinates are y up. All draws blend with straight alpha.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace kl {
+
+class Camera;
+class TextureCache;
+class Material;
+
+// A vertex of untextured or textured geometry in output pixels; uv in 0..1 of the texture.
+struct PixelVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;
+    Affine2 world;    // the object's local → world matrix
+    Vec2 size{0, 0};  // world units; zero means the sprite's natural size (pixels / pixelsPerUnit)
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    float grayScale = 0;  // 0..1
+    Rect uv{0, 0, 1, 1};  // part of the picture, 0..1 with v down from its top
+};
+
+class RenderContext {
+public:
+    RenderContext(SDL_Renderer* renderer, TextureCache& textures);
+
+    // Set by the render pass for each camera.
+    void BeginCamera(const Camera& camera, int outputWidth, int outputHeight);
+    void EndCamera();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    TextureCache& textures() const { return textures_; }
+    const Camera* camera() const { return camera_; }
+    const Affine2& worldToPixel() const { return worldToPixel_; }
+    Vec2 WorldToPixel(Vec2 world) const { return worldToPixel_.Apply(world); }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Rect viewRect() const { return viewRect_; }          // world rectangle in view
+    Rect viewportPixels() const { return viewportPx_; }  // origin top-left
+
+    // The world size a sprite has at its natural size.
+    Vec2 NaturalWorldSize(const Sprite& sprite);
+    // Draws (part of) a sprite through a world matrix; the texture is rasterised for the size it covers.
+    void DrawSprite(const SpriteDraw& draw);
+    // Draws a sprite with the effects of a material (grey, grid reveal, darkness).
+    void DrawSprite(const SpriteDraw& draw, const Material* material);
+    // Draws a texture part (src in texture pixels, nullptr = whole) so that the unit square (u right, v down)
+    // maps through `uvToPixel`. Uses a rotated copy when the map has no shear, textured triangles otherwise.
+    void DrawTexture(SDL_Texture* texture, const Rect* src, const Affine2& uvToPixel, Color color);
+    // Axis-aligned pixel rectangle of a texture (UI), with tint.
+    void DrawTexturePixels(SDL_Texture* texture, const Rect* src, Rect dstPixels, Color color);
+    void FillRectPixels(Rect pixels, Color color);
+    // Triangles in pixel coordinates; texture may be nullptr. indices may be empty (consecutive triples).
+    void DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
+                      const std::vector<int>& indices = {});
+    // Clip rectangles in pixels, intersected with the enclosing one; always pop what you push.
+    void PushClip(Rect pixels);
+    void PopClip();
+
+    int drawCalls() const { return drawCalls_; }
+    void ResetCounters() { drawCalls_ = 0; }
+
+private:
+    void DrawDarkness(const SpriteDraw& draw, const Material& material);
+    void DrawGridReveal(const SpriteDraw& draw, const Material& material);
+    void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    const Camera* camera_ = nullptr;
+    Affine2 worldToPixel_{};
+    float pixelsPerUnit_ = 1;
+    Rect viewRect_{};
+    Rect viewportPx_{};
+    std::vector<Rect> clips_;
+    std::vector<float> xy_, uvs_;
+    std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
+    int drawCalls_ = 0;
+};
+
+}  // namespace kl

@@ -1,0 +1,60 @@
+#pragma once
+// The render pass: hooked into Phase::Render of an engine, it clears the device, then for every active and
+// enabled camera in depth order collects the renderables it sees (layer in mask, bounds overlapping the view),
+// sorts them and draws them; on a window it then presents. Steady-state frames allocate nothing.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderContext.h"
+
+namespace kl {
+
+class Camera;
+class Renderable;
+class RenderDevice;
+
+struct RenderStats {
+    int cameras = 0;
+    int considered = 0;  // renderables active, enabled and in a camera's mask
+    int culled = 0;
+    int drawn = 0;
+};
+
+class RenderSystem {
+public:
+    // Hooks itself into engine's Render phase (order 0) until destroyed. The device must outlive it.
+    RenderSystem(Engine& engine, RenderDevice& device);
+    explicit RenderSystem(RenderDevice& device);  // not hooked: call Render() yourself
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Draws every camera into the device; presents when presentOnRender (windows only by default).
+    void Render();
+    bool presentOnRender;
+
+    const RenderStats& stats() const { return stats_; }
+    // The renderables the last camera drew, in draw order (for tests and debugging).
+    const std::vector<Renderable*>& lastDrawList() const { return drawList_; }
+    RenderContext& context() { return context_; }
+
+private:
+    void RenderCamera(Camera& camera);
+    struct Item {
+        int layer, order;
+        float z;
+        uint64_t creation;
+        Renderable* renderable;
+    };
+    Engine* engine_ = nullptr;
+    Engine::SystemId systemId_ = 0;
+    RenderDevice& device_;
+    RenderContext context_;
+    std::vector<Camera*> cameras_;
+    std::vector<Item> items_;
+    std::vector<Renderable*> drawList_;
+    RenderStats stats_;
+};
+
+}  // namespace kl

@@ -1,0 +1,84 @@
+#pragma once
+// Textures of sprite sources for one renderer. SVG sources are rasterised at the pixel size they are drawn at,
+// rounded up to a scale bucket (steps of 2^(1/4)) so small size changes reuse a texture; PNG sources load once at
+// their own size. Entries are keyed by (source, bucket, grey) and live until Clear() or the cache dies.
+// A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder.
+// Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace kl {
+
+struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // texture pixels
+    float scale = 1.0f;         // texture pixels per source pixel
+    bool placeholder = false;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The source's own size in source pixels (an SVG's width/height, a PNG's pixels); 64 × 64 for a placeholder.
+    Vec2 NaturalSize(uint32_t sourceId);
+    // A texture of the source drawn at `scale` output pixels per source pixel (ignored for PNG), optionally the
+    // grey variant. Never nullptr while the renderer lives.
+    const TextureEntry& Get(uint32_t sourceId, float scale, bool grey = false);
+    // Rasterises the source so that the whole picture is pixelWidth × pixelHeight (or fits it, keeping the
+    // aspect ratio) ahead of time.
+    void Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey = false);
+    bool IsMissing(uint32_t sourceId);
+
+    // The bucketed scale a draw at `scale` uses (≥ scale, at most 2^(1/4) above it).
+    static float BucketScale(float scale);
+    static constexpr int kMaxTextureSide = 4096;
+
+    size_t textureCount() const { return entries_.size(); }
+    int rasterCount() const { return rasterCount_; }     // SVG rasterisations and PNG decodes done so far
+    uint64_t generation() const { return generation_; }  // changes when textures are freed
+    void Clear();
+    SDL_Renderer* renderer() const { return renderer_; }
+    // A white radial texture, alpha 0 inside (1 − softness) of the radius, rising smoothly to 1 at the radius
+    // and beyond; used for the darkness hole.
+    SDL_Texture* HoleTexture(float softness);
+
+private:
+    struct Source {
+        bool loaded = false, missing = false, svg = false;
+        std::vector<uint8_t> bytes;
+        Vec2 natural{64, 64};
+    };
+    Source& LoadSource(uint32_t sourceId);
+    SDL_Surface* Rasterise(Source& src, uint32_t sourceId, float scale);
+    static uint64_t Key(uint32_t sourceId, int bucket, bool grey) {
+        return (static_cast<uint64_t>(sourceId) << 32) | (static_cast<uint64_t>(bucket + 512) << 1) | (grey ? 1u : 0u);
+    }
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint32_t, Source> sources_;
+    std::unordered_map<uint64_t, TextureEntry> entries_;
+    TextureEntry placeholder_;
+    struct Hole {
+        int softnessKey;
+        SDL_Texture* texture;
+    };
+    std::vector<Hole> holes_;
+    int rasterCount_ = 0;
+    uint64_t generation_ = 1;
+};
+
+}  // namespace kl
