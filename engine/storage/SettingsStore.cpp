@@ -1,0 +1,143 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/StorageDirs.h"
+
+namespace kl {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Parses one settings file; false when the text is not a JSON object of numbers and strings.
+template <class Map>
+bool Parse(const std::string& text, Map& out) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return false;
+    for (auto& [key, v] : doc.items()) {
+        if (v.is_number_integer()) {
+            out.insert_or_assign(key, static_cast<int>(v.template get<int64_t>()));
+        } else if (v.is_number_float()) {
+            out.insert_or_assign(key, static_cast<float>(v.template get<double>()));
+        } else if (v.is_string()) {
+            out.insert_or_assign(key, v.template get<std::string>());
+        } else {
+            Log::Warning("Settings: ignored the value of \"" + key + "\", which is neither a number nor a text");
+        }
+    }
+    return true;
+}
+}  // namespace
+
+SettingsStore& SettingsStore::Shared() {
+    static SettingsStore store;
+    return store;
+}
+
+void SettingsStore::EnsureLoaded() {
+    if (loaded_ && generation_ == StorageDirs::Generation()) return;
+    if (loaded_ && dirty_) Log::Warning("Settings: the storage folder changed before unsaved settings were saved");
+    Load();
+}
+
+void SettingsStore::Load() {
+    values_.clear();
+    dirty_ = false;
+    loaded_ = true;
+    generation_ = StorageDirs::Generation();
+    dir_ = StorageDirs::ConfigDir();
+    FileRead main = AtomicFile::Read(dir_, kFileName);
+    if (main.status == ReadStatus::Missing) return;
+    if (main.status == ReadStatus::Ok && Parse(main.text, values_)) return;
+    values_.clear();
+    auto kept = AtomicFile::MoveAside(dir_, kFileName, "damaged");
+    Log::Error("Settings: " + AtomicFile::PathOf(dir_, kFileName) + " could not be read" +
+               (kept ? ", kept as " + *kept : std::string()));
+    FileRead bak = AtomicFile::Read(dir_, AtomicFile::BackupName(kFileName));
+    if (bak.status == ReadStatus::Ok && Parse(bak.text, values_)) {
+        Log::Warning("Settings: restored from the backup");
+        dirty_ = true;
+        return;
+    }
+    values_.clear();
+    Log::Warning("Settings: starting from defaults");
+}
+
+void SettingsStore::Reload() { loaded_ = false; }
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    EnsureLoaded();
+    values_.insert_or_assign(std::string(key), value);
+    dirty_ = true;
+}
+
+int SettingsStore::GetInt(std::string_view key, int deft) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return deft;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : deft;
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    EnsureLoaded();
+    values_.insert_or_assign(std::string(key), value);
+    dirty_ = true;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float deft) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return deft;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : deft;
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    EnsureLoaded();
+    values_.insert_or_assign(std::string(key), std::string(value));
+    dirty_ = true;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view deft) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(deft);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(deft);
+}
+
+bool SettingsStore::HasKey(std::string_view key) {
+    EnsureLoaded();
+    return values_.find(key) != values_.end();
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void SettingsStore::DeleteAll() {
+    EnsureLoaded();
+    values_.clear();
+    dirty_ = true;
+}
+
+bool SettingsStore::Save() {
+    EnsureLoaded();
+    if (!dirty_) return true;
+    Json doc = Json::object();
+    for (const auto& [key, v] : values_) {
+        std::visit([&](const auto& x) { doc[key] = x; }, v);
+    }
+    if (!AtomicFile::Write(dir_, kFileName, doc.dump(1, '\t'))) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace kl
