@@ -1,0 +1,50 @@
+#pragma once
+// A list of input events at given frames, for tests, demos and replays of recorded sessions. Positions are in
+// reference coordinates (1080 × 1920 design pixels); playing converts them to screen pixels with the current
+// reference scale. The text form has one event per line, "<frame> <kind> <arguments>", '#' starts a comment:
+//   12 mouse_down 540 960        (optional fourth value: button 0..2; "down", "up", "move" mean the left button)
+//   14 mouse_move 600 960
+//   15 mouse_up 600 960
+//   20 key_down Space            (key names as KeyCodeName writes them)
+//   21 key_up Space
+//   30 wheel 0 -1
+//   40 touch_began 0 100 200     (finger id, x, y; also touch_moved, touch_ended)
+// A line that does not parse is skipped with a log line naming the source and line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace kl {
+
+class InputScript {
+public:
+    struct Entry {
+        int64_t frame = 0;  // frames after the start of playback; 0 is the first frame played
+        InputEvent event;   // position in reference coordinates; event.frame is ignored
+    };
+
+    static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
+    // Reads a script file; nullopt (with a log line) when it cannot be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& path);
+
+    void Add(int64_t frame, const InputEvent& event);
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+    // The text form; parsing it gives back the same entries (positions keep full float precision).
+    std::string ToText() const;
+    bool Save(const std::filesystem::path& path) const;
+
+    // Queues every event on the current engine: entry frame n applies in frame Time::frameCount() + 1 + n, so
+    // frame 0 is the next frame stepped.
+    void Play() const;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace kl
