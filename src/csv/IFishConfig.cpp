@@ -1,0 +1,11 @@
+#include "src/csv/IFishConfig.h"
+
+#include "engine/core/Format.h"
+#include "src/csv/ConfigText.h"
+#include "src/game/ConfigInit.h"
+
+std::string IFishConfig::FishName() const { return ConfigText::Get(name); }
+
+std::string IFishConfig::FishIcon() const {
+    return kl::Format("Image/fish/{0}/{1}/{2}", ConfigInit::Instance().CurrentArea(), type, icon);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One light level of an area's light table. Shown in the shop through IShopViewData.
+#include <string>
+
+#include "src/csv/IShopViewData.h"
+
+class ILightConfig : public IShopViewData {
+public:
+    int level = 0;
+    int id = 0;       // picture number
+    float range = 0;  // metres
+    int price = 0;
+
+    int Id() const override { return id; }
+    std::string Name() const override;
+    int Price() const override { return price; }
+    std::string AttDesc() const override;
+    std::string Icon() const override;
+    int Level() const override { return level; }
+    // level - 5 × id + 5
+    int Progress() const override;
+    // level at or above the highest level of the loaded table (ConfigInit::MaxLightLevel()).
+    bool IsMaxLevel() const override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// What the shop shows of one gear level. Texts are localised; Icon is the sprite's resource path.
+#include <string>
+
+class IShopViewData {
+public:
+    virtual ~IShopViewData() = default;
+    virtual int Id() const = 0;
+    virtual std::string Name() const = 0;
+    virtual int Price() const = 0;
+    virtual std::string AttDesc() const = 0;
+    virtual std::string Icon() const = 0;
+    virtual int Level() const = 0;
+    // Position of the level within its group of five (1..5), or -1 when the shop shows no progress.
+    virtual int Progress() const = 0;
+    virtual bool IsMaxLevel() const = 0;
+
+protected:
+    IShopViewData() = default;
+    IShopViewData(const IShopViewData&) = default;
+    IShopViewData& operator=(const IShopViewData&) = default;
+};

@@ -1,0 +1,6 @@
+#include "src/csv/MissionConfig.h"
+
+#include "engine/core/Format.h"
+#include "src/csv/ConfigText.h"
+
+std::string MissionConfig::desc() const { return ConfigText::Get(kl::Format("Dmission-{0}", id)); }
