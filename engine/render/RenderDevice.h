@@ -72,7 +72,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     int width_ = 0, height_ = 0;
-    RenderDevice* previous_ = nullptr;
 };
 
 // PNG helpers for screenshots and goldens.

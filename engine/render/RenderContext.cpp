@@ -1,0 +1,284 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextureCache.h"
+
+namespace kl {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The part [u0,u0+du] × [v0,v0+dv] of the unit square, as a map from the unit square.
+Affine2 SubSquare(Rect uv) { return {uv.w, 0, 0, uv.h, uv.x, uv.y}; }
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
+    : renderer_(renderer), textures_(textures) {
+    clips_.reserve(16);
+}
+
+void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
+    camera_ = &camera;
+    worldToPixel_ = camera.WorldToPixelMatrix();
+    pixelsPerUnit_ = camera.PixelsPerUnit();
+    viewRect_ = camera.ViewRect();
+    Rect px = camera.pixelRect();
+    viewportPx_ = {px.x, static_cast<float>(outputHeight) - px.y - px.h, px.w, px.h};
+    viewportPx_ = Intersect(viewportPx_, {0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)});
+    clips_.clear();
+    clips_.push_back(viewportPx_);
+    ApplyClip();
+}
+
+void RenderContext::EndCamera() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    camera_ = nullptr;
+}
+
+void RenderContext::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // SDL treats an empty clip rectangle as "no clipping"; a 0-size clip must hide everything instead.
+    if (sr.w == 0 || sr.h == 0) sr = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void RenderContext::PushClip(Rect pixels) {
+    clips_.push_back(clips_.empty() ? pixels : Intersect(clips_.back(), pixels));
+    ApplyClip();
+}
+
+void RenderContext::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+Vec2 RenderContext::NaturalWorldSize(const Sprite& sprite) {
+    if (sprite.empty()) return {};
+    Vec2 n = sprite.rect ? Vec2{sprite.rect->w, sprite.rect->h} : textures_.NaturalSize(sprite.sourceId());
+    float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+    return n / ppu;
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Affine2& m, Color color) {
+    if (!texture || color.a <= 0) return;
+    float w = std::sqrt(m.a * m.a + m.b * m.b), h = std::sqrt(m.c * m.c + m.d * m.d);
+    if (w < 1e-3f || h < 1e-3f) return;
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+    ++drawCalls_;
+
+    bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;
+    if (sheared) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        Rect s = src ? *src : Rect{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+        float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.w) / tw, v1 = (s.y + s.h) / th;
+        SDL_Vertex v[4];
+        const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = m.Apply(corners[i]);
+            v[i].position = {p.x, p.y};
+            v[i].color = {255, 255, 255, 255};
+            v[i].tex_coord = {corners[i].x ? u1 : u0, corners[i].y ? v1 : v0};
+        }
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+        return;
+    }
+
+    Vec2 c = m.Apply({0.5f, 0.5f});
+    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    SDL_Rect srcRect;
+    const SDL_Rect* sp = nullptr;
+    if (src) {
+        int x0 = static_cast<int>(std::lround(src->x)), y0 = static_cast<int>(std::lround(src->y));
+        int x1 = static_cast<int>(std::lround(src->x + src->w)), y1 = static_cast<int>(std::lround(src->y + src->h));
+        srcRect = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+        sp = &srcRect;
+    }
+    double angle = std::atan2(m.b, m.a) * kRad2Deg;
+    bool mirrored = m.Determinant() < 0;
+    if (!mirrored && std::fabs(angle) < 1e-4)
+        SDL_RenderCopyF(renderer_, texture, sp, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, sp, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void RenderContext::DrawTexturePixels(SDL_Texture* texture, const Rect* src, Rect dst, Color color) {
+    DrawTexture(texture, src, Affine2{dst.w, 0, 0, dst.h, dst.x, dst.y}, color);
+}
+
+void RenderContext::FillRectPixels(Rect px, Color color) {
+    if (color.a <= 0 || px.w <= 0 || px.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_FRect r{px.x, px.y, px.w, px.h};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+}
+
+void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
+                                 const std::vector<int>& indices) {
+    if (vertices.size() < 3) return;
+    xy_.resize(vertices.size() * 2);
+    uvs_.resize(vertices.size() * 2);
+    sdlColors_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const PixelVertex& v = vertices[i];
+        xy_[i * 2] = v.position.x;
+        xy_[i * 2 + 1] = v.position.y;
+        uvs_[i * 2] = v.uv.x;
+        uvs_[i * 2 + 1] = v.uv.y;
+        SDL_Color c{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        memcpy(&sdlColors_[i], &c, sizeof c);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometryRaw(renderer_, texture, xy_.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(sdlColors_.data()), sizeof(uint32_t),
+                          texture ? uvs_.data() : nullptr, texture ? 2 * sizeof(float) : 0,
+                          static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+    ++drawCalls_;
+}
+
+void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey) {
+    const Sprite& sprite = *draw.sprite;
+    uint32_t id = sprite.sourceId();
+    Vec2 natural = textures_.NaturalSize(id);
+    Rect part = sprite.rect ? *sprite.rect : Rect{0, 0, natural.x, natural.y};
+    Vec2 size = (draw.size.x != 0 || draw.size.y != 0) ? draw.size : NaturalWorldSize(sprite);
+    float fx = draw.flipX ? -1.0f : 1.0f, fy = draw.flipY ? -1.0f : 1.0f;
+    // Unit square of the picture (u right, v down) → local units around the pivot; flips mirror about the pivot.
+    Affine2 local{fx * size.x, 0, 0, -fy * size.y, -fx * size.x * sprite.pivot.x, fy * size.y * (1 - sprite.pivot.y)};
+    Affine2 full = worldToPixel_ * draw.world * local;
+    float pxW = std::sqrt(full.a * full.a + full.b * full.b), pxH = std::sqrt(full.c * full.c + full.d * full.d);
+    float scale = std::max(pxW / std::max(part.w, 1e-3f), pxH / std::max(part.h, 1e-3f));
+
+    Affine2 m = full * SubSquare(draw.uv);
+    auto drawOne = [&](bool greyTex, float alpha) {
+        const TextureEntry& e = textures_.Get(id, scale, greyTex);
+        Rect src;
+        if (e.placeholder) {
+            src = {draw.uv.x * e.width, draw.uv.y * e.height, draw.uv.w * e.width, draw.uv.h * e.height};
+        } else {
+            src = {(part.x + draw.uv.x * part.w) * e.scale, (part.y + draw.uv.y * part.h) * e.scale,
+                   draw.uv.w * part.w * e.scale, draw.uv.h * part.h * e.scale};
+        }
+        DrawTexture(e.texture, &src, m, {color.r, color.g, color.b, color.a * alpha});
+    };
+    grey = Clamp01(grey);
+    if (grey < 1.0f) drawOne(false, 1.0f);
+    if (grey > 0.0f) drawOne(true, grey >= 1.0f ? 1.0f : grey);
+}
+
+void RenderContext::DrawSprite(const SpriteDraw& draw) {
+    if (!draw.sprite || draw.sprite->empty()) return;
+    DrawSpriteTinted(draw, draw.color, draw.grayScale);
+}
+
+void RenderContext::DrawSprite(const SpriteDraw& draw, const Material* material) {
+    if (!material) return DrawSprite(draw);
+    switch (material->effect) {
+        case MaterialEffect::Darkness:
+            return DrawDarkness(draw, *material);
+        case MaterialEffect::GridReveal:
+            return DrawGridReveal(draw, *material);
+        case MaterialEffect::Sprite:
+            break;
+    }
+    if (!draw.sprite || draw.sprite->empty()) return;
+    DrawSpriteTinted(draw, draw.color * material->GetColor("_Color"),
+                     std::max(draw.grayScale, material->GetFloat("_GrayScale")));
+}
+
+void RenderContext::DrawGridReveal(const SpriteDraw& draw, const Material& material) {
+    if (!draw.sprite || draw.sprite->empty()) return;
+    int gx = std::max(1, static_cast<int>(std::lround(material.GetFloat("_GridX", 1))));
+    int gy = std::max(1, static_cast<int>(std::lround(material.GetFloat("_GridY", 1))));
+    float progress = Clamp01(material.GetFloat("_Progress", 1));
+    int cells = static_cast<int>(std::floor(progress * static_cast<float>(gx * gy) + 1e-3f));
+    cells = std::min(cells, gx * gy);
+    int rows = cells / gx, rest = cells % gx;
+    Color color = draw.color * material.GetColor("_Color");
+    float grey = std::max(draw.grayScale, material.GetFloat("_GrayScale"));
+    SpriteDraw part = draw;
+    if (rows > 0) {
+        part.uv = {0, 0, 1, static_cast<float>(rows) / gy};
+        DrawSpriteTinted(part, color, grey);
+    }
+    if (rest > 0) {
+        part.uv = {0, static_cast<float>(rows) / gy, static_cast<float>(rest) / gx, 1.0f / gy};
+        DrawSpriteTinted(part, color, grey);
+    }
+}
+
+void RenderContext::DrawDarkness(const SpriteDraw& draw, const Material& material) {
+    Color tint = draw.color * material.GetColor("_Color");
+    Color dark = material.GetColor("_DarkColor", Color::Hex(0x02040A));
+    Color fill{dark.r * tint.r, dark.g * tint.g, dark.b * tint.b, dark.a * tint.a};
+    if (fill.a <= 0) return;
+
+    Vec2 size = draw.size;
+    Vec2 pivot{0.5f, 0.5f};
+    if (draw.sprite && !draw.sprite->empty()) {
+        if (size.x == 0 && size.y == 0) size = NaturalWorldSize(*draw.sprite);
+        pivot = draw.sprite->pivot;
+    }
+    // The overlay stays axis-aligned on screen: its pixel rectangle is the bounding box of the quad.
+    Affine2 m = worldToPixel_ * draw.world;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        Vec2 p = m.Apply({(corner.x - pivot.x) * size.x, (corner.y - pivot.y) * size.y});
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    Rect quad{std::round(minX), std::round(minY), std::round(maxX) - std::round(minX),
+              std::round(maxY) - std::round(minY)};
+    float radius = material.GetFloat("_Radius") * quad.w;
+    float cx = quad.x + Clamp01(material.GetFloat("_CenterX", 0.5f)) * quad.w;
+    float cy = quad.y + (1 - Clamp01(material.GetFloat("_CenterY", 0.5f))) * quad.h;
+
+    PushClip(quad);
+    if (radius < 0.5f) {
+        FillRectPixels(quad, fill);
+    } else {
+        // Whole-pixel edges so the hole square and the four bands meet without a seam or an overlap.
+        float hx0 = std::floor(cx - radius), hx1 = std::ceil(cx + radius);
+        float hy0 = std::floor(cy - radius), hy1 = std::ceil(cy + radius);
+        DrawTexturePixels(textures_.HoleTexture(material.GetFloat("_Softness", 0.35f)), nullptr,
+                          {hx0, hy0, hx1 - hx0, hy1 - hy0}, fill);
+        float x0 = quad.x, y0 = quad.y, x1 = quad.x + quad.w, y1 = quad.y + quad.h;
+        float by0 = Clamp(hy0, y0, y1), by1 = Clamp(hy1, y0, y1);
+        FillRectPixels({x0, y0, x1 - x0, by0 - y0}, fill);
+        FillRectPixels({x0, by1, x1 - x0, y1 - by1}, fill);
+        FillRectPixels({x0, by0, Clamp(hx0, x0, x1) - x0, by1 - by0}, fill);
+        FillRectPixels({Clamp(hx1, x0, x1), by0, x1 - Clamp(hx1, x0, x1), by1 - by0}, fill);
+    }
+    PopClip();
+}
+
+}  // namespace kl

@@ -1,0 +1,216 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/ContentPath.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace kl {
+namespace {
+
+constexpr int kBucketsPerOctave = 4;
+constexpr int kMinBucket = -40, kMaxBucket = 40;
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::optional<std::string> FindSourceFile(const std::string& path) {
+    if (EndsWith(path, ".svg") || EndsWith(path, ".png")) {
+        std::ifstream probe(path, std::ios::binary);
+        if (probe) return path;
+    }
+    return ResolveContentFile(path, {".svg", ".png"});
+}
+
+int BucketOf(float scale) {
+    float b = std::ceil(std::log2(std::max(scale, 1e-6f)) * kBucketsPerOctave - 1e-3f);
+    return Clamp(static_cast<int>(b), kMinBucket, kMaxBucket);
+}
+
+float ScaleOfBucket(int bucket) { return std::exp2(static_cast<float>(bucket) / kBucketsPerOctave); }
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+void MakeGrey(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            // Rec. 601 luma in integers so the result is the same everywhere.
+            uint32_t l = (r * 299 + g * 587 + b * 114 + 500) / 1000;
+            row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_LockSurface(s);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                ((x / 2 + y / 2) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+    SDL_UnlockSurface(s);
+    placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (placeholder_.texture) {
+        SDL_SetTextureBlendMode(placeholder_.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+    }
+    placeholder_.width = placeholder_.height = 8;
+    placeholder_.scale = 8.0f / 64.0f;
+    placeholder_.placeholder = true;
+}
+
+TextureCache::~TextureCache() {
+    Clear();
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+void TextureCache::Clear() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    for (auto& h : holes_) SDL_DestroyTexture(h.texture);
+    holes_.clear();
+    ++generation_;
+}
+
+float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketOf(scale)); }
+
+TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
+    Source& src = sources_[sourceId];
+    if (src.loaded) return src;
+    src.loaded = true;
+    const std::string& path = Sprite::PathOf(sourceId);
+    auto file = FindSourceFile(path);
+    if (file) {
+        std::ifstream in(*file, std::ios::binary);
+        src.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        src.svg = EndsWith(*file, ".svg");
+    }
+    SDL_Surface* probe = nullptr;
+    if (!src.bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+        probe = src.svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
+    }
+    if (!probe || probe->w <= 0 || probe->h <= 0) {
+        src.missing = true;
+        src.bytes.clear();
+        Log::Warning(file ? "render: cannot decode sprite " + *file : "render: missing sprite " + path);
+    } else {
+        src.natural = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
+    }
+    if (probe) SDL_FreeSurface(probe);
+    return src;
+}
+
+Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return LoadSource(sourceId).natural; }
+
+bool TextureCache::IsMissing(uint32_t sourceId) { return LoadSource(sourceId).missing; }
+
+SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t /*sourceId*/, float scale) {
+    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+    SDL_Surface* s = nullptr;
+    if (src.svg) {
+        int w = std::max(1, static_cast<int>(std::lround(src.natural.x * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(src.natural.y * scale)));
+        s = IMG_LoadSizedSVG_RW(rw, w, h);
+    } else {
+        s = IMG_LoadPNG_RW(rw);
+    }
+    SDL_RWclose(rw);
+    ++rasterCount_;
+    return ToArgb(s);
+}
+
+const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey) {
+    Source& src = LoadSource(sourceId);
+    if (src.missing) return placeholder_;
+    int bucket = 0;
+    if (src.svg) {
+        bucket = BucketOf(scale);
+        // Never make a texture larger than the GPU limit: drop to the largest bucket that fits.
+        float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);
+        while (bucket > kMinBucket && ScaleOfBucket(bucket) > maxScale) --bucket;
+    }
+    uint64_t key = Key(sourceId, bucket, grey);
+    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+
+    float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
+    SDL_Surface* surf = Rasterise(src, sourceId, s);
+    if (!surf) {
+        Log::Warning("render: cannot rasterise sprite " + Sprite::PathOf(sourceId));
+        return placeholder_;
+    }
+    if (grey) MakeGrey(surf);
+    TextureEntry e;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+    e.width = surf->w;
+    e.height = surf->h;
+    e.scale = static_cast<float>(surf->w) / src.natural.x;
+    SDL_FreeSurface(surf);
+    if (!e.texture) {
+        Log::Warning("render: cannot make a texture for " + Sprite::PathOf(sourceId) + ": " + SDL_GetError());
+        return placeholder_;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return entries_.emplace(key, e).first->second;
+}
+
+void TextureCache::Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {
+    uint32_t id = Sprite::InternPath(path);
+    Vec2 n = NaturalSize(id);
+    float sx = pixelWidth > 0 ? pixelWidth / n.x : 0, sy = pixelHeight > 0 ? pixelHeight / n.y : 0;
+    float scale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
+    if (scale <= 0) scale = 1;
+    Get(id, scale, false);
+    if (grey) Get(id, scale, true);
+}
+
+SDL_Texture* TextureCache::HoleTexture(float softness) {
+    int key = static_cast<int>(std::lround(Clamp01(softness) * 100));
+    for (auto& h : holes_)
+        if (h.softnessKey == key) return h.texture;
+    constexpr int kSide = 256;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    float soft = std::max(key / 100.0f, 1.0f / kSide);
+    float inner = 1.0f - soft;
+    SDL_LockSurface(s);
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSide; ++x) {
+            float dx = (x + 0.5f) / (kSide * 0.5f) - 1.0f, dy = (y + 0.5f) / (kSide * 0.5f) - 1.0f;
+            float t = Clamp01((std::sqrt(dx * dx + dy * dy) - inner) / soft);
+            float a = t * t * (3 - 2 * t);
+            row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    holes_.push_back({key, tex});
+    return tex;
+}
+
+}  // namespace kl
