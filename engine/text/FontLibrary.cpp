@@ -1,0 +1,104 @@
+#include "engine/text/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace kl {
+
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary lib;
+    return lib;
+}
+
+FontLibrary::~FontLibrary() { Shutdown(); }
+
+void FontLibrary::Shutdown() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    open_.clear();
+    if (ttfStarted_) {
+        TTF_Quit();
+        ttfStarted_ = false;
+    }
+}
+
+std::string FontLibrary::FindWithFontconfig(const char* pattern) {
+    std::string result;
+    if (!FcInit()) return result;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!pat) return result;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            result = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return result;
+}
+
+void FontLibrary::SetFontFile(FontRole role, std::string path) {
+    int i = static_cast<int>(role);
+    files_[i] = std::move(path);
+    resolved_[i] = !files_[i].empty();
+    warned_[i] = false;
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (static_cast<int>(it->first >> 32) == i) {
+            TTF_CloseFont(it->second);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const std::string& FontLibrary::FontFile(FontRole role) {
+    int i = static_cast<int>(role);
+    if (!resolved_[i]) {
+        static const char* patterns[] = {"DejaVu Sans:style=Book", "DejaVu Sans:style=Bold", "sans-serif:lang=zh-cn"};
+        files_[i] = FindWithFontconfig(patterns[i]);
+        resolved_[i] = true;
+    }
+    return files_[i];
+}
+
+TTF_Font* FontLibrary::Get(FontRole role, int pixelSize) {
+    pixelSize = pixelSize < 4 ? 4 : pixelSize > 400 ? 400 : pixelSize;
+    uint64_t key = (static_cast<uint64_t>(role) << 32) | static_cast<uint32_t>(pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("The text engine could not start: ") + TTF_GetError());
+            return nullptr;
+        }
+        ttfStarted_ = true;
+    }
+    const std::string& file = FontFile(role);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        int i = static_cast<int>(role);
+        if (!warned_[i]) {
+            Log::Error("Cannot open the font '" + file + "'" + (file.empty() ? " (fontconfig found none)" : ""));
+            warned_[i] = true;
+        }
+        if (role != FontRole::Chinese) return Get(FontRole::Chinese, pixelSize);
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    open_[key] = font;
+    return font;
+}
+
+bool FontLibrary::HasGlyph(FontRole role, int pixelSize, uint32_t codepoint) {
+    TTF_Font* f = Get(role, pixelSize);
+    return f && TTF_GlyphIsProvided32(f, codepoint);
+}
+
+}  // namespace kl

@@ -1,0 +1,39 @@
+#pragma once
+// Fonts by role, found with fontconfig and opened with SDL_ttf (HarfBuzz shaping) at the pixel sizes asked for.
+// Roles: the Latin face (DejaVu Sans), its bold, and the Chinese face (WenQuanYi Micro Hei, which also covers
+// Latin). A setting may replace any role's file. Characters the chosen face lacks fall back to the Chinese face.
+// Fonts stay open until Shutdown() (or process end). Main thread only.
+#include <string>
+#include <unordered_map>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace kl {
+
+enum class FontRole { Latin, LatinBold, Chinese };
+
+class FontLibrary {
+public:
+    static FontLibrary& Shared();
+    // Overrides the file of a role (e.g. from a settings value); an empty path returns to the fontconfig choice.
+    void SetFontFile(FontRole role, std::string path);
+    const std::string& FontFile(FontRole role);
+    // The font of the role at the pixel size (clamped to 4..400); nullptr when no font file can be opened (logged once).
+    TTF_Font* Get(FontRole role, int pixelSize);
+    // True when the role's face has a glyph for the code point.
+    bool HasGlyph(FontRole role, int pixelSize, uint32_t codepoint);
+    void Shutdown();
+    ~FontLibrary();
+
+private:
+    FontLibrary() = default;
+    static std::string FindWithFontconfig(const char* pattern);
+    std::string files_[3];
+    bool resolved_[3] = {false, false, false};
+    bool warned_[3] = {false, false, false};
+    std::unordered_map<uint64_t, TTF_Font*> open_;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace kl

@@ -1,0 +1,122 @@
+#include "engine/text/TextDrawer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <unordered_map>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+namespace kl {
+namespace {
+
+struct TexKey {
+    int role, size, outline;
+    std::string text;
+    bool operator==(const TexKey&) const = default;
+};
+struct TexHash {
+    size_t operator()(const TexKey& k) const {
+        return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.role) << 24) ^
+               (static_cast<size_t>(k.size) << 8) ^ static_cast<size_t>(k.outline);
+    }
+};
+struct TexValue {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUse = 0;
+};
+struct Cache {
+    SDL_Renderer* renderer = nullptr;
+    std::unordered_map<TexKey, TexValue, TexHash> map;
+    uint64_t tick = 0;
+    void Clear() {
+        for (auto& [k, v] : map)
+            if (v.texture) SDL_DestroyTexture(v.texture);
+        map.clear();
+    }
+};
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int outline) {
+    Cache& cache = TheCache();
+    if (cache.renderer != renderer) {
+        cache.Clear();
+        cache.renderer = renderer;
+    }
+    ++cache.tick;
+    TexKey key{static_cast<int>(piece.role), piece.size, outline, piece.text};
+    auto it = cache.map.find(key);
+    if (it != cache.map.end()) {
+        it->second.lastUse = cache.tick;
+        return it->second;
+    }
+    if (cache.map.size() > 1500) {
+        // Drop the older half; labels that are on screen come back at once.
+        uint64_t cutoff = cache.tick - 750;
+        for (auto i = cache.map.begin(); i != cache.map.end();) {
+            if (i->second.lastUse < cutoff) {
+                if (i->second.texture) SDL_DestroyTexture(i->second.texture);
+                i = cache.map.erase(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    TexValue value;
+    value.lastUse = cache.tick;
+    if (TTF_Font* font = FontLibrary::Shared().Get(piece.role, piece.size)) {
+        TTF_SetFontOutline(font, outline);
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_SetFontOutline(font, 0);
+        if (surf) {
+            value.texture = SDL_CreateTextureFromSurface(renderer, surf);
+            value.w = surf->w;
+            value.h = surf->h;
+            if (value.texture) SDL_SetTextureBlendMode(value.texture, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(surf);
+        }
+    }
+    return cache.map.emplace(std::move(key), value).first->second;
+}
+
+}  // namespace
+
+void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const TextDrawOptions& o) {
+    int outlinePx = static_cast<int>(o.outlineWidth + 0.5f);
+    for (int pass = outlinePx > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const TextPiece& p : layout.pieces) {
+            float px = o.origin.x + p.x * o.scale, py = o.origin.y + p.y * o.scale;
+            if (p.spriteIndex >= 0) {
+                if (pass == 1 && o.spriteForIndex) {
+                    if (const Sprite* sprite = o.spriteForIndex(p.spriteIndex); sprite && !sprite->empty()) {
+                        float side = p.size * o.scale;
+                        float scale = side / std::max(1.0f, ctx.textures().NaturalSize(sprite->sourceId()).y);
+                        const TextureEntry& tex = ctx.textures().Get(sprite->sourceId(), scale);
+                        Color c = Color::White();
+                        c.a *= o.alpha;
+                        ctx.DrawTexturePixels(tex.texture, nullptr, {px, py + side * 0.1f, side, side}, c);
+                    }
+                }
+                continue;
+            }
+            if (p.text.empty()) continue;
+            const TexValue& tex = GetTexture(ctx.renderer(), p, pass == 0 ? outlinePx : 0);
+            if (!tex.texture) continue;
+            Color c = pass == 0 ? o.outlineColor : p.color;
+            c.a *= o.alpha;
+            float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
+            ctx.DrawTexturePixels(tex.texture, nullptr, {px - inset * o.scale, py - inset * o.scale, tex.w * o.scale, tex.h * o.scale}, c);
+        }
+    }
+}
+
+void ClearTextTextures() { TheCache().Clear(); }
+size_t TextTextureCount() { return TheCache().map.size(); }
+
+}  // namespace kl

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+
+using namespace kl;
+
+namespace {
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    float lastY = -1e9f;
+    for (const auto& p : layout.pieces) {
+        if (p.y > lastY + 1) {
+            lines.emplace_back();
+            lastY = p.y;
+        }
+        lines.back() += p.spriteIndex >= 0 ? std::string("[s]") : p.text;
+    }
+    return lines;
+}
+}  // namespace
+
+TEST(RichTextTest, ParsesTheTagsTheGameUses) {
+    auto spans = ParseRichText("Cost <color=#FF0000>50</color> <sprite index=0> <b>now</b>", Color::White(), false);
+    ASSERT_EQ(spans.size(), 6u);
+    EXPECT_EQ(spans[1].text, "50");
+    EXPECT_EQ(spans[1].color, Color::Hex(0xFF0000));
+    EXPECT_EQ(spans[3].spriteIndex, 0);
+    EXPECT_TRUE(spans[5].bold);
+    EXPECT_EQ(StripRichText("<size=50>Big</size> <color=#00ff00ff>g</color>"), "Big g");
+}
+
+TEST(RichTextTest, KeepsMalformedTagsAsText) {
+    EXPECT_EQ(StripRichText("a <color=#zz>b</color> <unknown> c < d"), "a <color=#zz>b <unknown> c < d");
+}
+
+TEST(TextLayoutTest, WrapsLatinAtSpacesWithinTheBox) {
+    TextStyle style;
+    style.fontSize = 40;
+    float oneWord = MeasureText("fishing", FontRole::Latin, 40).x;
+    auto layout = LayoutText("fishing fishing fishing", style, oneWord * 2.2f, 0);
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"fishing fishing ", "fishing"}));
+    EXPECT_LE(layout.width, oneWord * 2.2f);
+}
+
+TEST(TextLayoutTest, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
+    TextStyle style;
+    style.chinese = true;
+    style.fontSize = 40;
+    float ch = MeasureText("鱼", FontRole::Chinese, 40).x;
+    auto layout = LayoutText("钓鱼钓鱼。", style, ch * 4.5f, 0);
+    // "。" may not start a line, so the last character moves down with it.
+    EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"钓鱼钓", "鱼。"}));
+}
+
+TEST(TextLayoutTest, ExplicitNewlinesAlignmentAndBestFit) {
+    TextStyle style;
+    style.align = TextAlign::Center;
+    auto layout = LayoutText("a\nbb", style, 400, 0);
+    EXPECT_EQ(layout.lineCount, 2);
+    ASSERT_EQ(layout.pieces.size(), 2u);
+    EXPECT_GT(layout.pieces[0].x, 150);
+    style.bestFit = true;
+    style.fontSize = 80;
+    auto fit = LayoutText("A rather long sentence that cannot fit", style, 300, 100);
+    EXPECT_LT(fit.fontSize, 80);
+    EXPECT_FALSE(fit.overflowed);
+}
+
+TEST(TextLayoutTest, MixedLanguagesFallBackToTheChineseFace) {
+    TextStyle style;
+    auto layout = LayoutText("Gold 金币", style, 0, 0);
+    bool sawChinese = false;
+    for (const auto& p : layout.pieces) sawChinese = sawChinese || p.role == FontRole::Chinese;
+    EXPECT_TRUE(sawChinese);
+}
