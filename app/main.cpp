@@ -1,2 +1,4 @@
-#include "engine/core/Engine.h"
-int main() { kl::Engine engine; engine.StepFixed(1); return 0; }
+#include "engine/app/Application.h"
+#include "src/game/KelplineGame.h"
+
+int main(int argc, char** argv) { return kl::RunApplication(argc, argv, kelpline::GameDefinition()); }
