@@ -278,7 +278,7 @@ def build(report=False):
         for sid, en, zh, utype, cond, area, buff in skins:
             if utype == 2:
                 an, az = R.AREAS[area]["en"], R.AREAS[area]["zh"]
-                cn, desc = f"在{az}到达{{0}}米解锁", f"Reach {{0}} m in the {an}"
+                cn, desc = f"在{az}到达{{0}}米解锁", f"Reach {{0}} m in {an}"
             elif utype == 3:
                 cn, desc = "观看广告解锁", "Watch an ad to unlock"
             elif utype == 4:
