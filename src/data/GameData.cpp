@@ -1,0 +1,524 @@
+#include "src/data/GameData.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "src/data/JsonRecord.h"
+#include "src/data/ServerAsk.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/tools/Platform/DataCenter.h"
+
+using kl::EventKeys;
+using kl::DataCenter;
+using kl::Log;
+using kl::SaveFileRead;
+using kl::SaveFileStatus;
+
+namespace {
+void RaiseRefreshMoney() { kl::EventManager::Single().InvokeEvent(EventKeys::refresh_money); }
+void RaiseMissionChange() { kl::EventManager::Single().InvokeEvent(EventKeys::missionChange, std::string()); }
+
+bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+unsigned Bit(int n) { return 1u << (static_cast<unsigned>(n) & 31u); }
+
+std::string DateText(const std::tm& tm) {
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+std::tm LocalTm(std::chrono::system_clock::time_point t) {
+    std::time_t tt = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    return tm;
+}
+
+template <class T>
+T Merge(const std::string& serverStr, std::optional<T> local) {
+    if (!serverStr.empty()) return FromJsonText<T>(serverStr).value_or(T{});
+    return local ? std::move(*local) : T{};
+}
+}  // namespace
+
+GameData& GameData::single() {
+    static GameData instance;
+    return instance;
+}
+
+std::string GameData::UnionFileName(const std::string& openId) { return "uniondata_" + openId + ".dt"; }
+
+std::string GameData::MapFileName(const std::string& openId, int area) {
+    return area == 0 ? "gamedata_" + openId + ".dt" : kl::Format("gamedata_{0}_{1}.dt", openId, area);
+}
+
+int GameData::CurrentArea() const {
+    return hooks_.currentArea ? hooks_.currentArea() : ConfigInit::Instance().CurrentArea();
+}
+
+std::chrono::system_clock::time_point GameData::Now() const {
+    return hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
+}
+
+int64_t GameData::GetNowTimeSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
+}
+
+std::string GameData::TodayText() const { return DateText(LocalTm(Now())); }
+
+std::string GameData::MondayText() const {
+    std::tm tm = LocalTm(Now());
+    tm.tm_mday -= (tm.tm_wday + 6) % 7;
+    tm.tm_hour = 12;  // midday: stepping back over a daylight-saving change cannot land on the wrong day
+    tm.tm_isdst = -1;
+    std::mktime(&tm);
+    return DateText(tm);
+}
+
+// ---- Loading and saving ----
+
+void GameData::NoteDamaged(const std::string& keptPath, bool restored) {
+    if (!notice_) notice_ = DamagedFileNotice{DamagedFileNotice::kRestoredKey, {}};
+    if (!restored) notice_->textKey = DamagedFileNotice::kResetKey;
+    notice_->keptPaths.push_back(keptPath);
+}
+
+std::optional<DamagedFileNotice> GameData::TakeDamagedFileNotice() {
+    auto out = std::move(notice_);
+    notice_.reset();
+    return out;
+}
+
+template <class T>
+std::optional<T> GameData::ReadLocal(const std::string& name, std::string& localText) {
+    DataCenter& dc = DataCenter::instance();
+    SaveFileRead local = dc.LoadFileDataChecked(name, true);
+    if (local.status == SaveFileStatus::Missing) return std::nullopt;
+    if (local.status == SaveFileStatus::Ok) {
+        if (local.text.empty()) return std::nullopt;
+        if (auto record = FromJsonText<T>(local.text)) {
+            localText = std::move(local.text);
+            return record;
+        }
+        Log::Error("存档内容无法解析：" + dc.FilePath(name));
+    }
+
+    // Damaged: keep the file where nothing will overwrite it, then try the previous version.
+    std::string keptPath = dc.FilePath(name);
+    if (auto kept = dc.MoveDamagedAside(name)) {
+        keptPath = *kept;
+    } else {
+        unwritable_.insert(name);
+        Log::Error("损坏的存档无法移开，本次运行不会覆盖它：" + keptPath);
+    }
+    Log::Error("存档文件已损坏，原文件保留为：" + keptPath);
+
+    std::optional<T> restored;
+    SaveFileRead backup = dc.LoadBackupChecked(name, true);
+    if (backup.status == SaveFileStatus::Ok && !backup.text.empty()) restored = FromJsonText<T>(backup.text);
+    if (restored) {
+        Log::Warning("已从备份恢复存档：" + dc.FilePath(name));
+        localText = backup.text;
+        // Put the good copy back at once, so that a crash before the next save cannot lose it.
+        if (!unwritable_.count(name)) dc.SaveFileData(name, backup.text, true);
+    } else if (backup.status != SaveFileStatus::Missing) {
+        if (auto keptBackup = dc.MoveDamagedBackupAside(name)) {
+            Log::Error("存档备份也已损坏，保留为：" + *keptBackup);
+            NoteDamaged(*keptBackup, false);
+        }
+    }
+    if (!restored) Log::Error("存档从默认数据重新开始：" + dc.FilePath(name));
+    NoteDamaged(keptPath, restored.has_value());
+    return restored;
+}
+
+void GameData::LoadDataUnion(const std::string& serverStr) {
+    const std::string& id = ServerAsk::single().OpenId;
+    dataUnion = DataUnion{};
+    dataUnionPath = UnionFileName(id);
+    std::string localText;
+    auto local = ReadLocal<DataUnion>(dataUnionPath, localText);
+    dataUnion = Merge<DataUnion>(serverStr, std::move(local));
+    dataUnion.openId = id;
+    dataUnion.gameId = kGameId;
+
+    ConfigInit& cfg = ConfigInit::Instance();
+    for (int i = 0; i < cfg.MapCount(); ++i) {
+        const IMapConfig* map = cfg.GetMapConfigData(i);
+        if (map && map->lockType == 0) AddMap(i);
+    }
+    if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
+    if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
+    Log::Info("互通数据：" + ToJsonText(dataUnion));
+}
+
+void GameData::LoadDataMap(const std::string& serverStr) {
+    const std::string& id = ServerAsk::single().OpenId;
+    dataMap = DataMap{};
+    dataPath = MapFileName(id, CurrentArea());
+    std::string localText;
+    auto local = ReadLocal<DataMap>(dataPath, localText);
+    Log::Info("本地地图数据：" + localText);
+    Log::Info("服务地图器数据：" + serverStr);
+    dataMap = Merge<DataMap>(serverStr, std::move(local));
+    dataMap.openId = id;
+    dataMap.gameId = kGameId;
+
+    Compatibility();
+    CheckDate();
+    CheckWeek();
+    CheckBagCapacity();
+    CheckBaitTime();
+    CheckUnionData();
+    Log::Info("数据处理完成！");
+}
+
+void GameData::Compatibility() {
+    if (!dataMap.weekData) dataMap.weekData.emplace();
+    const auto& fish = ConfigInit::Instance().FishConfigs();
+    if (fish.empty()) {
+        // Without the fish table every entry would look unknown; emptying the bag then would lose real catches.
+        Log::Warning("鱼表为空，跳过鱼包检查");
+    } else {
+        std::erase_if(dataMap.unscaledFishes, [&](const FishData& f) { return fish.find(f.id) == fish.end(); });
+    }
+    if (!dataMap.duanWu) dataMap.duanWu.emplace();
+    while (dataMap.duanWu->counts.size() < 12) dataMap.duanWu->counts.push_back(0);
+    if (!dataMap.longMen) dataMap.longMen.emplace();
+}
+
+void GameData::CheckDate() {
+    std::string today = TodayText();
+    if (today == dataMap.dayTime) return;
+    Log::Info("需要重置数据!!!");
+    dataMap.dayTime = today;
+    dataMap.baitTime.clear();
+    dataMap.baitAds = 0;
+    dataMap.bait = std::max(dataMap.bait, ConfigInit::Instance().GameConfig().defBait);
+}
+
+void GameData::CheckWeek() {
+    std::string key = MondayText();
+    Log::Info("上一个周一的日期:" + key);
+    WeekData& week = Week();
+    if (week.weekTime == key) return;
+    Log::Info("周期不一致，重置本周数据");
+    week.weekTime = key;
+    week.weekMoney = 0;
+    week.weekScale = 0;
+}
+
+void GameData::CheckBagCapacity() {
+    isBagDouble_ = !dataMap.bagMaxTime.empty();
+    if (isBagDouble_ && dataMap.bagCapacity == 10) dataMap.bagCapacity = 20;
+}
+
+void GameData::CheckBaitTime() {
+    std::string today = TodayText();
+    Log::Info("当前时间：" + today + " 鱼饵广告记录时间：" + dataMap.baitTime);
+    isBaitUnlimited_ = today == dataMap.baitTime;
+}
+
+void GameData::CheckUnionData() {
+    bool changed = false;
+    DataUnion& a = dataUnion;
+    DataMap& m = dataMap;
+    if (m.roleId != -1 && m.roleId != a.roleId) {
+        a.roleId = std::max(a.roleId, m.roleId);
+        m.roleId = -1;
+        changed = true;
+    }
+    if (m.roles.size() > a.roles.size()) {
+        a.roles = m.roles;
+        m.roles.clear();
+        changed = true;
+    }
+    if (m.shipId != -1 && m.shipId != a.shipId) {
+        a.shipId = std::max(a.shipId, m.shipId);
+        m.shipId = -1;
+        changed = true;
+    }
+    if (m.ships.size() > a.ships.size()) {
+        a.ships = m.ships;
+        m.ships.clear();
+        changed = true;
+    }
+
+    ConfigInit& cfg = ConfigInit::Instance();
+    const IRoleConfig* role = cfg.GetRoleConfigData(a.roleId);
+    const IShipConfig* ship = cfg.GetShipConfigData(a.shipId);
+    if (role && ship) {
+        m.buff.roleBf = static_cast<int>(role->buff * 100.0f);
+        m.buff.shipBf = static_cast<int>(ship->buff * 100.0f);
+        Log::Info("角色buff:" + ToJsonText(m.buff));
+    } else {
+        Log::Error(kl::Format("没有找到角色或者船数据:roleid={0}、shipid={1}", a.roleId, a.shipId));
+    }
+
+    if (changed) {
+        Log::Info("互通数据需要更新，兼容后互通数据：" + ToJsonText(a));
+        SaveUnion();
+        SaveData();
+    }
+
+    int area = CurrentArea();
+    MapValue* map = GetMap(area);
+    if (!map) map = &AddMap(area);
+    if (map->maxDepth != m.maxDepth) map->maxDepth = m.maxDepth;
+}
+
+bool GameData::Write(const std::string& name, const std::string& json) {
+    if (unwritable_.count(name)) {
+        Log::Error("未保存：损坏的存档仍在原处，不能覆盖 " + DataCenter::instance().FilePath(name));
+        return false;
+    }
+    return DataCenter::instance().SaveFileData(name, json, true);
+}
+
+bool GameData::SaveUnion() {
+    std::string json = ToJsonText(dataUnion);
+    if (json.empty()) return false;
+    Log::Info("保存互通数据……");
+    bool ok = Write(dataUnionPath, json);
+    DataCenter::instance().PlayerPrefsSave();
+    if (hooks_.postUnion) hooks_.postUnion(json);
+    return ok;
+}
+
+bool GameData::SaveData() {
+    std::string json = ToJsonText(dataMap);
+    if (json.empty()) return false;
+    Log::Info("保存海域数据……");
+    bool ok = Write(dataPath, json);
+    DataCenter::instance().PlayerPrefsSave();
+    if (hooks_.postData) hooks_.postData(json);
+    return ok;
+}
+
+void GameData::DeleteData() {
+    dataUnion = DataUnion{};
+    dataMap = DataMap{};
+    DataCenter& dc = DataCenter::instance();
+    // The player asked for a fresh start: files kept from overwriting earlier go as well.
+    dc.DeleteFile(dataUnionPath);
+    dc.DeleteFile(dataPath);
+    unwritable_.erase(dataUnionPath);
+    unwritable_.erase(dataPath);
+    SaveUnion();
+    SaveData();
+    RaiseRefreshMoney();
+}
+
+// ---- Bag and meat ----
+
+void GameData::AddFish(int fishId, bool needUnlockAlbums) {
+    dataMap.unscaledFishes.push_back({fishId, 0});
+    RaiseRefreshMoney();
+    if (needUnlockAlbums) UnlockSeaFoodAlbums(fishId);
+}
+
+void GameData::RemoveFish(const FishData& fish) {
+    auto& list = dataMap.unscaledFishes;
+    if (auto it = std::find(list.begin(), list.end(), fish); it != list.end()) list.erase(it);
+    RaiseRefreshMoney();
+}
+
+void GameData::ClearFish() {
+    dataMap.unscaledFishes.clear();
+    RaiseRefreshMoney();
+}
+
+void GameData::AddMeat(int fishId, int quality) {
+    dataMap.scaledFishes.push_back({fishId, quality});
+    RaiseRefreshMoney();
+}
+
+void GameData::RemoveMeat(const FishData& meat) {
+    auto& list = dataMap.scaledFishes;
+    if (auto it = std::find(list.begin(), list.end(), meat); it != list.end()) list.erase(it);
+    RaiseRefreshMoney();
+}
+
+void GameData::ClearMeat() {
+    dataMap.scaledFishes.clear();
+    RaiseRefreshMoney();
+}
+
+void GameData::UnlockSeaFoodAlbums(int fishId) {
+    if (!Contains(dataMap.albums, fishId)) dataMap.albums.push_back(fishId);
+}
+
+void GameData::AddBagCapacity() {
+    dataMap.bagCapacity += 10;
+    RaiseRefreshMoney();
+}
+
+// ---- Bait and currencies ----
+
+void GameData::SetBaitTime() {
+    dataMap.baitTime = TodayText();
+    dataMap.baitAds = 0;
+    dataMap.bait = ConfigInit::Instance().GameConfig().defBait;
+    CheckBaitTime();
+    RaiseRefreshMoney();
+}
+
+void GameData::SetBait(int value) {
+    dataMap.bait = value;
+    RaiseRefreshMoney();
+}
+
+void GameData::ReduceBait(int count) {
+    if (count == 0) return;
+    dataMap.bait -= count;
+    RaiseRefreshMoney();
+}
+
+WeekData& GameData::Week() {
+    if (!dataMap.weekData) dataMap.weekData.emplace();
+    return *dataMap.weekData;
+}
+
+void GameData::AddMoney(int count) {
+    if (count == 0) return;
+    dataMap.money = static_cast<int>(std::max<int64_t>(0, int64_t{dataMap.money} + count));
+    if (count > 0) Week().weekMoney += count;
+    Log::Info(kl::Format("获得{0}金币 {1}", count, Week().weekMoney));
+    RaiseRefreshMoney();
+}
+
+void GameData::AddDiamond(int count) {
+    if (count == 0) return;
+    dataUnion.diamond = static_cast<int>(std::max<int64_t>(0, int64_t{dataUnion.diamond} + count));
+    RaiseRefreshMoney();
+}
+
+void GameData::AddScale(int count) { Week().weekScale += count; }
+
+// ---- Depth, gear, areas ----
+
+void GameData::SetMaxDepth(int depth) {
+    if (dataMap.maxDepth >= depth) return;
+    dataMap.maxDepth = depth;
+    if (MapValue* map = GetMap(CurrentArea())) map->maxDepth = depth;
+    if (hooks_.checkFuncLocked) hooks_.checkFuncLocked();
+    SaveUnion();
+}
+
+int GameData::SelectKnifeLevel() {
+    if (dataMap.selectKnifeLevel <= 0) dataMap.selectKnifeLevel = dataMap.knifeLevel;
+    return dataMap.selectKnifeLevel;
+}
+
+MapValue& GameData::AddMap(int id) {
+    if (MapValue* map = GetMap(id)) return *map;
+    dataUnion.maps.push_back({id, 0});
+    return dataUnion.maps.back();
+}
+
+MapValue* GameData::GetMap(int id) {
+    for (MapValue& m : dataUnion.maps) {
+        if (m.id == id) return &m;
+    }
+    return nullptr;
+}
+
+// ---- Aquarium and activities ----
+
+void GameData::AddEgg(int rarity) {
+    dataUnion.aquariumData.eggs.push_back({rarity, 0, ""});
+    SaveUnion();
+}
+
+void GameData::UnlockAquariumFish(int id) {
+    if (!Contains(dataUnion.aquariumData.unlocked, id)) dataUnion.aquariumData.unlocked.push_back(id);
+}
+
+void GameData::DeleteAquariumData() {
+    dataUnion.aquariumData = AquariumData{};
+    SaveUnion();
+}
+
+ActivityDuanWu& GameData::DuanWu() {
+    if (!dataMap.duanWu) dataMap.duanWu.emplace();
+    return *dataMap.duanWu;
+}
+
+ActivityLongMen& GameData::LongMen() {
+    if (!dataMap.longMen) dataMap.longMen.emplace();
+    return *dataMap.longMen;
+}
+
+bool GameData::AddZiKa(int zikaId) {
+    auto& zika = DuanWu().zika;
+    if (Contains(zika, zikaId)) return false;
+    zika.push_back(zikaId);
+    return true;
+}
+
+// ---- Missions ----
+
+void GameData::InitDailyMission(DailyMissionProgress progress) {
+    dataUnion.dailyMission = std::move(progress);
+    SaveUnion();
+}
+
+TaskData* GameData::GetDailyMissionProgress(int missionId) {
+    for (TaskData& t : dataUnion.dailyMission.taskProgressList) {
+        if (t.id == missionId) return &t;
+    }
+    return nullptr;
+}
+
+int GameData::GetMissionProgress(int missionId) {
+    TaskData* t = GetDailyMissionProgress(missionId);
+    return t ? t->p : 0;
+}
+
+void GameData::UpdateMissionProgress(int missionId, int progress) {
+    std::optional<bool> locked = hooks_.taskLocked ? hooks_.taskLocked() : std::nullopt;
+    if (!locked || *locked) return;
+    TaskData* t = GetDailyMissionProgress(missionId);
+    if (!t) {
+        Log::Error("找不到指定任务");
+        return;
+    }
+    t->p += progress;
+    RaiseMissionChange();
+}
+
+bool GameData::IsMissionCollected(int sort) const { return (dataUnion.dailyMission.taskFlags & Bit(sort)) != 0; }
+
+void GameData::SetMissionCollected(int sort) {
+    if (sort >= 0 && sort < 8) dataUnion.dailyMission.taskFlags |= static_cast<int>(Bit(sort));
+    RaiseMissionChange();
+}
+
+void GameData::AddActivityPoint(int point) {
+    dataUnion.dailyMission.totalActivity += point;
+    RaiseMissionChange();
+}
+
+bool GameData::IsMissionBoxOpened(int sortId) const { return (dataUnion.dailyMission.boxFlags & Bit(sortId)) != 0; }
+
+void GameData::SetMissionBoxOpened(int sortId) {
+    dataUnion.dailyMission.boxFlags |= static_cast<int>(Bit(sortId));
+    RaiseMissionChange();
+}
+
+void GameData::UpdateTotalAdsCount(int count) {
+    dataUnion.totalAdsCount += count;
+    RaiseMissionChange();
+}
+
+bool GameData::IsAdsCountFlagsSet(int flag) const { return (dataUnion.adsCountFlags & Bit(flag)) != 0; }
+
+void GameData::SetAdsCountFlags(int flag) {
+    dataUnion.adsCountFlags |= static_cast<int>(Bit(flag));
+    RaiseMissionChange();
+}
