@@ -220,6 +220,8 @@ struct PhysicsWorld2D::Impl {
         filter.maskBits = Layers::CollisionMask(layer);
         for (Collider2D* c : e.colliders)
             for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
+        // Box2D looks for the pairs a new filter allows only after a body moves: re-placing it where it is does that.
+        e.body->SetTransform(e.body->GetPosition(), e.body->GetAngle());
         e.layer = e.go->layer;
         e.matrixVersion = Layers::matrixVersion();
     }
