@@ -77,6 +77,8 @@ def build_table_art(src: Path, out: Path) -> int:
                 fishgen.generate_fish(row, tuning, out)
             elif art is not None:
                 text = art.read_text(encoding="utf-8")
+                for old, new in items.get("recolor", {}).get((row.get("name") or "").lower(), {}).items():
+                    text = re.sub(re.escape(old), new, text, flags=re.I)
                 area, fid = row["area"], row["id"]
                 icon = fishgen.safe_name(row["icon"]) or str(fid)
                 sprites = out / "sprites" / "fish" / str(area)
