@@ -153,6 +153,10 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     }
     uint64_t key = Key(sourceId, bucket, grey);
     if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    // A size just over a bucket edge reuses the texture below it (at most 6 % upscaled) so a gentle pulse
+    // around the edge does not rasterise again.
+    if (src.svg && bucket > kMinBucket && scale <= ScaleOfBucket(bucket - 1) * 1.06f)
+        if (auto it = entries_.find(Key(sourceId, bucket - 1, grey)); it != entries_.end()) return it->second;
 
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     SDL_Surface* surf = Rasterise(src, sourceId, s);

@@ -7,7 +7,10 @@
 
 namespace kl {
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnEnable() {
+    points_.clear();
+    hasLastEmit_ = false;
+}
 
 void TrailRenderer::LateUpdate() {
     float now = Time::time();
@@ -15,9 +18,13 @@ void TrailRenderer::LateUpdate() {
     while (dead < points_.size() && now - points_[dead].bornAt >= time) ++dead;
     points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(dead));
     if (!emitting) return;
+    // Compare with the last emitted point, not the oldest live one: a trail that stands still fades out.
     Vec2 here = transform().position().xy();
-    if (points_.empty() || Vec2::Distance(points_.back().position, here) >= minVertexDistance)
+    if (!hasLastEmit_ || Vec2::Distance(lastEmit_, here) >= minVertexDistance) {
         points_.push_back({here, now});
+        lastEmit_ = here;
+        hasLastEmit_ = true;
+    }
 }
 
 void TrailRenderer::Draw(RenderContext& ctx) {

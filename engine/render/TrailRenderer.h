@@ -16,7 +16,10 @@ public:
     Color startColor = Color::White(), endColor = Color(1, 1, 1, 0);
     bool emitting = true;
 
-    void Clear() { points_.clear(); }
+    void Clear() {
+        points_.clear();
+        hasLastEmit_ = false;
+    }
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vec2 GetPosition(int i) const { return points_[static_cast<size_t>(i)].position; }
 
@@ -31,6 +34,8 @@ private:
         float bornAt;
     };
     std::vector<Point> points_;  // oldest first
+    Vec2 lastEmit_{};
+    bool hasLastEmit_ = false;
     std::vector<Vec2> px_;
     std::vector<float> widths_;
     std::vector<Color> colors_;

@@ -1,0 +1,78 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/render/TextureCache.h"
+
+namespace kl::test {
+namespace {
+
+TEST(TextureBuckets, BucketsRoundUpByAtMostAQuarterOctave) {
+    for (float s : {0.1f, 0.37f, 0.5f, 0.99f, 1.0f, 1.01f, 1.3f, 2.0f, 3.7f}) {
+        float b = TextureCache::BucketScale(s);
+        EXPECT_GE(b, s * 0.9999f) << s;
+        EXPECT_LE(b, s * 1.1893f) << s;  // 2^(1/4)
+    }
+    EXPECT_FLOAT_EQ(TextureCache::BucketScale(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(TextureCache::BucketScale(2.0f), 2.0f);
+}
+
+TEST_F(RenderFixture, SvgIsRasterisedAtTheDrawnSizeAndSmallChangesReuseTheTexture) {
+    auto* r = AddSprite("fish.svg", {0, 0, 0}, {0, 0});
+    TextureCache& cache = device->textures();
+    // Natural size 2 × 1 units = 48 × 24 px at 24 px per unit: scale 0.24 of the 200 × 100 source.
+    Frame();
+    ASSERT_EQ(cache.textureCount(), 1u);
+    int rasters = cache.rasterCount();
+    const TextureEntry& first = cache.Get(r->sprite.sourceId(), 0.24f);
+    EXPECT_GE(first.width, 48);
+    EXPECT_LE(first.width, 58);
+
+    r->transform().SetLocalScale({1.05f, 1.05f, 1});  // a gentle pulse stays in the bucket
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters);
+
+    r->transform().SetLocalScale({4, 4, 1});  // a large zoom gets a sharp texture
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+    EXPECT_GE(cache.Get(r->sprite.sourceId(), 0.96f).width, 192);
+
+    r->transform().SetLocalScale({1, 1, 1});  // back to the first size: the cached texture again
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+}
+
+TEST_F(RenderFixture, PreloadRasterisesAheadSoTheFrameDoesNot) {
+    TextureCache& cache = device->textures();
+    cache.Preload(RenderData("fish.svg"), 96, 48, true);
+    int rasters = cache.rasterCount();
+    EXPECT_EQ(rasters, 2);                               // colour and grey
+    auto* r = AddSprite("fish.svg", {0, 0, 0}, {4, 2});  // 96 × 48 px on screen
+    r->material().SetFloat("_GrayScale", 0.5f);
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters);
+}
+
+TEST_F(RenderFixture, HugeDrawsAreCappedAtTheLargestTexture) {
+    TextureCache& cache = device->textures();
+    uint32_t id = Sprite::InternPath(RenderData("fish.svg"));
+    const TextureEntry& e = cache.Get(id, 1000.0f);
+    EXPECT_LE(e.width, TextureCache::kMaxTextureSide);
+    EXPECT_GT(e.width, TextureCache::kMaxTextureSide / 2);
+}
+
+TEST_F(RenderFixture, PngSourcesLoadAtTheirOwnSize) {
+    // Make a PNG from a frame of the quad picture, then draw it as a sprite.
+    AddSprite("quad.svg", {0, 0, 0}, {2, 2});
+    std::string png = std::string(KELPLINE_BINARY_DIR) + "/render_quad_source.png";
+    Image frame = Frame();
+    ASSERT_TRUE(SaveImagePng(frame, png));
+    TextureCache& cache = device->textures();
+    uint32_t id = Sprite::InternPath(png);
+    EXPECT_EQ(cache.NaturalSize(id), Vec2(kWidth, kHeight));
+    const TextureEntry& a = cache.Get(id, 0.25f);
+    const TextureEntry& b = cache.Get(id, 3.0f);
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a.width, kWidth);
+    EXPECT_FALSE(a.placeholder);
+}
+
+}  // namespace
+}  // namespace kl::test
