@@ -62,7 +62,7 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
         in.proxyB.Set(f->GetShape(), 0);
         in.transformA = at;
         in.transformB = f->GetBody()->GetTransform();
-        in.useRadii = true;
+        in.useRadii = f->GetType() == b2Shape::e_circle;  // a polygon's radius is only Box2D's skin
         b2SimplexCache cache;
         cache.count = 0;
         b2DistanceOutput out;

@@ -13,8 +13,8 @@ using test::Circle;
 using test::Spy;
 
 TEST(Triggers, HookMovedByItsTransformEntersAndLeavesAFish) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     GameObject* hook = Circle("hook", {0, 0}, 0.25f, true, &log, "Hook");
     Circle("fish", {0, -2}, 0.5f, true, &log, "Fish");
     engine.StepFixed();
@@ -29,8 +29,8 @@ TEST(Triggers, HookMovedByItsTransformEntersAndLeavesAFish) {
 }
 
 TEST(Triggers, StaticTriggerReportsAMovingNonTriggerCollider) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     Circle("colliderFishing", {0, 0}, 1, true, &log);
     GameObject* player = Circle("player", {5, 0}, 0.5f, false, &log);
     engine.StepFixed(2);
@@ -41,8 +41,8 @@ TEST(Triggers, StaticTriggerReportsAMovingNonTriggerCollider) {
 }
 
 TEST(Triggers, TwoSolidCollidersReportNothing) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     Circle("a", {0, 0}, 1, false, &log);
     GameObject* b = Circle("b", {3, 0}, 1, false, &log);
     engine.StepFixed();
@@ -60,8 +60,8 @@ struct EndCase {
 class TriggerEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(TriggerEnd, PartnerHearsExitOnceAndNothingDangles) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     GameObject* hook = Circle("hook", {0, 0}, 0.5f, true, &log);
     GameObject* fish = Circle("fish", {5, 0}, 0.5f, true, &log, "Fish");
     engine.StepFixed();
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triggers, ReactivatedObjectEntersAgain) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     GameObject* hook = Circle("hook", {0, 0}, 0.5f, true, &log);
     GameObject* fish = Circle("fish", {0.3f, 0}, 0.5f, true, &log);
     hook->transform().Translate({0.01f, 0, 0});
@@ -133,8 +133,8 @@ TEST(Triggers, LayerMatrixKeepsFishFromTouchingFish) {
     test::LayerReset layers;
     Layers::SetName(6, "Fish");
     Layers::IgnoreLayerCollision(6, 6);
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
-    std::vector<std::string> log;
     GameObject* a = Circle("a", {0, 0}, 1, true, &log);
     GameObject* b = Circle("b", {3, 0}, 1, true, &log);
     GameObject* hook = Circle("hook", {-3, 0}, 1, true, &log);
