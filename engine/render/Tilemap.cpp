@@ -80,7 +80,7 @@ void Tilemap::ClearAllTiles() {
     for (Vec2Int c : OccupiedCells()) SetTile(c, nullptr);
 }
 
-std::vector<Vec2Int> Tilemap::OccupiedCells() const {
+void Tilemap::RefreshOrder() const {
     if (orderDirty_) {
         order_.clear();
         for (auto& [key, cell] : cells_) order_.push_back(key);
@@ -90,6 +90,10 @@ std::vector<Vec2Int> Tilemap::OccupiedCells() const {
         });
         orderDirty_ = false;
     }
+}
+
+std::vector<Vec2Int> Tilemap::OccupiedCells() const {
+    RefreshOrder();
     std::vector<Vec2Int> out;
     out.reserve(order_.size());
     for (uint64_t k : order_) out.push_back(CellOf(k));
@@ -126,7 +130,7 @@ Vec3 Tilemap::GetCellCenterLocal(Vec2Int cell) const {
 Vec3 Tilemap::GetCellCenterWorld(Vec2Int cell) const { return transform().TransformPoint(GetCellCenterLocal(cell)); }
 
 void Tilemap::Draw(RenderContext& ctx) {
-    OccupiedCells();  // refreshes order_
+    RefreshOrder();
     const Affine2& world = transform().localToWorld();
     Rect view = ctx.viewRect();
     for (uint64_t key : order_) {

@@ -75,6 +75,7 @@ private:
         return {static_cast<int32_t>(static_cast<uint32_t>(k)), static_cast<int32_t>(static_cast<uint32_t>(k >> 32))};
     }
     void Changed();
+    void RefreshOrder() const;
     std::unordered_map<uint64_t, Cell> cells_;
     mutable std::vector<uint64_t> order_;  // draw order, rebuilt after changes
     mutable bool orderDirty_ = true;
