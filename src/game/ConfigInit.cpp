@@ -6,6 +6,7 @@
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/game/ConfigParse.h"
 
@@ -112,6 +113,15 @@ kl::Routine ConfigInit::LoadConfig(int area, std::function<void()> onLoaded) {
     auto done = std::move(callback);
     callback = nullptr;
     if (done) done();
+}
+
+void ConfigInit::Init(int area, std::function<void()> onLoaded) {
+    if (!host) {
+        host = kl::GameObject::Create("ConfigInit");
+        host->AddComponent<kl::Component>();
+        kl::DontDestroyOnLoad(host.Get());
+    }
+    host->GetComponent<kl::Component>()->StartCoroutine(LoadConfig(area, std::move(onLoaded)));
 }
 
 std::string ConfigInit::TablePath(const std::string& name) const {

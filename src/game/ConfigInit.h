@@ -3,9 +3,12 @@
 // lookups by id, level or index. One registry per process (ConfigInit::Instance()). The registry owns every
 // record; pointers it hands out stay valid until the next load begins rebuilding that table.
 //
-// Loading runs inside the engine's frame loop. The start-up component (or the sea map) starts it on itself:
+// Loading runs inside the engine's frame loop. Either start it on a component of your own:
 //
 //   StartCoroutine(ConfigInit::Instance().LoadConfig(area, [this] { OnTablesLoaded(); }));
+//
+// or call Init(area, callback), which runs it on the registry's own object that survives scene loads (so hiding
+// or destroying the screen that asked cannot cut the load short).
 //
 // The first table is read at once, each further table one frame later; after the last one the routine waits
 // 0.1 s of real time and calls the callback. A missing table, a short line, a duplicate key or a bad "Config" line
@@ -23,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "src/csv/IAquariumFishConfig.h"
 #include "src/csv/IConfig.h"
@@ -42,6 +46,10 @@
 #include "src/csv/MissionConfig.h"
 #include "src/csv/MissionRewardConfig.h"
 
+namespace kl {
+class GameObject;
+}
+
 class ConfigInit {
 public:
     // Returns the whole text of a table by resource path ("csv/def/MapConfig"), or nothing when it is missing.
@@ -59,6 +67,8 @@ public:
 
     // Loads every table for the area, one per frame, then calls callback (if set). Run it with StartCoroutine.
     kl::Routine LoadConfig(int area, std::function<void()> callback);
+    // Logs "开始加载配置文件" and runs LoadConfig on a persistent object of the current engine.
+    void Init(int area, std::function<void()> callback);
     // The text of one table for the current area, following the path rule above.
     std::optional<std::string> LoadAssets(const std::string& name) const;
     std::string TablePath(const std::string& name) const;
@@ -151,6 +161,7 @@ private:
     void InitMissionRewardConfig();
     void InitAdWatchCountRewardConfig();
 
+    kl::Handle<kl::GameObject> host;
     TextSource textSource;
     std::function<void(int)> areaListener;
     int currentArea = 0;

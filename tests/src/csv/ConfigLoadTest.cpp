@@ -194,6 +194,19 @@ TEST_F(ConfigLoad, FinishesWhileGameTimeIsPaused) {
     kl::Time::SetTimeScale(1);
 }
 
+TEST_F(ConfigLoad, InitKeepsLoadingAcrossASceneLoadThatDestroysTheCaller) {
+    engine.scenes().Register("VorurivEdodo", [] {});
+    int done = 0;
+    tables.Init(2, [&] { ++done; });
+    engine.StepFixed(2);
+    engine.scenes().LoadScene("VorurivEdodo");
+    engine.StepFixed(2);
+    EXPECT_FALSE(kl::Object::IsAlive(host->GetInstanceId())) << "the scene load took the old objects";
+    engine.StepFixed(30);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(reads.size(), 18u);
+}
+
 TEST(ConfigDefaultSource, ReadsCsvFilesUnderTheContentFolder) {
     kl::SetContentDir(FixtureDir());
     ConfigInit& tables = ConfigInit::Instance();
