@@ -9,11 +9,13 @@
 namespace kl {
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gNextSerial = 1;
 }
 
 Engine::Engine() {
     if (gCurrent) Log::Error("A second Engine was created while one exists; the newest one is current");
     gCurrent = this;
+    serial_ = gNextSerial++;
 }
 
 Engine::~Engine() {

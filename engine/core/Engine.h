@@ -31,6 +31,8 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // Unique per engine ever made in this process (addresses may repeat; serials never do).
+    uint64_t serial() const { return serial_; }
 
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return scenes_; }
@@ -88,6 +90,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<uint64_t> deferredActivations_;
     bool inFrame_ = false;
+    uint64_t serial_ = 0;
     bool inEndOfFrame_ = false;
     int64_t fixedFrames_ = 0;
     bool shuttingDown_ = false;

@@ -28,7 +28,8 @@ struct InputState {
     std::vector<TouchEntry> touches;
     Vec2 referenceScale{1, 1};
     std::vector<PointerEvent> pointerEvents;
-    std::vector<int> capturedPointers;  // pointers whose Down a consumer took
+    // Pointers whose Down a consumer took, with that consumer: it alone hears their Move and Up.
+    std::vector<std::pair<int, uint64_t>> capturedPointers;
     struct Consumer {
         Input::ConsumerId id;
         int order;
@@ -161,17 +162,22 @@ void InputState::Apply(const InputEvent& e) {
 
 void InputState::RunConsumers() {
     for (auto& p : pointerEvents) {
-        auto captured = std::find(capturedPointers.begin(), capturedPointers.end(), p.pointerId);
+        auto captured = std::find_if(capturedPointers.begin(), capturedPointers.end(),
+                                     [&p](const auto& c) { return c.first == p.pointerId; });
         if (captured != capturedPointers.end()) {
             p.used = true;
+            uint64_t owner = captured->second;
             if (p.phase == PointerPhase::Up) capturedPointers.erase(captured);
+            auto list = consumers;
+            for (auto& c : list)
+                if (c.id == owner && c.fn) c.fn(p);
             continue;
         }
         auto list = consumers;  // a consumer may add or remove consumers
         for (auto& c : list) {
             if (!c.fn || !c.fn(p)) continue;
             p.used = true;
-            if (p.phase == PointerPhase::Down) capturedPointers.push_back(p.pointerId);
+            if (p.phase == PointerPhase::Down) capturedPointers.emplace_back(p.pointerId, c.id);
             break;
         }
     }

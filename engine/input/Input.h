@@ -46,7 +46,8 @@ public:
 
     // Pointer consumers (the UI): called during BeginFrame, lowest order first, with every pointer event of the
     // frame; returning true marks the event used and stops the walk. A pointer whose Down was used has its Move and
-    // Up events marked used too, so a press that starts on a widget never reaches the world. Remove a consumer
+    // Up events marked used too and delivered only to the consumer that took the Down, so a press that starts on a
+    // widget never reaches the world. Remove a consumer
     // before whatever it captures dies.
     using ConsumerId = uint64_t;
     using PointerConsumer = std::function<bool(const PointerEvent&)>;

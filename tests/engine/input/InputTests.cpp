@@ -170,7 +170,8 @@ TEST(InputPointerConsumers, WidgetThatTakesThePressKeepsItsMoveAndUp) {
     engine.StepFixed();
     ASSERT_EQ(Input::pointerEvents().size(), 3u);
     for (const PointerEvent& p : Input::pointerEvents()) EXPECT_TRUE(p.used);
-    EXPECT_EQ(seen, std::vector<std::string>{"ui:0"}) << "captured moves and ups do not reach consumers";
+    EXPECT_EQ(seen, (std::vector<std::string>{"ui:0", "ui:1", "ui:2"}))
+        << "the widget that took the press alone hears its moves and release";
 
     seen.clear();
     Input::QueueEvent(Mouse(InputEventType::MouseButtonDown, {800, 100}));

@@ -1,0 +1,112 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace kl {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+Canvas::~Canvas() { std::erase(Registry(), this); }
+const std::vector<Canvas*>& Canvas::all() { return Registry(); }
+
+void Canvas::Awake() {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt) rt = gameObject()->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {0, 0};
+}
+
+float Canvas::scaleFactor() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return std::max(0.01f, std::min(w / kReferenceWidth, h / kReferenceHeight));
+}
+
+Vec2 Canvas::size() const {
+    float s = scaleFactor();
+    return {Screen::width() / s, Screen::height() / s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 px) const {
+    float s = scaleFactor();
+    return {px.x / s, (Screen::height() - px.y) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 c) const {
+    float s = scaleFactor();
+    return {c.x * s, Screen::height() - c.y * s};
+}
+
+void Canvas::UpdateLayout() {
+    std::vector<GameObject*> stack{gameObject()};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (auto* rt = go->GetComponent<RectTransform>()) rt->ApplyLayout();
+        auto& kids = go->transform().ownedChildren();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void Canvas::Draw(RenderContext& ctx) {
+    UpdateLayout();
+    raycastList_.clear();
+    DrawNode(ctx, gameObject(), 1.0f, true);
+}
+
+void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts) {
+    if (!go->activeInHierarchy()) return;
+    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= group->alpha;
+        blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
+    }
+    auto* rt = go->GetComponent<RectTransform>();
+    bool clipped = false;
+    float s = scaleFactor();
+    float canvasH = size().y;
+    Affine2 toPixel{s, 0, 0, -s, 0, canvasH * s};
+    if (rt && go->GetComponent<RectMask2D>()) {
+        Affine2 m = toPixel * rt->CanvasMatrix();
+        Rect r = rt->rect();
+        Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        ctx.PushClip(px);
+        clipStack_.push_back(px);
+        clipped = true;
+    }
+    if (alpha > 0.001f && rt) {
+        for (auto& c : go->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->enabled()) continue;
+            UIDrawContext dc{ctx, *this, alpha, toPixel * rt->CanvasMatrix(), s};
+            g->DrawUI(dc);
+            if (g->raycastTarget && blocksRaycasts) raycastList_.push_back(g);
+        }
+    } else if (rt && blocksRaycasts) {
+        // Invisible but still catching pointers (an alpha-0 blocker).
+        for (auto& c : go->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget) raycastList_.push_back(g);
+    }
+    auto& kids = go->transform().ownedChildren();
+    for (size_t i = 0; i < kids.size(); ++i) DrawNode(ctx, kids[i].get(), alpha, blocksRaycasts);
+    if (clipped) {
+        ctx.PopClip();
+        clipStack_.pop_back();
+    }
+}
+
+}  // namespace kl

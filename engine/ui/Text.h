@@ -1,0 +1,43 @@
+#pragma once
+// A label: (rich) text laid out inside the element's rectangle in reference units, drawn in the label's colour
+// and faded with its groups. Chinese wraps between characters; bestFit shrinks the font to fit the box.
+// <sprite index=N> draws spriteAtlas[N] inline (the diamond symbol of prices).
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace kl {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    explicit Text(std::string t, int fontSize = 40) : Text() {
+        text_ = std::move(t);
+        style.fontSize = fontSize;
+    }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t);
+    TextStyle style;  // colour comes from Graphic::color
+    std::vector<Sprite> spriteAtlas;
+
+    // The laid-out text at the current size (laid out again when text, style or size changed).
+    const TextLayout& layout();
+    // Size the text would need without a width limit, in reference units.
+    Vec2 PreferredSize();
+
+    void DrawUI(UIDrawContext& dc) override;
+
+private:
+    std::string text_;
+    TextLayout layout_;
+    std::string layoutText_;
+    TextStyle layoutStyle_;
+    Vec2 layoutBox_{-1, -1};
+    bool valid_ = false;
+};
+
+}  // namespace kl

@@ -1,0 +1,120 @@
+#include "engine/ui/UIImage.h"
+
+#include <cmath>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+
+namespace kl {
+
+Vec2 UIImage::NativeSize() const {
+    if (sprite.rect) return {sprite.rect->w, sprite.rect->h};
+    if (RenderDevice* dev = RenderDevice::Current(); dev && !sprite.empty()) return dev->textures().NaturalSize(sprite.sourceId());
+    return {100, 100};
+}
+
+void UIImage::SetNativeSize() {
+    if (auto* rt = rectTransform()) rt->SetSize(NativeSize());
+}
+
+void UIImage::DrawUI(UIDrawContext& dc) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    if (sprite.empty()) {
+        FillRect(dc, r, color);
+        return;
+    }
+    if (preserveAspect) {
+        Vec2 n = NativeSize();
+        if (n.x > 0 && n.y > 0) {
+            float k = std::min(r.w / n.x, r.h / n.y);
+            Rect fit{r.x + (r.w - n.x * k) * 0.5f, r.y + (r.h - n.y * k) * 0.5f, n.x * k, n.y * k};
+            r = fit;
+        }
+    }
+    switch (type) {
+        case Type::Simple:
+            DrawSpriteRect(dc, sprite, r, color);
+            break;
+        case Type::Sliced:
+            DrawSliced(dc, r);
+            break;
+        case Type::Filled: {
+            float f = Clamp01(fillAmount);
+            if (f <= 0) return;
+            if (fillMethod == FillMethod::Radial360) {
+                DrawRadial(dc, r);
+            } else if (fillMethod == FillMethod::Horizontal) {
+                Rect part = fillFromEnd ? Rect{r.x + r.w * (1 - f), r.y, r.w * f, r.h} : Rect{r.x, r.y, r.w * f, r.h};
+                Rect src = fillFromEnd ? Rect{1 - f, 0, f, 1} : Rect{0, 0, f, 1};
+                DrawSpriteRect(dc, sprite, part, color, src);
+            } else {
+                // v runs down the picture; filling from the bottom shows its lower part.
+                Rect part = fillFromEnd ? Rect{r.x, r.y + r.h * (1 - f), r.w, r.h * f} : Rect{r.x, r.y, r.w, r.h * f};
+                Rect src = fillFromEnd ? Rect{0, 0, 1, f} : Rect{0, 1 - f, 1, f};
+                DrawSpriteRect(dc, sprite, part, color, src);
+            }
+            break;
+        }
+    }
+}
+
+void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
+    Vec2 n = NativeSize();
+    float l = border[0], b = border[1], rr = border[2], t = border[3];
+    if (n.x <= 0 || n.y <= 0 || (l + rr) <= 0) {
+        DrawSpriteRect(dc, sprite, r, color);
+        return;
+    }
+    float k = borderScale;
+    // Shrink the borders when the rectangle is smaller than both borders together.
+    float sx = std::min(1.0f, r.w / std::max(1e-3f, (l + rr) * k)), sy = std::min(1.0f, r.h / std::max(1e-3f, (b + t) * k));
+    float L = l * k * sx, R = rr * k * sx, B = b * k * sy, T = t * k * sy;
+    float xs[4] = {r.x, r.x + L, r.x + r.w - R, r.x + r.w};
+    float ys[4] = {r.y, r.y + B, r.y + r.h - T, r.y + r.h};  // bottom to top
+    float us[4] = {0, l / n.x, 1 - rr / n.x, 1};
+    float vs[4] = {1, 1 - b / n.y, t / n.y, 0};  // v down: bottom of the picture is v = 1
+    for (int iy = 0; iy < 3; ++iy)
+        for (int ix = 0; ix < 3; ++ix) {
+            Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            Rect src{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
+            if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0) DrawSpriteRect(dc, sprite, part, color, src);
+        }
+}
+
+void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {
+    TextureCache& cache = dc.ctx.textures();
+    Vec2 drawn = dc.localToPixel.ApplyVector({r.w, 0});
+    Vec2 natural = cache.NaturalSize(sprite.sourceId());
+    const TextureEntry& tex = cache.Get(sprite.sourceId(), std::sqrt(drawn.SqrLength()) / std::max(1.0f, natural.x));
+    Color c = color;
+    c.a *= dc.alpha;
+    // A fan from the centre, starting at the top and running clockwise (counter-clockwise with fillFromEnd).
+    const int segments = 48;
+    int count = std::max(1, static_cast<int>(std::ceil(segments * Clamp01(fillAmount))));
+    std::vector<PixelVertex> v;
+    Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    auto vertexAt = [&](float angle) {
+        // Point on the rectangle's border in the direction of angle (0 = up).
+        float dx = std::sin(angle), dy = std::cos(angle);
+        float k = 1.0f / std::max(std::fabs(dx) / (r.w * 0.5f), std::fabs(dy) / (r.h * 0.5f));
+        Vec2 p{centre.x + dx * k, centre.y + dy * k};
+        Vec2 uv{(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h};
+        return PixelVertex{dc.localToPixel.Apply(p), c, uv};
+    };
+    PixelVertex mid{dc.localToPixel.Apply(centre), c, {0.5f, 0.5f}};
+    float total = 2 * kPi * Clamp01(fillAmount);
+    for (int i = 0; i < count; ++i) {
+        float a0 = total * i / count, a1 = total * (i + 1) / count;
+        if (fillFromEnd) { a0 = -a0; a1 = -a1; }
+        v.push_back(mid);
+        v.push_back(vertexAt(a0));
+        v.push_back(vertexAt(a1));
+    }
+    dc.ctx.DrawGeometry(tex.texture, v);
+}
+
+}  // namespace kl

@@ -1,0 +1,38 @@
+#pragma once
+// A sprite over the element's rectangle: stretched (Simple), nine-sliced (Sliced: the border keeps its size in
+// reference units, the middle stretches), or partly shown (Filled: horizontal, vertical or radial by fillAmount).
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace kl {
+
+class UIImage : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    UIImage() = default;
+    explicit UIImage(Sprite s) : sprite(std::move(s)) {}
+
+    Sprite sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.0f;     // 0..1
+    bool fillFromEnd = false;    // fill from the right / top / counter-clockwise
+    bool preserveAspect = false;
+    // Nine-slice border in source pixels of the sprite: left, bottom, right, top.
+    float border[4] = {0, 0, 0, 0};
+    float borderScale = 1.0f;    // reference units per border pixel
+
+    // The sprite's own size in source pixels (for "set native size").
+    Vec2 NativeSize() const;
+    void SetNativeSize();
+
+    void DrawUI(UIDrawContext& dc) override;
+
+private:
+    void DrawSliced(UIDrawContext& dc, Rect r);
+    void DrawRadial(UIDrawContext& dc, Rect r);
+};
+
+}  // namespace kl
