@@ -1,6 +1,7 @@
 #include "src/tools/Platform/DataCenter.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -55,8 +56,8 @@ SaveFileRead DataCenter::Decode(std::string_view path, bool readOk, bool missing
     out.status = SaveFileStatus::Damaged;
     if (!readOk) return out;
     if (isEncrypt) {
-        // Tolerate the line break an editor or a shell tool may leave at the end of the Base64 text.
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        // Files made by hand with shell tools carry line breaks (base64 wraps at 76 columns); they are not data.
+        std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
         auto plain = Encryption::TryAESDecryption(text, enKey());
         if (!plain) {
             Log::Error("Could not decrypt " + std::string(path));
