@@ -146,8 +146,15 @@ struct PhysicsWorld2D::Impl {
         } else {
             b->SetType(b2_staticBody);
         }
-        b->SetAwake(true);
+        // Bodies placed by their transforms are dynamic only so that Box2D pairs them with static colliders;
+        // asleep, the solver leaves them alone (no integration, no island of their own), and their trigger
+        // overlaps are tested after the step (TouchingTriggers).
+        b->SetAwake(!PlacedByTransform(e));
         e.written = false;
+    }
+
+    static bool PlacedByTransform(const BodyEntry& e) {
+        return e.rb ? e.rb->bodyType_ == RigidbodyType2D::Kinematic : e.moving;
     }
 
     void DestroyFixtures(Collider2D* c) {
@@ -203,7 +210,7 @@ struct PhysicsWorld2D::Impl {
             def.shape = &poly;
             c->fixtures_.push_back(e.body->CreateFixture(&def));
         }
-        e.body->SetAwake(true);
+        e.body->SetAwake(!PlacedByTransform(e));
     }
 
     void WarnTiny(const Collider2D& c) {
@@ -267,11 +274,7 @@ struct PhysicsWorld2D::Impl {
             ApplyBodyType(e);
         }
         b->SetTransform({pose.position.x, pose.position.y}, pose.angle);
-        if (b->GetType() == b2_dynamicBody) {
-            b->SetLinearVelocity({0, 0});
-            b->SetAngularVelocity(0);
-            b->SetAwake(true);
-        }
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(false);
     }
 
     void WriteBack(BodyEntry& e) {
@@ -300,11 +303,15 @@ struct PhysicsWorld2D::Impl {
 
     std::vector<Pair> TouchingTriggers() {
         std::vector<Pair> out;
+        // Box2D refreshes a contact only when one of its bodies is awake; bodies placed by their transforms sleep,
+        // so the overlap of every trigger pair the broad phase found is tested here, as Box2D tests sensors.
         for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
-            if (!k->IsTouching()) continue;
             b2Fixture* fa = k->GetFixtureA();
             b2Fixture* fb = k->GetFixtureB();
             if (!fa->IsSensor() && !fb->IsSensor()) continue;
+            if (!b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(), k->GetChildIndexB(),
+                               fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform()))
+                continue;
             auto a = static_cast<ObjectId>(fa->GetUserData().pointer);
             auto b = static_cast<ObjectId>(fb->GetUserData().pointer);
             if (a == b) continue;
