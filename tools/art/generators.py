@@ -1,4 +1,5 @@
 """The list of sprite-family generators run by the art build; each is gen(src, out) -> number of files written."""
 import gen_gear
+import gen_ui
 
-ALL = [gen_gear.generate]
+ALL = [gen_gear.generate, gen_ui.generate]
