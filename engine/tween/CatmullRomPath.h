@@ -18,7 +18,7 @@ public:
     const std::vector<Vec3>& points() const { return points_; }
 
 private:
-    static constexpr int kSamplesPerSegment = 16;
+    static constexpr int kSamplesPerSegment = 32;
     Vec3 SegmentPoint(size_t segment, float u) const;
 
     std::vector<Vec3> points_;

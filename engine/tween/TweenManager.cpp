@@ -114,6 +114,20 @@ void TweenManager::MarkDead(TweenSlot& w) {
 
 // ---- reading and writing properties ----
 
+// A single number given for a scale means all three axes; for a one-axis move, that axis.
+static TweenValue Fit(const TweenSlot& w, TweenValue value) {
+    if (value.count != 1) return value;
+    float x = value.v[0];
+    if (w.kind == TweenKind::LocalScale) return TweenValue::Of(Vec3{x, x, x});
+    if ((w.kind == TweenKind::Move || w.kind == TweenKind::LocalMove) && w.axes != TweenSlot::kAllAxes) {
+        TweenValue out = TweenValue::Of(Vec3{});
+        for (int c = 0; c < 3; ++c)
+            if (w.axes & (1 << c)) out.v[c] = x;
+        return out;
+    }
+    return value;
+}
+
 TweenValue TweenManager::Read(TweenSlot& w) {
     Transform* t = w.transform;
     switch (w.kind) {
@@ -513,7 +527,7 @@ void TweenManager::From(uint64_t id, const TweenValue& value) {
     }
     if (TargetGone(*w)) return;
     w->end = Read(*w);
-    w->start = value;
+    w->start = Fit(*w, value);
     if (w->relative)
         for (int c = 0; c < 4; ++c) w->start.v[c] += w->end.v[c];
     w->relative = false;

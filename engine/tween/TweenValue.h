@@ -10,12 +10,13 @@ namespace kl {
 
 struct TweenValue {
     float v[4] = {0, 0, 0, 0};
+    int count = 4;  // components given: a single number can stand for a uniform scale or one axis of a move
 
-    static TweenValue Of(float x) { return {{x, 0, 0, 0}}; }
-    static TweenValue Of(int x) { return {{static_cast<float>(x), 0, 0, 0}}; }
-    static TweenValue Of(Vec2 p) { return {{p.x, p.y, 0, 0}}; }
-    static TweenValue Of(Vec3 p) { return {{p.x, p.y, p.z, 0}}; }
-    static TweenValue Of(Color c) { return {{c.r, c.g, c.b, c.a}}; }
+    static TweenValue Of(float x) { return {{x, 0, 0, 0}, 1}; }
+    static TweenValue Of(int x) { return {{static_cast<float>(x), 0, 0, 0}, 1}; }
+    static TweenValue Of(Vec2 p) { return {{p.x, p.y, 0, 0}, 2}; }
+    static TweenValue Of(Vec3 p) { return {{p.x, p.y, p.z, 0}, 3}; }
+    static TweenValue Of(Color c) { return {{c.r, c.g, c.b, c.a}, 4}; }
 
     template <class T>
     T As() const {
