@@ -3,7 +3,7 @@
 //  - Dynamic: simulated (gravity × gravityScale, velocity); after each step the body's pose is written to the
 //    transform. Moving the transform teleports the body.
 //  - Kinematic: moves only by its velocity, MovePosition or its transform, and is never pushed. It still reports
-//    triggers against static colliders (it is simulated as a dynamic body with gravity 0 put back on its path).
+//    triggers against static colliders (Box2D sees a sleeping dynamic body placed at its transform each step).
 //  - Static: does not move by itself; follows its transform.
 // Without a rigidbody an object with colliders behaves as Static until it moves, then as Kinematic.
 #include "engine/core/Component.h"
