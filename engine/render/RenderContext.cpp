@@ -168,9 +168,15 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
 void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey) {
     const Sprite& sprite = *draw.sprite;
     uint32_t id = sprite.sourceId();
-    Vec2 natural = textures_.NaturalSize(id);
-    Rect part = sprite.rect ? *sprite.rect : Rect{0, 0, natural.x, natural.y};
-    Vec2 size = (draw.size.x != 0 || draw.size.y != 0) ? draw.size : NaturalWorldSize(sprite);
+    Rect part;
+    if (sprite.rect) {
+        part = *sprite.rect;
+    } else {
+        Vec2 natural = textures_.NaturalSize(id);
+        part = {0, 0, natural.x, natural.y};
+    }
+    float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+    Vec2 size = (draw.size.x != 0 || draw.size.y != 0) ? draw.size : Vec2{part.w / ppu, part.h / ppu};
     float fx = draw.flipX ? -1.0f : 1.0f, fy = draw.flipY ? -1.0f : 1.0f;
     // Unit square of the picture (u right, v down) → local units around the pivot; flips mirror about the pivot.
     Affine2 local{fx * size.x, 0, 0, -fy * size.y, -fx * size.x * sprite.pivot.x, fy * size.y * (1 - sprite.pivot.y)};
@@ -180,7 +186,7 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
 
     Affine2 m = full * SubSquare(draw.uv);
     auto drawOne = [&](bool greyTex, float alpha) {
-        const TextureEntry& e = textures_.Get(id, scale, greyTex);
+        const TextureEntry& e = Texture(draw, scale, greyTex);
         Rect src;
         if (e.placeholder) {
             src = {draw.uv.x * e.width, draw.uv.y * e.height, draw.uv.w * e.width, draw.uv.h * e.height};
@@ -193,6 +199,21 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
     grey = Clamp01(grey);
     if (grey < 1.0f) drawOne(false, 1.0f);
     if (grey > 0.0f) drawOne(true, grey >= 1.0f ? 1.0f : grey);
+}
+
+const TextureEntry& RenderContext::Texture(const SpriteDraw& draw, float scale, bool grey) {
+    uint32_t id = draw.sprite->sourceId();
+    SpriteTextureMemo* memo = draw.memo ? &draw.memo[grey ? 1 : 0] : nullptr;
+    if (memo && memo->entry && memo->generation == textures_.generation() && memo->sourceId == id &&
+        scale >= memo->minScale && scale <= memo->maxScale)
+        return *memo->entry;
+    const TextureEntry& e = textures_.Get(id, scale, grey);
+    if (memo) {
+        bool fixed = e.placeholder || textures_.IsFixedSize(id);
+        // The same range the cache maps to this texture: its bucket, plus the small reuse above it.
+        *memo = {textures_.generation(), id, fixed ? 0.0f : e.scale / 1.1892f, fixed ? 1e30f : e.scale * 1.06f, &e};
+    }
+    return e;
 }
 
 void RenderContext::DrawSprite(const SpriteDraw& draw) {

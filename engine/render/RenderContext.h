@@ -24,14 +24,24 @@ struct PixelVertex {
     Vec2 uv;
 };
 
+// What a renderer remembers of the textures it drew with last frame, so steady frames skip the cache lookups.
+// Valid while the cache generation and the source match and the wanted scale stays within [minScale, maxScale].
+struct SpriteTextureMemo {
+    uint64_t generation = 0;
+    uint32_t sourceId = 0;
+    float minScale = 0, maxScale = 0;
+    const struct TextureEntry* entry = nullptr;
+};
+
 struct SpriteDraw {
     const Sprite* sprite = nullptr;
     Affine2 world;    // the object's local → world matrix
     Vec2 size{0, 0};  // world units; zero means the sprite's natural size (pixels / pixelsPerUnit)
     Color color = Color::White();
     bool flipX = false, flipY = false;
-    float grayScale = 0;  // 0..1
-    Rect uv{0, 0, 1, 1};  // part of the picture, 0..1 with v down from its top
+    float grayScale = 0;                // 0..1
+    Rect uv{0, 0, 1, 1};                // part of the picture, 0..1 with v down from its top
+    SpriteTextureMemo* memo = nullptr;  // optional: two memos, [0] colour and [1] grey
 };
 
 class RenderContext {
@@ -77,6 +87,7 @@ private:
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
     void DrawGridReveal(const SpriteDraw& draw, const Material& material);
     void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);
+    const TextureEntry& Texture(const SpriteDraw& draw, float scale, bool grey);
     void ApplyClip();
 
     SDL_Renderer* renderer_;

@@ -29,6 +29,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     stats_ = {};
+    context_.ResetCounters();
     device_.Clear();
     cameras_.clear();
     for (Camera* c : Camera::all())

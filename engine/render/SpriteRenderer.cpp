@@ -30,8 +30,13 @@ Vec2 SpriteRenderer::DrawnSize() const {
     if (sprite.empty()) return {};
     float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
     if (sprite.rect) return Vec2{sprite.rect->w, sprite.rect->h} / ppu;
-    auto* device = RenderDevice::Current();
-    return device ? device->textures().NaturalSize(sprite.sourceId()) / ppu : Vec2{};
+    if (naturalOf_ != sprite.sourceId()) {
+        auto* device = RenderDevice::Current();
+        if (!device) return {};
+        natural_ = device->textures().NaturalSize(sprite.sourceId());
+        naturalOf_ = sprite.sourceId();
+    }
+    return natural_ / ppu;
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
@@ -42,6 +47,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     d.color = color;
     d.flipX = flipX;
     d.flipY = flipY;
+    d.memo = memo_;
     ctx.DrawSprite(d, material_.get());
 }
 

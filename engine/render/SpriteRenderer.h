@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
@@ -38,6 +39,9 @@ public:
 private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
+    SpriteTextureMemo memo_[2];
+    mutable uint32_t naturalOf_ = 0;  // source whose natural size is cached below
+    mutable Vec2 natural_{};
 };
 
 // The corners of a quad of `size` with the sprite's pivot, mapped through `world`, as an AABB.

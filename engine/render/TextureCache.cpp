@@ -126,6 +126,11 @@ Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return LoadSource(sourceId).
 
 bool TextureCache::IsMissing(uint32_t sourceId) { return LoadSource(sourceId).missing; }
 
+bool TextureCache::IsFixedSize(uint32_t sourceId) {
+    Source& s = LoadSource(sourceId);
+    return s.missing || !s.svg;
+}
+
 SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t /*sourceId*/, float scale) {
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
     SDL_Surface* s = nullptr;

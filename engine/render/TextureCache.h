@@ -43,6 +43,8 @@ public:
     // aspect ratio) ahead of time.
     void Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey = false);
     bool IsMissing(uint32_t sourceId);
+    // True for sources whose texture does not depend on the drawn size (PNG, missing).
+    bool IsFixedSize(uint32_t sourceId);
 
     // The bucketed scale a draw at `scale` uses (≥ scale, at most 2^(1/4) above it).
     static float BucketScale(float scale);
@@ -50,7 +52,7 @@ public:
 
     size_t textureCount() const { return entries_.size(); }
     int rasterCount() const { return rasterCount_; }     // SVG rasterisations and PNG decodes done so far
-    uint64_t generation() const { return generation_; }  // changes when textures are freed
+    uint64_t generation() const { return generation_; }  // changes when textures are freed; entries stay put until then
     void Clear();
     SDL_Renderer* renderer() const { return renderer_; }
     // A white radial texture, alpha 0 inside (1 − softness) of the radius, rising smoothly to 1 at the radius
