@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 
 namespace kl::test {
@@ -94,5 +95,17 @@ struct ScopedEnv {
             unsetenv(name.c_str());
     }
 };
+
+// The tests expect the dummy audio driver and this build's content; both are filled in when the runner did not
+// set them, so a test binary behaves the same run directly or through CTest.
+inline bool ApplyAudioTestDefaults() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifdef KELPLINE_BINARY_DIR
+    if (const char* dir = std::getenv("KELPLINE_CONTENT_DIR"); !dir || !*dir)
+        SetContentDir(KELPLINE_BINARY_DIR "/content");
+#endif
+    return true;
+}
+inline const bool kAudioTestDefaults = ApplyAudioTestDefaults();
 
 }  // namespace kl::test

@@ -185,6 +185,7 @@ TEST_F(SoundManagerTest, WithoutAnAudioDeviceTheGamePlaysOnSilently) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     ASSERT_FALSE(AudioDevice::Open());
     auto* sm = MakeManager();
+    ASSERT_TRUE(sm->GetSound("Coin"));
     LogCatcher log;
     engine->StepFixed(2);
     sm->PlayMusic("AboveWater");
