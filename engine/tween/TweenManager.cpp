@@ -427,7 +427,8 @@ void TweenManager::Update() {
         if (w.id == 0 || w.dead || w.parent != TweenSlot::kNoParent || !w.playing || w.completed ||
             w.skipFrame == clock.frame)
             continue;
-        if (TargetGone(w)) {
+        // Leaves check their target as they write; a sequence only has its own target to check.
+        if (w.kind == TweenKind::Sequence && TargetGone(w)) {
             MarkDead(w);
             continue;
         }
