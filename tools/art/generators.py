@@ -1,5 +1,6 @@
 """The list of sprite-family generators run by the art build; each is gen(src, out) -> number of files written."""
 import gen_gear
 import gen_ui
+import gen_world
 
-ALL = [gen_gear.generate, gen_ui.generate]
+ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate]

@@ -1,7 +1,7 @@
 // Contact sheet: rasterises every SVG under a folder with SDL_image (the game's own SVG rasteriser) and lays them
 // out in a grid on one PNG, each cell numbered; the numbered list of files goes to <out>.txt.
 //
-//   gallery <folder> <out.png> [--cell PX] [--cols N] [--match TEXT] [--skip TEXT] [--bg RRGGBB]
+//   gallery <folder> <out.png> [--cell PX] [--cols N] [--match TEXT] [--skip TEXT]... [--bg RRGGBB]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -46,13 +46,14 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(
             stderr,
-            "usage: gallery <folder> <out.png> [--cell PX] [--cols N] [--match TEXT] [--skip TEXT] [--bg RRGGBB]\n");
+            "usage: gallery <folder> <out.png> [--cell PX] [--cols N] [--match TEXT] [--skip TEXT]... [--bg RRGGBB]\n");
         return 2;
     }
     const fs::path folder = argv[1];
     const std::string out = argv[2];
     int cell = 192, cols = 0;
-    std::string match, skip;
+    std::string match;
+    std::vector<std::string> skips;
     unsigned bg = 0x8FA9BF;
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         else if (a == "--match")
             match = argv[i + 1];
         else if (a == "--skip")
-            skip = argv[i + 1];
+            skips.push_back(argv[i + 1]);
         else if (a == "--bg")
             bg = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 16));
     }
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
         const fs::path& p = it->path();
         if (it->is_regular_file() && p.extension() == ".svg" &&
             (match.empty() || p.generic_string().find(match) != std::string::npos) &&
-            (skip.empty() || p.generic_string().find(skip) == std::string::npos))
+            std::none_of(skips.begin(), skips.end(),
+                         [&](const std::string& s) { return p.generic_string().find(s) != std::string::npos; }))
             files.push_back(p);
     }
     if (ec) {
