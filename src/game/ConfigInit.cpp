@@ -70,6 +70,49 @@ void ConfigInit::SetTextSource(TextSource source) { textSource = source ? std::m
 
 void ConfigInit::SetAreaListener(std::function<void(int area)> listener) { areaListener = std::move(listener); }
 
+void ConfigInit::InitTable(size_t index) {
+    switch (index) {
+        case 0:
+            return InitConfig();
+        case 1:
+            return InitMapConfig();
+        case 2:
+            return InitAquariumFishConfig();
+        case 3:
+            return InitFishConfig();
+        case 4:
+            return InitCustomerConfig();
+        case 5:
+            return InitKnifeConfig();
+        case 6:
+            return InitRodConfig();
+        case 7:
+            return InitHookConfig();
+        case 8:
+            return InitHookMatConfig();
+        case 9:
+            return InitStarRewardConfig();
+        case 10:
+            return InitPropConfig();
+        case 11:
+            return InitSinkerConfig();
+        case 12:
+            return InitLightConfig();
+        case 13:
+            return InitRoleConfig();
+        case 14:
+            return InitShipConfig();
+        case 15:
+            return InitDailyMissionConfig();
+        case 16:
+            return InitMissionRewardConfig();
+        case 17:
+            return InitAdWatchCountRewardConfig();
+        default:
+            return;
+    }
+}
+
 kl::Routine ConfigInit::LoadConfig(int area, std::function<void()> onLoaded) {
     const uint64_t generation = ++loadGeneration;
     kl::Log::Info("开始加载配置文件");
@@ -78,31 +121,12 @@ kl::Routine ConfigInit::LoadConfig(int area, std::function<void()> onLoaded) {
     if (areaListener) areaListener(area);
     callback = std::move(onLoaded);
 
-    using Step = void (ConfigInit::*)();
-    const Step steps[] = {&ConfigInit::InitConfig,
-                          &ConfigInit::InitMapConfig,
-                          &ConfigInit::InitAquariumFishConfig,
-                          &ConfigInit::InitFishConfig,
-                          &ConfigInit::InitCustomerConfig,
-                          &ConfigInit::InitKnifeConfig,
-                          &ConfigInit::InitRodConfig,
-                          &ConfigInit::InitHookConfig,
-                          &ConfigInit::InitHookMatConfig,
-                          &ConfigInit::InitStarRewardConfig,
-                          &ConfigInit::InitPropConfig,
-                          &ConfigInit::InitSinkerConfig,
-                          &ConfigInit::InitLightConfig,
-                          &ConfigInit::InitRoleConfig,
-                          &ConfigInit::InitShipConfig,
-                          &ConfigInit::InitDailyMissionConfig,
-                          &ConfigInit::InitMissionRewardConfig,
-                          &ConfigInit::InitAdWatchCountRewardConfig};
-    for (size_t i = 0; i < std::size(steps); ++i) {
+    for (size_t i = 0; i < kTableCount; ++i) {
         if (i > 0) {
             co_await kl::NextFrame();
             if (generation != loadGeneration) co_return;
         }
-        (this->*steps[i])();
+        InitTable(i);
     }
     // Real time, so that a load started while the game is paused still finishes.
     co_await kl::WaitSecondsRealtime(0.1f);

@@ -141,6 +141,9 @@ public:
 
 private:
     ConfigInit();
+    static constexpr size_t kTableCount = 18;
+    // Rebuilds table number index of the load order.
+    void InitTable(size_t index);
 
     void InitConfig();
     void InitMapConfig();

@@ -196,12 +196,13 @@ TEST_F(ConfigLoad, FinishesWhileGameTimeIsPaused) {
 
 TEST_F(ConfigLoad, InitKeepsLoadingAcrossASceneLoadThatDestroysTheCaller) {
     engine.scenes().Register("VorurivEdodo", [] {});
+    kl::Handle<kl::Component> caller = host;
     int done = 0;
     tables.Init(2, [&] { ++done; });
     engine.StepFixed(2);
     engine.scenes().LoadScene("VorurivEdodo");
     engine.StepFixed(2);
-    EXPECT_FALSE(kl::Object::IsAlive(host->GetInstanceId())) << "the scene load took the old objects";
+    EXPECT_FALSE(caller) << "the scene load took the old objects";
     engine.StepFixed(30);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(reads.size(), 18u);
