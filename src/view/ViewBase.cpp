@@ -1,0 +1,103 @@
+#include "src/view/ViewBase.h"
+
+#include "engine/tween/Tweens.h"
+
+using namespace kl;
+
+void ViewBase::ShowWithoutAnim() {
+    waiting = false;
+    if (content) content->SetActive(true);
+}
+
+void ViewBase::HideWithoutAnim() {
+    waiting = false;
+    if (content) content->SetActive(false);
+}
+
+void ViewBase::AnimPopupShow() {
+    if (!anim) {
+        ShowWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    ShowWithoutAnim();
+    Tweens::KillTweensOf(*anim);
+    anim->SetLocalScale({kPopupSmallScale, kPopupSmallScale, 1});
+    Handle<ViewBase> self(this);
+    Tweens::Scale(*anim, Vec3{1, 1, 1}, kPopupSeconds)
+        .SetEase(Ease::OutBack, kDefaultOvershoot)
+        .SetRealTime()
+        .OnComplete([self] {
+            if (auto* v = self.Get()) v->waiting = false;
+        });
+}
+
+void ViewBase::AnimPopupHide(Action action) {
+    if (!anim) {
+        if (action) action();
+        HideWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    Tweens::KillTweensOf(*anim);
+    Handle<ViewBase> self(this);
+    Tweens::Scale(*anim, Vec3{kPopupSmallScale, kPopupSmallScale, 1}, kPopupSeconds)
+        .SetEase(Ease::InBack, kDefaultOvershoot)
+        .SetRealTime()
+        .OnComplete([self, action = std::move(action)] {
+            if (action) action();
+            if (auto* v = self.Get()) v->HideWithoutAnim();
+        });
+}
+
+void ViewBase::AnimAlphaShow(Action action) {
+    if (!canvasGroup) {
+        ShowWithoutAnim();
+        if (action) action();
+        return;
+    }
+    if (waiting) return;
+    canvasGroup->alpha = 0;
+    ShowWithoutAnim();
+    Handle<ViewBase> self(this);
+    Handle<CanvasGroup> group(canvasGroup);
+    Tweens::To([group] { return group ? group->alpha : 0.0f; },
+               [group](float a) {
+                   if (auto* g = group.Get()) g->alpha = a;
+               },
+               1.0f, kFadeSeconds)
+        .SetEase(Ease::Linear)
+        .SetRealTime()
+        .SetTarget(canvasGroup)
+        .OnComplete([self, action = std::move(action)] {
+            if (auto* v = self.Get()) v->waiting = false;
+            if (action) action();
+        });
+}
+
+void ViewBase::AnimAlphaHide(Action action) {
+    if (!canvasGroup) {
+        if (action) action();
+        HideWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    canvasGroup->alpha = 1;
+    Handle<ViewBase> self(this);
+    Handle<CanvasGroup> group(canvasGroup);
+    Tweens::To([group] { return group ? group->alpha : 0.0f; },
+               [group](float a) {
+                   if (auto* g = group.Get()) g->alpha = a;
+               },
+               0.0f, kFadeSeconds)
+        .SetEase(Ease::Linear)
+        .SetRealTime()
+        .SetTarget(canvasGroup)
+        .OnComplete([self, action = std::move(action)] {
+            if (auto* v = self.Get()) v->waiting = false;
+            if (action) action();
+            if (auto* v = self.Get()) v->HideWithoutAnim();
+        });
+}
