@@ -40,5 +40,6 @@ function(kelpline_test name)
   target_compile_definitions(${name} PRIVATE KELPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KELPLINE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   kelpline_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KELPLINE_CONTENT_DIR=${PROJECT_BINARY_DIR}/content")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+  # SDL_AUDIODRIVER comes from scripts/test; test binaries find the content in ../content beside them.
 endfunction()

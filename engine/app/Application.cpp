@@ -10,6 +10,7 @@
 
 #include "engine/app/SdlKeys.h"
 #include "engine/app/SessionFile.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -153,6 +154,9 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         return 1;
     }
 
+    // With --headless no sound device is opened: every sound stays silent.
+    if (!opt.headless) AudioDevice::Open();
+
     int status = 0;
     {
         Engine engine;
@@ -229,6 +233,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         if (game.shutdown) game.shutdown();
     }
     device.reset();
+    AudioDevice::Close();
     SDL_Quit();
     return status;
 }

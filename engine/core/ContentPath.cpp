@@ -32,9 +32,13 @@ const std::string& ContentDir() {
     if (const char* env = std::getenv("KELPLINE_CONTENT_DIR"); env && *env) {
         cached = env;
     } else {
-        fs::path beside = fs::path(ExecutableDir()) / "content";
+        // Beside the executable (the game), or one folder up (test and benchmark binaries in build/tests).
         std::error_code ec;
-        cached = fs::is_directory(beside, ec) ? beside.string() : std::string("content");
+        fs::path exeDir = ExecutableDir();
+        fs::path beside = exeDir / "content", above = exeDir.parent_path() / "content";
+        cached = fs::is_directory(beside, ec) ? beside.string()
+                 : fs::is_directory(above, ec) ? above.string()
+                                               : std::string("content");
     }
     return cached;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the built content lives and how a resource path (without extension) maps to a file in it.
-// The content folder is, in order: SetContentDir(), $KELPLINE_CONTENT_DIR, "content" beside the executable,
-// "content" in the working folder.
+// The content folder is, in order: SetContentDir(), $KELPLINE_CONTENT_DIR, "content" beside the executable or in
+// the folder above it, "content" in the working folder.
 #include <optional>
 #include <string>
 #include <string_view>
