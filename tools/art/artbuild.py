@@ -47,12 +47,13 @@ def square_icon(svg_text: str, size: int = 256, margin: int = 16) -> str:
 def pick_art(row: dict, items: dict, creatures: Path) -> Path | None:
     name = (row.get("name") or "").lower()
     choice = items.get("names", {}).get(name)
-    if choice is None:
+    # words only pick art for rows that are not fish: a "hurricane whale" is no can
+    if choice is None and row.get("type") not in GENERATED_TYPES:
         for word, art in items.get("words", {}).items():
             if word in name:
                 choice = art
                 break
-    if choice is None and (creatures / f"{name}.svg").exists():
+    if choice is None and name and (creatures / f"{name}.svg").exists():
         choice = name
     if choice is None:
         return None

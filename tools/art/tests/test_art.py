@@ -142,6 +142,25 @@ class FishGenerator(unittest.TestCase):
         self.assertEqual(plain, fishgen.make_params(0, 8), "untuned fish keep their seeded look")
 
 
+class ArtChoice(unittest.TestCase):
+    def test_rows_get_the_right_drawing(self):
+        items = json.loads((ROOT / "content/art/items.json").read_text(encoding="utf-8"))
+        creatures = ROOT / "content/art/creatures"
+        cases = [  # (name, type, expected drawing or None for the fish generator)
+            ("hurricanewhale", 1, None),   # "can" inside a fish's name must not make it a can
+            ("vampiresquidfish", 1, None),
+            ("seadragon", 1, "seadragon"),
+            ("gatelion", 1, "gatelion"),
+            ("deepcan", 3, "can"),
+            ("ventcrab", 3, "crab"),
+            ("dragonscalechest", 5, "dragonscalechest"),
+            ("", 3, None),
+        ]
+        for name, ftype, want in cases:
+            got = artbuild.pick_art({"name": name, "type": ftype}, items, creatures)
+            self.assertEqual(got.stem if got else None, want, name)
+
+
 class TableReading(unittest.TestCase):
     def write_table(self, root: Path, area: int, text: str):
         d = root / "csv" / str(area)
