@@ -1,6 +1,7 @@
 #pragma once
 // The chainable settings of a tween: Tweens::LocalMove(t, {0, 2, 0}, 1.0f).SetEase(Ease::OutBack).OnComplete(fn).
-// Each returns the handle itself, so a sequence stays a sequence through the chain.
+// Each returns the handle itself, so a sequence stays a sequence through the chain. Callbacks run on the main
+// thread inside the tween phase; a callback may kill or restart its own tween but must not replace itself.
 #include "engine/tween/TweenHandleBase.h"
 
 namespace kl {

@@ -83,3 +83,27 @@ TEST_F(Reuse, PauseGotoAndCompleteControlAPlayingTween) {
 
 }  // namespace
 }  // namespace kl::test
+
+namespace kl::test {
+namespace {
+
+TEST_F(Reuse, ValueTweensOfEachKindPassThroughTheMiddleAndLandOnTheirEnds) {
+    int coins = 0;
+    Vec2 size{0, 0};
+    Color tint = Color::White();
+    Tweens::To([&] { return coins; }, [&](int v) { coins = v; }, 7, 0.2f).SetEase(Ease::Linear);
+    Tweens::To([&] { return size; }, [&](Vec2 v) { size = v; }, Vec2{100, 50}, 0.2f).SetEase(Ease::Linear);
+    Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, Color::Clear(), 0.2f).SetEase(Ease::Linear);
+    engine.StepFixed(6);
+    EXPECT_EQ(coins, 4);  // 3.5 rounds to nearest
+    EXPECT_NEAR(size.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(size.y, 25.0f, 1e-3f);
+    EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+    engine.StepFixed(6);
+    EXPECT_EQ(coins, 7);
+    EXPECT_EQ(size, Vec2(100, 50));
+    EXPECT_EQ(tint, Color::Clear());
+}
+
+}  // namespace
+}  // namespace kl::test
