@@ -1,0 +1,24 @@
+// One event dispatched to 100 listeners, as the money counters and screens hear "refresh_money".
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+
+namespace {
+struct Listener {
+    int calls = 0;
+    void OnRefresh() { ++calls; }
+};
+
+void BM_EventDispatchTo100Listeners(benchmark::State& state) {
+    std::vector<Listener> listeners(100);
+    auto& bus = kl::EventManager::Single();
+    for (auto& l : listeners) bus.AddListener(kl::EventKeys::refresh_money, &l, &Listener::OnRefresh);
+    for (auto _ : state) bus.InvokeEvent(kl::EventKeys::refresh_money);
+    for (auto& l : listeners) bus.RemoveListener(kl::EventKeys::refresh_money, &l, &Listener::OnRefresh);
+    benchmark::DoNotOptimize(listeners[99].calls);
+}
+BENCHMARK(BM_EventDispatchTo100Listeners);
+}  // namespace
