@@ -34,6 +34,11 @@ int BucketOf(float scale) {
     return Clamp(static_cast<int>(b), kMinBucket, kMaxBucket);
 }
 
+TextureCache::SourceReader& Reader() {
+    static TextureCache::SourceReader reader;
+    return reader;
+}
+
 float ScaleOfBucket(int bucket) { return std::exp2(static_cast<float>(bucket) / kBucketsPerOctave); }
 
 SDL_Surface* ToArgb(SDL_Surface* s) {
@@ -92,6 +97,8 @@ void TextureCache::Clear() {
     ++generation_;
 }
 
+void TextureCache::SetSourceReader(SourceReader reader) { Reader() = std::move(reader); }
+
 float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketOf(scale)); }
 
 TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
@@ -99,8 +106,10 @@ TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
     if (src.loaded) return src;
     src.loaded = true;
     const std::string& path = Sprite::PathOf(sourceId);
-    auto file = FindSourceFile(path);
-    if (file) {
+    std::optional<std::string> file;
+    if (Reader() && Reader()(path, src.bytes, src.svg)) {
+        file = path;
+    } else if ((file = FindSourceFile(path))) {
         std::ifstream in(*file, std::ios::binary);
         src.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         src.svg = EndsWith(*file, ".svg");

@@ -6,6 +6,7 @@
 // A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder.
 // Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ public:
     bool IsMissing(uint32_t sourceId);
     // True for sources whose texture does not depend on the drawn size (PNG, missing).
     bool IsFixedSize(uint32_t sourceId);
+
+    // Where source bytes come from before the file system: e.g. asset bundles mounted by the resources module.
+    // Given a sprite path, fill bytes and say whether it is SVG (else PNG), or return false to fall back to
+    // files. Set it before the first draw; pass nullptr to remove it. Shared by every cache.
+    using SourceReader = std::function<bool(const std::string& path, std::vector<uint8_t>& bytes, bool& svg)>;
+    static void SetSourceReader(SourceReader reader);
 
     // The bucketed scale a draw at `scale` uses (≥ scale, at most 2^(1/4) above it).
     static float BucketScale(float scale);

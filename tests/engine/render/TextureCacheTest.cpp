@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/render/RenderFixture.h"
 #include "engine/render/TextureCache.h"
 
@@ -72,6 +75,27 @@ TEST_F(RenderFixture, PngSourcesLoadAtTheirOwnSize) {
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(a.width, kWidth);
     EXPECT_FALSE(a.placeholder);
+}
+
+TEST_F(RenderFixture, SourceReaderServesBundledPicturesBeforeFiles) {
+    std::ifstream in(RenderData("quad.svg"), std::ios::binary);
+    std::vector<uint8_t> svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> asked;
+    TextureCache::SetSourceReader([&](const std::string& path, std::vector<uint8_t>& bytes, bool& isSvg) {
+        asked.push_back(path);
+        if (path != "bundle/quad") return false;
+        bytes = svg;
+        isSvg = true;
+        return true;
+    });
+    auto* go = GameObject::Create("bundled");
+    go->AddComponent<SpriteRenderer>(Sprite("bundle/quad"))->size = {4, 4};
+    AddSprite("fish.svg", {0, 6, 0}, {2, 1});  // not in the bundle: read from its file
+    Image img = Frame();
+    TextureCache::SetSourceReader(nullptr);
+    EXPECT_TRUE(Near(At(img, *camera, {-1, 1}), Color(1, 0, 0)));
+    EXPECT_FALSE(device->textures().IsMissing(Sprite::InternPath(RenderData("fish.svg"))));
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 }  // namespace
