@@ -1,0 +1,8 @@
+#include "src/game/InfoUI.h"
+
+#include "engine/ui/Text.h"
+#include "src/data/ServerAsk.h"
+
+void InfoUI::Start() {
+    if (auto* t = textOpenId.Get()) t->SetText(ServerAsk::single().OpenId);
+}

@@ -1,0 +1,109 @@
+#include "src/game/StartLoading.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/login/StartPortalSDK.h"
+#include "src/modules/ads/AdmobSplash.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/tools/Platform/DataCenter.h"
+
+void StartLoading::SetProgress(float value, float duration) {
+    kl::Slider* s = progressSlider.Get();
+    if (!s) return;
+    kl::Tweens::KillTweensOf(s);
+    if (duration <= 0) {
+        s->SetValue(value);
+        return;
+    }
+    kl::Handle<kl::Slider> h = s;
+    kl::Tweens::To([h] { return h ? h->value() : 0.0f; },
+                   [h](float v) {
+                       if (h) h->SetValue(v);
+                   },
+                   value, duration)
+        .SetTarget(s);
+}
+
+void StartLoading::SetStatus(const std::string& text) {
+    if (auto* t = progressTxt.Get()) t->SetText(text);
+}
+
+void StartLoading::Start() {
+    SetProgress(0, 0);
+    SetStatus("Loading...");
+    AreaManager::single();  // links the save data and the table loader to the area keeper
+    LocalInit* texts = LocalInit::Instance();
+    if (!texts) {
+        auto* go = kl::GameObject::Create("LocalInit");
+        texts = go->AddComponent<LocalInit>();
+    }
+    kl::Handle<StartLoading> self = this;
+    texts->Init([self] {
+        if (StartLoading* me = self.Get()) me->StartCoroutine(me->AppLoading());
+    });
+}
+
+kl::Routine StartLoading::AppLoading() {
+    stage = Stage::Waiting;
+    appLoadingStartedAt = kl::Time::time();
+    co_await kl::WaitSeconds(0.5f);
+    float t = waitTime;
+    int64_t stepAtUs = kl::Time::timeUs();
+    while (t > 0) {
+        t = std::max(0.0f, t - 0.02f);
+        SetProgress((1.0f - t / waitTime) * 0.5f, 0);
+        stepAtUs += 20000;
+        // Several steps can fall in one frame; wait only when the next one lies ahead on the clock.
+        if (kl::Time::timeUs() < stepAtUs)
+            co_await kl::WaitSeconds(static_cast<float>(stepAtUs - kl::Time::timeUs()) * 1e-6f);
+        AdmobSplash* ads = AdmobSplash::Single();
+        if (ads && ads->isAppOpenAd && t > 0.1f) t = 0.1f;
+    }
+    LoadConfig();
+}
+
+void StartLoading::HotFix() {
+    // Without a hot-update downloader this build behaves as the editor does: straight on to the tables.
+    if (!hotFixManager) {
+        kl::Log::Info("热更新未启用，直接加载配置");
+        LoadConfig();
+        return;
+    }
+    LoadConfig();
+}
+
+void StartLoading::LoadConfig() {
+    stage = Stage::LoadingConfig;
+    configStartedAt = kl::Time::time();
+    SetProgress(0.5f, 0.2f);
+    if (LocalInit* texts = LocalInit::Instance()) SetStatus(texts->Get("loadingconfiguration"));
+    int area = kl::DataCenter::instance().GetInt(AreaManager::kAreaIndexKey, 0);
+    kl::Handle<StartLoading> self = this;
+    ConfigInit::Instance().Init(area, [self, area] {
+        if (!ConfigInit::Instance().GetMapConfigData(area)) {
+            kl::DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, 0);
+            kl::DataCenter::instance().PlayerPrefsSave();
+            AreaManager::single().SetArea(0);
+        }
+        if (StartLoading* me = self.Get()) me->StartGame();
+    });
+}
+
+void StartLoading::StartGame() {
+    stage = Stage::StartingGame;
+    SetProgress(0.6f, 0.2f);
+    SetStatus("...");
+    auto* strategy = gameObject()->AddComponent<StartPortalSDK>();
+    strategy->progressSlider = progressSlider;
+    strategy->progressTxt = progressTxt;
+    strategy_ = strategy;
+    strategy->StartLogin(*this);
+}

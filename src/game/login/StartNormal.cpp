@@ -1,0 +1,3 @@
+#include "src/game/login/StartNormal.h"
+
+void StartNormal::StartLogin(StartLoading&) { LoadLocalAndEnter(); }

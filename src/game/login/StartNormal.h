@@ -1,0 +1,8 @@
+#pragma once
+// The start strategy without a host login.
+#include "src/game/login/IStart.h"
+
+class StartNormal : public IStart {
+public:
+    void StartLogin(StartLoading& start) override;
+};

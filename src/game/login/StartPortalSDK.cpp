@@ -1,0 +1,12 @@
+#include "src/game/login/StartPortalSDK.h"
+
+#include "engine/core/Log.h"
+#include "src/platform/PortalSDK.h"
+
+void StartPortalSDK::StartLogin(StartLoading&) {
+    if (PortalSDK* portal = PortalSDK::single())
+        portal->Login();
+    else
+        kl::Log::Error(PortalSDK::kNoActivityError);
+    LoadLocalAndEnter();
+}
