@@ -21,7 +21,8 @@ void ResourceManager::UnregisterTemplate(const std::string& path) { registry_.er
 
 std::shared_ptr<const kl::Prefab> ResourceManager::LoadObject(const std::string& key) {
     if (auto it = objs.find(key); it != objs.end()) {
-        if (auto live = it->second.lock()) return live;
+        auto registered = registry_.find(key);
+        if (registered != registry_.end() && registered->second == it->second) return it->second;
         objs.erase(it);
     }
     auto found = registry_.find(key);

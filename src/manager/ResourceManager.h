@@ -19,7 +19,7 @@ public:
     static ResourceManager& Single();
 
     // Makes `prefab` loadable under `path`; a template registered again under the same path replaces the old
-    // one, which counts as destroyed for the caches (the next LoadObject picks up the new one).
+    // one, which counts as destroyed for the cache (the next LoadObject picks up the new one).
     void RegisterTemplate(const std::string& path, kl::Prefab prefab);
     // Withdraws the template under `path`; cached copies count as destroyed from then on.
     void UnregisterTemplate(const std::string& path);
@@ -43,8 +43,9 @@ private:
     ResourceManager() = default;
 
     std::map<std::string, std::shared_ptr<const kl::Prefab>> registry_;
-    // Templates are owned by the registry; a cache entry whose template was replaced or withdrawn has expired.
-    std::map<std::string, std::weak_ptr<const kl::Prefab>> objs;
+    // A cache entry whose template was since replaced or withdrawn counts as destroyed, even while callers
+    // still hold the old one.
+    std::map<std::string, std::shared_ptr<const kl::Prefab>> objs;
     std::map<std::string, kl::Sprite> sps;
     std::map<std::string, Texture> pics;
     std::map<std::string, std::shared_ptr<kl::AudioClip>> audios;
