@@ -5,6 +5,7 @@
 #include "src/data/ServerAsk.h"
 #include "src/game/AreaManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/tools/Platform/DataCenter.h"
 
 void IStart::StartLogin(StartLoading&) {}
 
@@ -15,6 +16,10 @@ void IStart::LoadLocalAndEnter() {
     GameData& data = GameData::single();
     data.LoadDataUnion("");
     data.LoadDataMap("");
+    // A first launch creates both files now rather than at the first change.
+    kl::DataCenter& store = kl::DataCenter::instance();
+    if (!data.dataUnionPath.empty() && !store.IsFileExist(data.dataUnionPath)) data.SaveUnion();
+    if (!data.dataPath.empty() && !store.IsFileExist(data.dataPath)) data.SaveData();
     if (auto notice = data.TakeDamagedFileNotice()) {
         // TODO: show this in the one-button dialog once Tips is in; the log keeps it visible until then.
         LocalInit* texts = LocalInit::Instance();

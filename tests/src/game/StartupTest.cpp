@@ -1,0 +1,172 @@
+// The start-up from launch to the first sea area, run headless on the real content with a fixed time step.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/ContentPath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/TempDir.h"
+#include "src/data/GameData.h"
+#include "src/data/ServerAsk.h"
+#include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/KelplineGame.h"
+#include "src/game/StartLoading.h"
+#include "src/modules/ads/AdmobSplash.h"
+#include "src/tools/Platform/DataCenter.h"
+
+namespace {
+
+struct Lines {
+    std::vector<std::string> all;
+    kl::Log::Sink previous;
+    Lines() {
+        previous = kl::Log::SetSink([this](kl::LogLevel, std::string_view t) { all.emplace_back(t); });
+    }
+    ~Lines() { kl::Log::SetSink(previous); }
+    bool Has(const std::string& part) const {
+        for (const auto& l : all)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+kl::GameObject* FindRoot(const std::string& name) {
+    for (auto* go : kl::Engine::Current().scenes().GetActiveScene()->GetRootGameObjects())
+        if (go->name == name) return go;
+    return nullptr;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("KELPLINE_EN_KEY");
+        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
+        GameData::single().dataUnion = DataUnion{};
+        GameData::single().dataMap = DataMap{};
+        GameData::single().TakeDamagedFileNotice();
+    }
+    void TearDown() override { GameData::single().SetHooks({}); }
+
+    // One launch of the game: the registered scenes, scene 0, frames until an area was entered. Returns the frames.
+    int Launch(kl::Engine& engine, int maxFrames = 60 * 30) {
+        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
+        engine.scenes().LoadScene(0);
+        int frames = 0;
+        while (frames < maxFrames && !(AreaManager::exists() && AreaManager::single().entries > 0)) {
+            engine.StepFixed();
+            ++frames;
+        }
+        return frames;
+    }
+    void Quit() { kelpline::GameDefinition().shutdown(); }
+
+    kl::test::TempDataDir dir;
+};
+
+TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnDisk) {
+    Lines log;
+    kl::Engine engine;
+    int frames = Launch(engine);
+    ASSERT_TRUE(AreaManager::exists());
+    ASSERT_EQ(AreaManager::single().entries, 1) << "no area entered after " << frames << " frames";
+    std::cout << "[ start-up ] area 0 entered after " << frames << " frames (" << kl::Time::time() << " s game time)\n";
+
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "VorurivEdodo");
+    kl::GameObject* area = FindRoot("Scene_0");
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(area->transform().Find("Boat"), nullptr);
+    EXPECT_EQ(ServerAsk::single().OpenId, "local");
+    EXPECT_FALSE(ServerAsk::single().SERVER_OPEN);
+    // The headless app-open step ends at once, so the wait is cut to well under a second.
+    EXPECT_LT(frames, 60 * 3);
+    // No host activity on the desktop: the bridge says so and start-up goes on.
+    EXPECT_TRUE(log.Has("PortalActivity")) << log.all.size() << " lines";
+
+    for (const std::string& name : {GameData::UnionFileName("local"), GameData::MapFileName("local", 0)}) {
+        ASSERT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+        std::ifstream in(dir.File(name));
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("\"money\""), std::string::npos) << name << " is not encrypted";
+        EXPECT_EQ(kl::DataCenter::instance().LoadFileDataChecked(name, true).status, kl::SaveFileStatus::Ok);
+    }
+    EXPECT_EQ(kl::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+}
+
+TEST_F(StartupTest, RelaunchKeepsTheRecordsAndAMapSwitchStartsInTheNewArea) {
+    int savedMoney = 0;
+    {
+        kl::Engine engine;
+        Launch(engine);
+        GameData::single().AddMoney(1234);
+        int money = GameData::single().Money();
+        ASSERT_TRUE(GameData::single().SaveData());
+        // The map switch: new tables, then the area's record and the entry.
+        bool done = false;
+        ConfigInit::Instance().Init(2, [&] {
+            AreaManager::single().GetGameData("");
+            done = true;
+        });
+        for (int i = 0; i < 600 && AreaManager::single().entries < 2; ++i) engine.StepFixed();
+        ASSERT_TRUE(done);
+        EXPECT_NE(FindRoot("Scene_2"), nullptr);
+        Quit();
+        GameData::single().dataMap = DataMap{};
+        GameData::single().dataUnion = DataUnion{};
+        savedMoney = money;
+    }
+    kl::Engine engine;
+    Launch(engine);
+    EXPECT_EQ(AreaManager::single().CurrentArea, 2);
+    EXPECT_NE(FindRoot("Scene_2"), nullptr);
+    // Area 2 has its own record; area 0's money is in area 0's file.
+    EXPECT_EQ(GameData::single().dataPath, GameData::MapFileName("local", 2));
+    AreaManager::single().SetArea(0);
+    GameData::single().LoadDataMap("");
+    EXPECT_EQ(GameData::single().Money(), savedMoney);
+}
+
+TEST_F(StartupTest, StoredAreaWithoutAMapFallsBackToAreaZeroForGood) {
+    kl::DataCenter::instance().SetInt("AreaIndex", 9);
+    kl::DataCenter::instance().PlayerPrefsSave();
+    kl::Engine engine;
+    Launch(engine);
+    EXPECT_EQ(AreaManager::single().CurrentArea, 0);
+    EXPECT_NE(FindRoot("Scene_0"), nullptr);
+    EXPECT_EQ(kl::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+}
+
+// The waiting phase alone: a start scene with only the loading component, with or without a finished
+// app-open step. Times are from the start of the waiting phase to the start of the table load.
+TEST_F(StartupTest, WaitingPhaseLastsItsFullTimeUnlessTheAppOpenStepIsOver) {
+    struct Case {
+        bool appOpenOver;
+        float expected;
+    };
+    for (Case c : {Case{false, 8.52f}, Case{true, 0.62f}}) {
+        kl::Engine engine;
+        StartLoading* loading = nullptr;
+        engine.scenes().Register("Start", [&] {
+            if (c.appOpenOver) {
+                auto* ads = kl::GameObject::Create("Ads")->AddComponent<AdmobSplash>();
+                ads->isAppOpenAd = true;
+            }
+            loading = kl::GameObject::Create("Loading")->AddComponent<StartLoading>();
+        });
+        engine.scenes().LoadScene(0);
+        engine.StepFixed();
+        if (c.appOpenOver) AdmobSplash::Single()->isAppOpenAd = true;  // Awake clears it
+        for (int i = 0; i < 60 * 12 && loading->configStartedAt < 0; ++i) engine.StepFixed();
+        ASSERT_GE(loading->configStartedAt, 0) << c.appOpenOver;
+        float waited = loading->configStartedAt - loading->appLoadingStartedAt;
+        EXPECT_NEAR(waited, c.expected, 1.0f / 60 + 0.001f) << "app-open over: " << c.appOpenOver;
+    }
+}
+
+}  // namespace
