@@ -1,0 +1,131 @@
+#include "src/view/Inventory/InventoryView.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Format.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIBuild.h"
+#include "src/data/GameData.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/GameConfig.h"
+#include "src/manager/SoundManager.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/view/Inventory/InventoryItem.h"
+#include "src/view/Result/UIKit.h"
+
+using namespace kl;
+
+namespace {
+std::string Local(const char* key, const char* fallback) {
+    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
+    return s.empty() ? fallback : s;
+}
+bool ScrapedKind(int type) {
+    return type == static_cast<int>(GameConfig::FishType::Fish) ||
+           type == static_cast<int>(GameConfig::FishType::ActivityFish);
+}
+}  // namespace
+
+InventoryView* InventoryView::Create(Transform* canvas) {
+    GameObject* root = CreateStretched("InventoryView", canvas);
+    auto* view = root->AddComponent<InventoryView>();
+    GameObject* content = CreateStretched("Content", &root->transform());
+    view->content = content;
+    UIKit::Backdrop(&content->transform());
+    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 1500});
+    UIKit::Panel(panel, "panel_wood");
+    view->anim = &panel->transform();
+    Transform* p = &panel->transform();
+    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -100}, {700, 110});
+    view->titleLabel = UIKit::Label(title, "", 80, Color::White());
+    GameObject* close = CreateUIObject("Close", p, {1, 1}, {-90, -90}, {130, 130});
+    AddButton(close, Sprite("ui/icons/close"), [view] { view->Hide(); });
+
+    GameObject* list = CreateStretched("List", p, {50, 60}, {-50, -180});
+    list->AddComponent<RectMask2D>();
+    view->leftItem = Instantiate(InventoryItem::LeftTemplate(), &list->transform());
+    view->rightItem = Instantiate(InventoryItem::RightTemplate(), &list->transform());
+    view->leftItem->SetActive(false);
+    view->rightItem->SetActive(false);
+    content->SetActive(false);
+    return view;
+}
+
+float InventoryView::EntryHeight(float size) { return std::clamp(size * kHeightPerSize, kMinHeight, kMaxHeight); }
+
+void InventoryView::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void InventoryView::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+GameObject* InventoryView::AddEntry(bool left, float height) {
+    GameObject* tpl = left ? leftItem : rightItem;
+    GameObject* go = Instantiate(*tpl, tpl->transform().parent());
+    if (!go) return nullptr;
+    float& y = left ? leftY_ : rightY_;
+    auto* rt = go->GetComponent<RectTransform>();
+    Vec2 size = rt->size();
+    rt->Place(left ? Vec2{0.25f, 1} : Vec2{0.75f, 1}, {0.5f, 1}, {0, -y}, {size.x, height});
+    y += height + kGap;
+    go->SetActive(true);
+    (left ? leftObjs : rightObjs).emplace_back(go);
+    return go;
+}
+
+void InventoryView::Clear() {
+    for (auto* list : {&leftObjs, &rightObjs}) {
+        for (auto& h : *list)
+            if (GameObject* o = h.Get()) Destroy(o);
+        list->clear();
+    }
+    leftY_ = rightY_ = 0;
+}
+
+void InventoryView::Show(InventoryType type) {
+    showType = type;
+    leftItem->SetActive(false);
+    rightItem->SetActive(false);
+    AnimPopupShow();
+    if (SoundManager::Instance()) SoundManager::Instance()->PlaySound("UIClick");
+
+    titleLabel->SetText(type == InventoryType::Fish ? Local("fish", "Fish") : Local("food", "Sea food"));
+    Clear();
+    GameData& data = GameData::single();
+    const ConfigInit& cfg = ConfigInit::Instance();
+    float rightHeight = rightItem->GetComponent<RectTransform>()->size().y;
+    if (type == InventoryType::Fish) {
+        std::map<int, int> left, right;
+        std::vector<int> leftOrder, rightOrder;  // first seen in the bag comes first
+        for (const FishData& f : data.FishDatas()) {
+            const IFishConfig* rec = cfg.GetFishConfigData(f.id);
+            if (!rec) continue;
+            auto& table = ScrapedKind(rec->type) ? left : right;
+            auto& order = ScrapedKind(rec->type) ? leftOrder : rightOrder;
+            if (table[f.id]++ == 0) order.push_back(f.id);
+        }
+        for (int id : leftOrder) {
+            const IFishConfig* rec = cfg.GetFishConfigData(id);
+            if (GameObject* e = AddEntry(true, EntryHeight(rec->size)))
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("X{0}", left[id]), Sprite(rec->FishIcon()));
+        }
+        for (int id : rightOrder) {
+            const IFishConfig* rec = cfg.GetFishConfigData(id);
+            if (GameObject* e = AddEntry(false, rightHeight))
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("X{0}", right[id]), Sprite(rec->FishIcon()));
+        }
+    } else {
+        for (const FishData& m : data.FishMeats()) {
+            const IFishConfig* rec = cfg.GetFishConfigData(m.id);
+            bool left = rec && ScrapedKind(rec->type);
+            float h = left ? leftItem->GetComponent<RectTransform>()->size().y : rightHeight;
+            if (GameObject* e = AddEntry(left, h))
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("{0}", m.value), Sprite("Image/prop/meat"));
+        }
+    }
+}
+
+void InventoryView::Hide() { AnimPopupHide(nullptr); }

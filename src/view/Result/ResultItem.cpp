@@ -1,0 +1,103 @@
+#include "src/view/Result/ResultItem.h"
+
+#include "engine/core/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIBuild.h"
+#include "src/game/GameConfig.h"
+#include "src/view/Result/IncomeBonus.h"
+#include "src/view/Result/Stars.h"
+#include "src/view/Result/UIKit.h"
+
+using namespace kl;
+
+namespace {
+const Color kNavy = Color::Hex(0x1B2A41);
+const Color kGold = Color::Hex(0xF5D62E);
+
+// A rounded badge with an icon on the left and a label; returns the label.
+Text* Badge(Transform* parent, const char* name, Vec2 pos, const char* iconPath, Color textColor) {
+    GameObject* badge = CreateUIObject(name, parent, {0.5f, 0}, pos, {200, 64});
+    UIKit::Panel(badge, "panel_glass");
+    GameObject* ic = CreateUIObject("Icon", &badge->transform(), {0, 0.5f}, {34, 0}, {56, 56});
+    AddImage(ic, Sprite(iconPath))->preserveAspect = true;
+    GameObject* label = CreateStretched("Label", &badge->transform(), {64, 4}, {-12, -4});
+    return UIKit::Label(label, "0", 40, textColor);
+}
+}  // namespace
+
+const Prefab& ResultItem::Template() {
+    static const Prefab prefab{"ResultItem", &ResultItem::Build};
+    return prefab;
+}
+
+void ResultItem::Build(GameObject& root) {
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->Place({0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
+    auto* item = root.AddComponent<ResultItem>();
+    Transform* t = &root.transform();
+
+    GameObject* frame = CreateUIObject("Frame", t, {0.5f, 1}, {0, -110}, {220, 220});
+    UIKit::Panel(frame, "panel_glass");
+    GameObject* ic = CreateUIObject("Icon", &frame->transform(), {0.5f, 0.5f}, {0, 6}, {180, 180});
+    item->icon = AddImage(ic, Sprite());
+    item->icon->preserveAspect = true;
+
+    GameObject* num = CreateUIObject("Num", &frame->transform(), {1, 0}, {-60, 30}, {110, 56});
+    item->tNum = UIKit::Label(num, "x0", 44, Color::White(), TextAlign::Right);
+
+    item->newTip = CreateUIObject("NewTip", &frame->transform(), {0, 1}, {48, -22}, {104, 48});
+    AddImage(item->newTip, Sprite(), Color::Hex(0xE53935));
+    GameObject* newText = CreateStretched("Label", &item->newTip->transform());
+    UIKit::Label(newText, "NEW", 32, Color::White());
+
+    GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -236}, {200, 36});
+    item->star = stars->AddComponent<Stars>();
+    item->star->Build(36);
+
+    item->moneyLabel = Badge(t, "CoinBadge", {0, 32}, "ui/icons/coin", kGold);
+    item->dScaleLabel = Badge(t, "ScaleBadge", {0, 32}, "Image/prop/diamond", Color::Hex(0x7FE3FF));
+    (void)kNavy;
+}
+
+void ResultItem::PopIn() {
+    Transform& t = gameObject()->transform();
+    Tweens::KillTweensOf(t);
+    t.SetLocalScale({0, 0, 1});
+    Tweens::Scale(t, 1.0f, kPopSeconds).SetEase(Ease::OutBack).SetRealTime();
+}
+
+void ResultItem::RefreshUI(const IFishConfig& config, int num, bool isNew) {
+    PopIn();
+    tNum->SetText(Format("x{0}", num));
+    newTip->SetActive(isNew);
+    icon->sprite = Sprite(config.FishIcon());
+    star->gameObject()->SetActive(true);
+    star->SetStar(config.star, false);
+    if (moneyLabel) {
+        bool seaFood = config.type == static_cast<int>(GameConfig::FishType::SeaFood);
+        moneyLabel->transform().parent()->gameObject()->SetActive(seaFood);
+        if (seaFood) moneyLabel->SetText(Format("{0}", IncomeBonus::Apply(config.cash)));
+    }
+    if (dScaleLabel) dScaleLabel->transform().parent()->gameObject()->SetActive(false);
+}
+
+void ResultItem::RefreshUI(const Sprite& iconSprite, int num, int dScaleCount) {
+    PopIn();
+    tNum->SetText(Format("x{0}", num));
+    newTip->SetActive(false);
+    icon->sprite = iconSprite;
+    star->SetStar(0, false);
+    if (moneyLabel) moneyLabel->transform().parent()->gameObject()->SetActive(false);
+    if (dScaleLabel) {
+        dScaleLabel->transform().parent()->gameObject()->SetActive(dScaleCount > 0);
+        dScaleLabel->SetText(Format("{0}", dScaleCount));
+    }
+}
+
+bool ResultItem::coinBadgeShown() const {
+    return moneyLabel && moneyLabel->transform().parent()->gameObject()->activeSelf();
+}
+
+bool ResultItem::dScaleBadgeShown() const {
+    return dScaleLabel && dScaleLabel->transform().parent()->gameObject()->activeSelf();
+}

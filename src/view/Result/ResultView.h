@@ -1,0 +1,67 @@
+#pragma once
+// The fishing-trip result popup: lists the trip's catches one tile at a time (0.4 s, then 0.1 s per tile, real
+// time) with the depth reached; OK pays the sea food's coins with the income bonus, saves the area record and
+// runs the unlock announcements. The listed tiles stay until the next result. Enter or Escape presses OK once it
+// is shown. One per game scene, published as Instance().
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "src/csv/IFishConfig.h"
+#include "src/view/ViewBase.h"
+
+namespace kl {
+class Button;
+class Text;
+}  // namespace kl
+
+class ResultView : public ViewBase {
+public:
+    // What one trip brought back, as the fishing controller keeps it.
+    struct Trip {
+        float maxDepth = 0;                   // metres
+        std::map<int, int> captureFishNew;    // fish id → count, shown with the new-catch tag
+        std::map<int, int> captureFish;       // fish id → count
+        std::vector<IFishConfig> otherItems;  // dragon-scale chests caught
+    };
+
+    static constexpr float kFirstWait = 0.4f, kTileWait = 0.1f, kEmptyWait = 1.0f;
+    static constexpr int kColumns = 4;
+
+    static ResultView* Instance() { return instance_; }
+    // Builds the popup (hidden) under a UI canvas.
+    static ResultView* Create(kl::Transform* canvas);
+
+    kl::GameObject* panelGet = nullptr;
+    kl::GameObject* panelNo = nullptr;
+    kl::GameObject* item = nullptr;  // the hidden template tile
+    kl::Button* btnOK = nullptr;
+    kl::Text* tMaxDepth = nullptr;
+    std::vector<kl::Handle<kl::GameObject>> objs;
+    int totalReward = 0;  // coins of the sea food listed, before the bonus
+
+    // Where Show reads the trip from (the fishing controller); empty: the last `trip` set.
+    std::function<Trip()> tripSource;
+    Trip trip;
+    // The unlock announcements and the tutorial's scraping step, run after closing; either may be empty.
+    std::function<void()> checkUnlock;
+    std::function<void()> checkScaleFish;
+
+    void Show();
+    void ClickClose();
+    void Hide();
+
+    bool listingDone() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    kl::Routine Listing();
+    kl::GameObject* AddTile();
+    bool paid_ = true;
+    static inline ResultView* instance_ = nullptr;
+};

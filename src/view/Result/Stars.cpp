@@ -1,0 +1,29 @@
+#include "src/view/Result/Stars.h"
+
+#include "engine/ui/UIBuild.h"
+
+using namespace kl;
+
+void Stars::Build(float starSize) {
+    for (int i = 0; i < kMaxStars; ++i) {
+        float x = (static_cast<float>(i) - (kMaxStars - 1) * 0.5f) * starSize * 0.9f;
+        GameObject* go = CreateUIObject("Star", &gameObject()->transform(), {0.5f, 0.5f}, {x, 0}, {starSize, starSize});
+        UIImage* img = AddImage(go, Sprite("ui/icons/star"));
+        img->preserveAspect = true;
+        img->raycastTarget = false;
+        stars.push_back(img);
+    }
+}
+
+void Stars::SetStar(int count, bool locked) {
+    for (size_t i = 0; i < stars.size(); ++i) {
+        stars[i]->gameObject()->SetActive(static_cast<int>(i) < count);
+        stars[i]->color = locked ? Color{0.45f, 0.45f, 0.5f, 1} : Color::White();
+    }
+}
+
+int Stars::shown() const {
+    int n = 0;
+    for (auto* s : stars) n += s->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}

@@ -1,0 +1,131 @@
+#include "src/view/Reward/CoinRewardView.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIBuild.h"
+#include "src/data/GameData.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+#include "src/manager/SoundManager.h"
+#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/view/Result/IncomeBonus.h"
+#include "src/view/Result/UIKit.h"
+
+using namespace kl;
+
+namespace {
+std::string Local(const char* key, const char* fallback) {
+    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
+    return s.empty() ? fallback : s;
+}
+
+// One choice: a glass card with the coin amount, the dragon-scale amount under it and a button.
+void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
+    GameObject* card = CreateUIObject(tripled ? "ChoiceX3" : "Choice", p, {0.5f, 0.5f}, {x, -40}, {420, 560});
+    UIKit::Panel(card, "panel_glass");
+    Transform* c = &card->transform();
+    GameObject* coinIcon = CreateUIObject("CoinIcon", c, {0.5f, 1}, {0, -110}, {150, 150});
+    AddImage(coinIcon, Sprite("Image/prop/money"))->preserveAspect = true;
+    GameObject* coinText = CreateUIObject("Coins", c, {0.5f, 1}, {0, -240}, {380, 80});
+    Text* coins = UIKit::Label(coinText, "0", 64, Color::Hex(0xF5D62E));
+    GameObject* lin = CreateUIObject("Scales", c, {0.5f, 1}, {0, -320}, {380, 64});
+    GameObject* linIcon = CreateUIObject("Icon", &lin->transform(), {0, 0.5f}, {60, 0}, {56, 56});
+    AddImage(linIcon, Sprite("Image/prop/diamond"))->preserveAspect = true;
+    GameObject* linLabel = CreateStretched("Label", &lin->transform(), {100, 0}, {0, 0});
+    Text* linText = UIKit::Label(linLabel, "0", 48, Color::Hex(0x7FE3FF), TextAlign::Left);
+    GameObject* btn = CreateUIObject("Button", c, {0.5f, 0}, {0, 100}, {360, 140});
+    Button* b =
+        UIKit::Button(btn, tripled ? "orange" : "green", tripled ? Local("getx3", "Watch x3") : Local("get", "Take"));
+    if (tripled) {
+        GameObject* ad = CreateUIObject("AdIcon", &btn->transform(), {0, 0.5f}, {50, 0}, {70, 70});
+        AddImage(ad, Sprite("ui/icons/ads"))->preserveAspect = true;
+        b->AddListener([view] { view->GetRewardX3Click(); });
+        view->coinNumTextX3 = coins;
+        view->linNumTextX3 = linText;
+        view->linObj_x3 = lin;
+    } else {
+        b->AddListener([view] { view->GetRewardClick(); });
+        view->coinNumText = coins;
+        view->linNumText = linText;
+        view->linObj_1 = lin;
+    }
+}
+}  // namespace
+
+CoinRewardView* CoinRewardView::Create(Transform* canvas) {
+    GameObject* root = CreateStretched("CoinRewardView", canvas);
+    auto* view = root->AddComponent<CoinRewardView>();
+    GameObject* content = CreateStretched("Content", &root->transform());
+    view->content = content;
+    UIKit::Backdrop(&content->transform());
+    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 900});
+    UIKit::Panel(panel, "panel_wood");
+    view->anim = &panel->transform();
+    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -100}, {800, 110});
+    UIKit::Label(title, Local("reward", "Payment"), 80, Color::White());
+    Choice(view, &panel->transform(), -225, false);
+    Choice(view, &panel->transform(), 225, true);
+    content->SetActive(false);
+    return view;
+}
+
+void CoinRewardView::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void CoinRewardView::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void CoinRewardView::Show(int coinNum, int linNum, Callback callback) {
+    callBack = std::move(callback);
+    currentRewardMoney = IncomeBonus::Apply(coinNum);
+    currentRewardLin = linNum;
+    pending_ = true;
+    AnimPopupShow();
+    const char* x3 = "{0}<color=#EECC00>x3</color>";
+    if (coinNumText) coinNumText->SetText(Format("{0}", currentRewardMoney));
+    if (coinNumTextX3) coinNumTextX3->SetText(Format(x3, currentRewardMoney));
+    bool lin = currentRewardLin > 0;
+    if (linObj_1) linObj_1->SetActive(lin);
+    if (linObj_x3) linObj_x3->SetActive(lin);
+    if (lin && linNumText) linNumText->SetText(Format("{0}", currentRewardLin));
+    if (lin && linNumTextX3) linNumTextX3->SetText(Format(x3, currentRewardLin));
+    if (SoundManager::Instance()) SoundManager::Instance()->PlaySound("Coin");
+}
+
+void CoinRewardView::Pay(int factor) {
+    // A payment is taken once: a late advertisement callback or a second press finds nothing pending.
+    if (!pending_) return;
+    pending_ = false;
+    GameData& data = GameData::single();
+    if (currentRewardLin > 0) {
+        data.LongMen().cnob += factor * currentRewardLin;
+        EventManager::Single().InvokeEvent(EventKeys::refresh_money);
+    }
+    data.AddMoney(factor * currentRewardMoney);
+    Callback cb = std::move(callBack);
+    callBack = nullptr;
+    if (cb) cb();
+    Close();
+}
+
+void CoinRewardView::GetRewardClick() { Pay(1); }
+
+void CoinRewardView::GetRewardX3Click() {
+    if (!pending_) return;
+    Handle<CoinRewardView> self(this);
+    AdsBridge::Instance().ShowReward(
+        IAdsBridge::AdKeys::key1,
+        [self] {
+            if (CoinRewardView* v = self.Get()) v->Pay(3);
+        },
+        nullptr);
+}
+
+void CoinRewardView::Close() {
+    if (!GameData::single().SaveData()) Log::Error("金币奖励后保存失败");
+    AnimPopupHide(nullptr);
+    if (checkUpgrade) checkUpgrade();
+}
