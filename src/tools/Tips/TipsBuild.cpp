@@ -79,29 +79,22 @@ Button* AddBigButton(Transform* parent, const char* name, const char* sprite, Ve
 void Tips::Build(GameObject& root) {
     Transform* rt = &root.transform();
 
-    // Tips float over everything, above the middle of the screen.
-    GameObject* tipRoot = CreateUIObject("TipRoot", rt, {0.5f, 0.62f}, {0, 0}, {10, 10});
-    GameObject* tip = Instantiate(kTipPrefab, &tipRoot->transform());
-    tip->SetActive(false);
-    GameObject* tipActivity = Instantiate(kTipActivityPrefab, &tipRoot->transform());
-    tipActivity->SetActive(false);
-
     // Dialog: a dim layer that swallows taps, the panel in the middle.
     GameObject* dialog = CreateStretched("Dialog", rt);
     AddImage(dialog, Sprite(), Color(0, 0, 0, 0.55f));
     GameObject* panel = CreateUIObject("Panel", &dialog->transform(), {0.5f, 0.5f}, {0, 0}, {920, 800});
     AddPanel(panel, "ui/panel_wood", 48, 52, 48, 52);
-    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -92}, {760, 96});
+    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -60}, {760, 96});
     Text* titleText = AddFittedText(title, 62, kCream, true, 4);
-    GameObject* box = CreateUIObject("MessageBox", &panel->transform(), {0.5f, 0.5f}, {0, 30}, {800, 400});
+    GameObject* box = CreateUIObject("MessageBox", &panel->transform(), {0.5f, 0.5f}, {0, 20}, {800, 360});
     AddPanel(box, "ui/panel_glass", 48, 52, 48, 52);
     GameObject* message = CreateStretched("Message", &box->transform(), {50, 40}, {-50, -40});
     Text* messageText = AddFittedText(message, 46, kInk);
     messageText->spriteAtlas = {Sprite("ui/icons/diamond")};
     Text* okLabel = nullptr;
     Text* noLabel = nullptr;
-    Button* ok = AddBigButton(&panel->transform(), "BtnOk", "ui/button_green", {200, 118}, &okLabel);
-    Button* no = AddBigButton(&panel->transform(), "BtnNo", "ui/button_red", {-200, 118}, &noLabel);
+    Button* ok = AddBigButton(&panel->transform(), "BtnOk", "ui/button_green", {200, 60}, &okLabel);
+    Button* no = AddBigButton(&panel->transform(), "BtnNo", "ui/button_red", {-200, 60}, &noLabel);
     dialog->SetActive(false);
 
     // Wait: a dim layer, a turning gear and its caption.
@@ -117,6 +110,13 @@ void Tips::Build(GameObject& root) {
     GameObject* caption = CreateUIObject("Caption", &wait->transform(), {0.5f, 0.5f}, {0, -110}, {860, 110});
     Text* waitText = AddFittedText(caption, 48, Color::White(), true, 3);
     wait->SetActive(false);
+
+    // Tips float over everything (drawn last), above the middle of the screen.
+    GameObject* tipRoot = CreateUIObject("TipRoot", rt, {0.5f, 0.62f}, {0, 0}, {10, 10});
+    GameObject* tip = Instantiate(kTipPrefab, &tipRoot->transform());
+    tip->SetActive(false);
+    GameObject* tipActivity = Instantiate(kTipActivityPrefab, &tipRoot->transform());
+    tipActivity->SetActive(false);
 
     Tips* tips = root.AddComponent<Tips>();
     tips->dialogObj = dialog;
