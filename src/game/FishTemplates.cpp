@@ -1,0 +1,87 @@
+#include "src/game/FishTemplates.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/Debris.h"
+#include "src/game/FishGSL.h"
+#include "src/game/FishMove.h"
+#include "src/game/GameConfig.h"
+#include "src/manager/ResourceManager.h"
+
+using namespace kl;
+
+namespace {
+constexpr float kMetre = 0.7f;
+
+void Body(GameObject& root, const std::string& sprite, float width, float radius) {
+    root.tag = "Fish";
+    auto* renderer = root.AddComponent<SpriteRenderer>(Sprite(sprite));
+    renderer->size = {width, 0};
+    auto* collider = root.AddComponent<CircleCollider2D>();
+    collider->SetRadius(radius);
+    collider->SetTrigger(true);
+}
+
+std::shared_ptr<const Prefab> Marker() {
+    static auto marker = std::make_shared<const Prefab>(
+        Prefab{"arrow", [](GameObject& root) {
+                   GameObject* icon = GameObject::Create("icon", &root.transform());
+                   icon->AddComponent<SpriteRenderer>(Sprite("ui/icons/arrow_left"))->size = {0.8f, 0.8f};
+                   GameObject* label = GameObject::Create("distance", &root.transform());
+                   label->AddComponent<Text>("", 28);
+               }});
+    return marker;
+}
+}  // namespace
+
+void FishTemplates::RegisterFor(int area, const IFishConfig& record) {
+    auto type = static_cast<GameConfig::FishType>(record.type);
+    std::string sprite = Format("sprites/fish/{0}/{1}", area, record.id);
+    Prefab prefab;
+    prefab.name = Format("fish_{0}", record.id);
+    if (record.rarity == 1 && type == GameConfig::FishType::Fish) {
+        // Gatekeepers hold the middle of their band.
+        float y = -kMetre * 0.5f * static_cast<float>(record.minDepth + record.maxDepth) - 5.0f;
+        prefab.build = [sprite, y](GameObject& root) {
+            Body(root, sprite, 4.0f, 1.6f);
+            auto* gsl = root.AddComponent<FishGSL>();
+            gsl->posX = 0;
+            gsl->posY = y;
+            gsl->updown = true;
+            gsl->updownSpeed = 1;
+        };
+    } else if (type == GameConfig::FishType::Fish || type == GameConfig::FishType::ActivityFish) {
+        prefab.build = [sprite](GameObject& root) {
+            Body(root, sprite, 2.0f, 0.8f);
+            root.AddComponent<FishMove>();
+        };
+    } else {
+        bool marked = type == GameConfig::FishType::DragonScaleChest || record.rarity >= 2;
+        prefab.build = [sprite, marked](GameObject& root) {
+            Body(root, sprite, 1.6f, 0.8f);
+            auto* debris = root.AddComponent<Debris>();
+            if (marked) debris->arrow = Marker();
+        };
+    }
+    ResourceManager::Single().RegisterTemplate(Format("prefab/fishswim/{0}/{1}", area, record.id), std::move(prefab));
+}
+
+void FishTemplates::RegisterEgg() {
+    ResourceManager::Single().RegisterTemplate("prefab/fishswim/def/eggfish",
+                                               Prefab{"eggfish", [](GameObject& root) {
+                                                          Body(root, "sprites/egg/egg_0", 1.0f, 0.6f);
+                                                          auto* debris = root.AddComponent<Debris>();
+                                                          debris->speed = 0.3f;
+                                                          debris->arrow = Marker();
+                                                      }});
+}
+
+void FishTemplates::RegisterLoadedArea() {
+    int area = ConfigInit::Instance().CurrentArea();
+    for (auto& [id, record] : ConfigInit::Instance().FishConfigs()) RegisterFor(area, record);
+    RegisterEgg();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Registers the creature templates of the areas' fish tables with the resource loader:
+// "prefab/fishswim/<area>/<id>" for every row of the loaded table and "prefab/fishswim/def/eggfish".
+// Fish swim (FishMove), gatekeepers sit and bob (FishGSL), sea food and chests drift (Debris; rare ones and
+// chests carry a distance marker). Each has its generated sprite, a trigger circle and the tag "Fish".
+#include "src/csv/IFishConfig.h"
+
+class FishTemplates {
+public:
+    // Registers the templates for the tables currently loaded in ConfigInit, for that area.
+    static void RegisterLoadedArea();
+    static void RegisterFor(int area, const IFishConfig& record);
+    static void RegisterEgg();
+};

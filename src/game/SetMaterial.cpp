@@ -1,0 +1,11 @@
+#include "src/game/SetMaterial.h"
+
+#include "engine/render/SpriteRenderer.h"
+
+void SetMaterial::Start() {
+    if (!spriteRenderer || !material) return;
+    if (matNew)
+        spriteRenderer->SetSharedMaterial(std::make_shared<kl::Material>(*material));
+    else
+        spriteRenderer->SetSharedMaterial(material);
+}
