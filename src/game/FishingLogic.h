@@ -1,0 +1,133 @@
+#pragma once
+// Runs one fishing trip: spends bait, refreshes the sea, creates the hook under the rod tip, sinks and steers it
+// every frame, stops it at walls, drives the sinker descent and the darkness of the deep sea, keeps line length,
+// depth and catch tallies, and ends the trip with the reel-in. One per sea-area scene, published as Instance().
+//
+// Units: depths in metres below the rod tip (1 m = GameStatus::depthometer units), positions in world units,
+// times in seconds of game time. The screens and the sea population are reached through `links`; an empty link
+// does nothing, so the trip runs headless without them.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Layers.h"
+#include "src/csv/IFishConfig.h"
+#include "src/csv/IHookMatConfig.h"
+#include "src/csv/IRodConfig.h"
+
+namespace kl {
+class Transform;
+class SpriteRenderer;
+class Material;
+}  // namespace kl
+class CameraFollow;
+class Hook;
+
+class FishingLogic : public kl::Component {
+public:
+    // The screens and the sea population as the trip sees them.
+    struct Links {
+        std::function<void(const std::string& message, float offsetY)> showTip;
+        std::function<void()> showBaitView;
+        std::function<void()> showResultView;
+        std::function<void(int eggId)> showEggView;
+        // Main screen.
+        std::function<void(bool fishing)> goFishing;
+        std::function<void(int count, int limit)> setFishCount;
+        std::function<void(int lineMetres, int rodLength)> setDepth;
+        std::function<void(int depth, int sinkerDepth)> setSinker;
+        std::function<void(bool show)> showSinkerTip;
+        std::function<void()> showDeepLightTip;
+        std::function<void(int depth)> refreshRightDeep;
+        std::function<void()> refreshUI;
+        // Sea population.
+        std::function<void()> checkFishs;
+        std::function<void()> checkDragonChest;
+        std::function<void()> checkEgg;
+        std::function<void()> setEggOwned;
+        std::function<void()> initFishs;
+    };
+
+    static FishingLogic* Instance() { return instance_; }
+
+    static constexpr float defCameraSpeed = 6.0f;
+    static constexpr float fastCameraSpeed = 24.0f;
+    static constexpr const char* keySinkerOnOff = "keySinkerOnOff";
+    static constexpr float kDarknessCap = 0.92f;
+    static constexpr float kMaxReelIn = 5.0f;  // seconds; a longer reel-in is cut short
+
+    Links links;
+
+    // Scene references.
+    kl::Transform* playerCameraPos = nullptr;
+    CameraFollow* cameraFollow = nullptr;
+    kl::Transform* cameraWord = nullptr;
+    kl::Transform* hookPoint = nullptr;
+    kl::SpriteRenderer* deepLight = nullptr;
+
+    // Read by the result screen after a trip.
+    std::map<int, int> captureFish;
+    std::map<int, int> captureFishNew;
+    std::vector<IFishConfig> otherItems;
+
+    float hookRotateSpeed = 200.0f;  // degrees per second
+    int direction = 0;
+    bool isHitWall = false;
+    float lineLength = 0;    // metres paid out under the rod's power
+    float currentDepth = 0;  // metres
+    float maxDepth = 0;      // metres, since the scene was loaded
+    float rayLength = 2;     // units
+    kl::LayerMask layerWall;
+    kl::Vec2 moveDirection{};
+    kl::Vec2 hookPos{};
+    int currentFishCount = 0;
+    IRodConfig rodConfig;
+    IHookMatConfig hookMatConfig;
+    int lastTriggeredDepth = 0;
+    bool deepTipShowed = false;
+    float minLight = 0, maxLight = 1;
+    int sinkerDepth = 0;
+    bool isSinkerDeep = false;
+
+    FishingLogic();
+    ~FishingLogic() override;
+
+    // The hook of the running trip, or nullptr between trips.
+    Hook* hook() const;
+
+    void StartFishing();
+    void StopFishing();
+    void ReelInComplete();
+    void ToLeft(bool down);
+    void ToRight(bool down);
+    // Shows the catch count and stops the trip when the line, the bag or the hook material is used up; true
+    // when it stopped the trip.
+    bool CheckIsFishStop();
+    void AddFish(int fishId, int type);
+    void AddOtherItem(const IFishConfig& record);
+    void ChangeSeason(int season);
+    void DoShakeCamera();
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void SetLight();
+    void SetSinker();
+    void ArriveSinker();
+    void RefreshDeepLight();
+    void DescentFrame();
+    void KeyboardWalk();
+    void KeyboardSteer();
+    void SetCameraSpeed(float speed);
+    float CameraSpeed() const;
+    void SetCameraTarget(kl::Transform* target);
+    kl::Material* DeepMaterial();
+
+    static FishingLogic* instance_;
+    kl::Handle<Hook> hook_;
+};

@@ -1,0 +1,111 @@
+#include "src/game/PlayerMove.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "src/game/GameStatus.h"
+#include "src/manager/SoundManager.h"
+
+using namespace kl;
+
+PlayerMove* PlayerMove::instance_ = nullptr;
+
+namespace {
+bool TripRunning() {
+    GameStatus* status = GameStatus::Instance();
+    return status && status->isFishing;
+}
+
+int StationOf(const std::string& name) {
+    if (name == "colliderFishing") return 1;
+    if (name == "colliderScrape") return 2;
+    if (name == "colliderFeed") return 3;
+    return 0;
+}
+}  // namespace
+
+PlayerMove::PlayerMove() { instance_ = this; }
+
+PlayerMove::~PlayerMove() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void PlayerMove::Awake() { trans = &transform(); }
+
+void PlayerMove::MoveLeft(bool down) {
+    direction = down ? -1 : 0;
+    PlayerAnim(direction);
+}
+
+void PlayerMove::MoveRight(bool down) {
+    direction = down ? 1 : 0;
+    PlayerAnim(direction);
+}
+
+void PlayerMove::PlayerAnim(int direct) {
+    animation = direct == 0 ? "idle" : "walk";
+    if (direct != 0 && roleIcon) roleIcon->flipX = direct < 0;
+    if (spriteAnim) spriteAnim(animation);
+}
+
+void PlayerMove::Update() {
+    if (direction == 0 || isMoving) return;
+    if (TripRunning()) {
+        direction = 0;
+        return;
+    }
+    deltaTime = Time::deltaTime();
+    pos = trans->localPosition();
+    pos.x += speed * static_cast<float>(direction) * deltaTime;
+    float lo = colliderFishing ? colliderFishing->localPosition().x : pos.x;
+    float hi = colliderFeed ? colliderFeed->localPosition().x : pos.x;
+    pos.x = Clamp(pos.x, lo, hi);
+    pos.z = 0;
+    trans->SetLocalPosition(pos);
+}
+
+void PlayerMove::ClickMoveTo(int index) {
+    if (isMoving || TripRunning() || Time::time() < clickTime) return;
+    if (links.blocked && links.blocked()) return;
+    clickTime = Time::time() + kClickInterval;
+    Transform* station = index == 2 ? colliderScrape : index == 1 ? colliderFishing : colliderFeed;
+    if (!station) return;
+    isMoving = true;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Walk");
+    if (Vec2::Distance(trans->position().xy(), station->position().xy()) <= kArriveDistance) {
+        Arrive();
+        return;
+    }
+    float targetX = station->localPosition().x;
+    PlayerAnim(targetX < trans->localPosition().x ? -1 : 1);
+    Tweens::LocalMoveX(*trans, targetX, 0.5f).OnComplete([this] { Arrive(); });
+}
+
+void PlayerMove::Arrive() {
+    PlayerAnim(0);
+    isMoving = false;
+    if (links.clickGoFishing) links.clickGoFishing();
+}
+
+void PlayerMove::SetFeedIcon(const Sprite* sprite, int index) {
+    if (feedIcon && sprite) feedIcon->sprite = *sprite;
+    std::string_view key = index == 3 ? "feed" : "help";
+    tFeed = links.text ? links.text(key) : std::string(key);
+}
+
+void PlayerMove::SetRoleSpriteAndAnimation(SpriteRenderer* renderer, std::function<void(const std::string&)> anim) {
+    roleIcon = renderer;
+    spriteAnim = std::move(anim);
+}
+
+void PlayerMove::OnTriggerEnter2D(Collider2D& other) {
+    int station = StationOf(other.gameObject()->name);
+    if (station != 0 && links.refreshActionUI) links.refreshActionUI(station);
+}
+
+void PlayerMove::OnTriggerExit2D(Collider2D& other) {
+    if (StationOf(other.gameObject()->name) != 0 && links.refreshActionUI) links.refreshActionUI(0);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The character on the boat deck: walks with the arrows between the fishing station (left end) and the
+// feeding station (right end), walks by itself to a station on a click and then presses that station's action,
+// and tells the main screen which station it stands at. Frozen during a trip. Published as Instance().
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace kl {
+class Collider2D;
+class Sprite;
+class SpriteRenderer;
+class Transform;
+}  // namespace kl
+
+class PlayerMove : public kl::Component {
+public:
+    // The main screen and the screens that block a station click.
+    struct Links {
+        std::function<void(int station)> refreshActionUI;  // 0 none, 1 fishing, 2 scraping, 3 feeding
+        std::function<void()> clickGoFishing;
+        std::function<bool()> blocked;  // scraping or help screen open, or the customer queue busy
+        std::function<std::string(std::string_view key)> text;
+    };
+    static PlayerMove* Instance() { return instance_; }
+    static constexpr float kClickInterval = 0.5f;
+    static constexpr float kArriveDistance = 0.2f;
+
+    Links links;
+    kl::Transform* trans = nullptr;
+    float speed = 5.0f;  // units per second
+    kl::SpriteRenderer* feedIcon = nullptr;
+    std::string tFeed;  // the text under the feeding icon
+    kl::Transform* colliderFishing = nullptr;
+    kl::Transform* colliderScrape = nullptr;
+    kl::Transform* colliderFeed = nullptr;
+    kl::SpriteRenderer* roleIcon = nullptr;
+    std::function<void(const std::string& clip)> spriteAnim;  // plays a named clip of the frame animation
+    std::string animation = "idle";                           // the clip last asked for
+    int direction = 0;
+    kl::Vec3 pos{};
+    float deltaTime = 0;
+    bool isMoving = false;
+    float clickTime = 0;
+
+    PlayerMove();
+    ~PlayerMove() override;
+
+    void MoveLeft(bool down);
+    void MoveRight(bool down);
+    // 0: "idle"; otherwise "walk", mirrored when direct < 0.
+    void PlayerAnim(int direct);
+    // 1 fishing, 2 scraping, anything else feeding.
+    void ClickMoveTo(int index);
+    void SetFeedIcon(const kl::Sprite* sprite, int index);
+    void SetRoleSpriteAndAnimation(kl::SpriteRenderer* renderer, std::function<void(const std::string&)> anim);
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter2D(kl::Collider2D& other) override;
+    void OnTriggerExit2D(kl::Collider2D& other) override;
+
+private:
+    void Arrive();
+    static PlayerMove* instance_;
+};
