@@ -1,0 +1,31 @@
+#pragma once
+// Swaps the character and boat models when a skin is worn: on "change_role" it loads "prefab/skin/skin_{RoleId}",
+// on "change_ship" "prefab/ship/ship_{ShipId}", and replaces the old model under its parent. A missing model
+// leaves the old one in place. Listens from OnEnable until destroyed.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "src/event/EventSubscription.h"
+
+namespace kl {
+class Transform;
+}
+class PlayerMove;
+
+class SkinManager : public kl::Component {
+public:
+    kl::Transform* shipParent = nullptr;
+    kl::Transform* roleParent = nullptr;
+    PlayerMove* playerMove = nullptr;
+    kl::Handle<kl::GameObject> ship;
+    kl::Handle<kl::GameObject> role;
+
+    void ChangeRole();
+    void ChangeShip();
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    kl::EventSubscription roleSubscription_;
+    kl::EventSubscription shipSubscription_;
+};
