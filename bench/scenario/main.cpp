@@ -1,0 +1,101 @@
+// kelpline-bench sea [--creatures N] [--frames F]: N swimming creatures over twenty 50 m bands, a hook sinking
+// through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value line.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/game/FishMove.h"
+#include "src/game/SeaContext.h"
+
+using namespace kl;
+
+namespace {
+// The hook sinks at a first-level rod's speed (3 units per second before the 0.8 factor).
+constexpr float kHookSpeed = 3.0f * 0.8f;
+
+class Follow : public Component {
+public:
+    Transform* target = nullptr;
+    void LateUpdate() override {
+        Vec3 p = transform().position(), t = target->position();
+        float k = Clamp01(Time::deltaTime() * 6.0f);
+        transform().SetPosition({p.x + (t.x - p.x) * k, p.y + (t.y - p.y) * k, -100});
+    }
+};
+
+class Sink : public Component {
+public:
+    void Update() override { transform().TranslateLocal({0, -kHookSpeed * Time::deltaTime(), 0}); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "sea") != 0) {
+        std::fprintf(stderr, "usage: kelpline-bench sea [--creatures N] [--frames F]\n");
+        return 2;
+    }
+    int creatures = 2000, frames = 6000;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--creatures") == 0)
+            creatures = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--render") == 0) {
+            std::fprintf(stderr, "--render is not available in this build\n");
+            return 2;
+        }
+    }
+    Engine engine;
+    Random::Seed(42);
+    GameObject* sea = GameObject::Create("fishParent");
+    RandomStream& random = Random::Stream("bench");
+    for (int i = 0; i < creatures; ++i) {
+        int band = i % 20;
+        GameObject* go = GameObject::Create("fish", &sea->transform());
+        go->tag = "Fish";
+        go->AddComponent<SpriteRenderer>(Sprite("sprites/fish/0/11001"))->size = {2, 0};
+        auto* collider = go->AddComponent<CircleCollider2D>();
+        collider->SetRadius(0.8f);
+        collider->SetTrigger(true);
+        auto* fish = go->AddComponent<FishMove>();
+        IFishConfig record;
+        record.id = 1000 + band;
+        record.hp = 1;
+        record.size = 1;
+        record.minDepth = band * 50;
+        record.maxDepth = band * 50 + 50;
+        fish->SetConfig(record);
+        float depth = static_cast<float>(random.Range(record.minDepth, record.maxDepth));
+        go->transform().SetLocalPosition({random.Range(-25.0f, 25.0f), -0.7f * depth - 5, 0});
+        fish->InitData();
+    }
+    GameObject* hook = GameObject::Create("hook");
+    hook->AddComponent<Sink>();
+    auto* hookCollider = hook->AddComponent<CircleCollider2D>();
+    hookCollider->SetRadius(0.4f);
+    hookCollider->SetTrigger(true);
+    GameObject* camera = GameObject::Create("camera");
+    camera->AddComponent<Follow>()->target = &hook->transform();
+    SeaContext& context = SeaContext::Current();
+    context.optimize = true;
+    context.isFishing = true;
+    context.followCamera = &camera->transform();
+    context.hook = &hook->transform();
+
+    engine.StepFixed(2);  // starts
+    auto t0 = std::chrono::steady_clock::now();
+    engine.StepFixed(frames);
+    auto t1 = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    std::printf("scenario=sea creatures=%d frames=%d hook_depth_m=%.0f total_ms=%.1f ms_per_frame=%.4f\n", creatures,
+                frames, -hook->transform().position().y / 0.7f, ms, ms / frames);
+    return 0;
+}
