@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/FishMove.h"
 #include "src/game/SeaContext.h"
@@ -55,12 +56,16 @@ int main(int argc, char** argv) {
     }
     Engine engine;
     Random::Seed(42);
+    // Creatures never touch each other, only the hook and the walls.
+    constexpr int kFishLayer = 8;
+    Layers::IgnoreLayerCollision(kFishLayer, kFishLayer);
     GameObject* sea = GameObject::Create("fishParent");
     RandomStream& random = Random::Stream("bench");
     for (int i = 0; i < creatures; ++i) {
         int band = i % 20;
         GameObject* go = GameObject::Create("fish", &sea->transform());
         go->tag = "Fish";
+        go->layer = kFishLayer;
         go->AddComponent<SpriteRenderer>(Sprite("sprites/fish/0/11001"))->size = {2, 0};
         auto* collider = go->AddComponent<CircleCollider2D>();
         collider->SetRadius(0.8f);
