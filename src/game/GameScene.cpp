@@ -68,8 +68,8 @@ void BuildSea(kl::GameObject& root, int area) {
     }
     // Water: the area's gradient from the surface down, then the deep.
     const std::string water = kl::Format("sprites/env/water_{0}", area);
-    AddSprite(root, "Water", water, {0, -30, 0}, {GameScene::kSeaWidth, 60}, -70);
-    AddSprite(root, "Deep", water, {0, -160, 0}, {GameScene::kSeaWidth, 200}, -70, kl::Color(0.12f, 0.14f, 0.2f, 1));
+    AddSprite(root, "Water", water, {0, -12, 0}, {GameScene::kSeaWidth, 24}, -70);
+    AddSprite(root, "Deep", water, {0, -124, 0}, {GameScene::kSeaWidth, 200}, -71, kl::Color(0.12f, 0.14f, 0.2f, 1));
     // Waves behind the boat and a front row over its waterline, drifting against each other.
     const std::string wave = kl::Format("sprites/env/wave_{0}", area);
     for (int row = 0; row < 2; ++row) {

@@ -63,7 +63,7 @@ void BuildStartScene() {
     back->border[1] = back->border[3] = 52;
     back->borderScale = 0.8f;
     auto* fillGo = kl::CreateStretched("Fill", &bar->transform(), {14, 14}, {-14, -14});
-    auto* fill = kl::AddImage(fillGo, kl::Sprite(), kl::Color::Hex(0x4CC46A));
+    auto* fill = kl::AddImage(fillGo, kl::Sprite("ui/button_green"));
     fill->type = kl::UIImage::Type::Filled;
     fill->fillAmount = 0;
     auto* slider = bar->AddComponent<kl::Slider>();
