@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "src/modules/ads/AdsBridge.h"
+#include "src/result/PopupFixture.h"
+#include "src/view/Reward/CoinRewardView.h"
+
+using namespace kl;
+using namespace kl::test;
+
+namespace {
+// An advertisement that waits for the test to finish it.
+class ScriptedAds : public IAdsBridge {
+public:
+    Success success;
+    Failed failed;
+    int shown = 0;
+    void ShowReward(AdKeys, Success s, Failed f) override {
+        ++shown;
+        success = std::move(s);
+        failed = std::move(f);
+    }
+};
+
+class CoinRewardViewTest : public PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        view = CoinRewardView::Create(&canvas->transform());
+        ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
+        AdsBridge::Instance().InitAds(ads);
+        data().Buff().roleBf = 20;
+    }
+    void TearDown() override {
+        AdsBridge::Instance().InitAds(nullptr);
+        PopupFixture::TearDown();
+    }
+    CoinRewardView* view = nullptr;
+    ScriptedAds* ads = nullptr;
+    int calls = 0;
+};
+}  // namespace
+
+TEST_F(CoinRewardViewTest, ShowsTheBonusedPaymentAndThePlainChoicePaysItOnce) {
+    int before = data().Money();
+    view->Show(100, 0, [this] { ++calls; });
+    EXPECT_EQ(view->coinNumText->text(), "120");
+    EXPECT_EQ(view->coinNumTextX3->text(), "120<color=#EECC00>x3</color>");
+    EXPECT_FALSE(view->linObj_1->activeSelf());
+    view->GetRewardClick();
+    view->GetRewardClick();
+    EXPECT_EQ(data().Money() - before, 120);
+    EXPECT_EQ(calls, 1);
+    engine.StepFixed(30);
+    EXPECT_FALSE(view->content->activeSelf());
+}
+
+TEST_F(CoinRewardViewTest, AdvertisementTriplesCoinsAndScalesOnlyWhenItCompletes) {
+    int before = data().Money();
+    int cnob = data().LongMen().cnob;
+    view->Show(100, 5, [this] { ++calls; });
+    EXPECT_TRUE(view->linObj_x3->activeSelf());
+    EXPECT_EQ(view->linNumTextX3->text(), "5<color=#EECC00>x3</color>");
+
+    view->GetRewardX3Click();
+    ASSERT_EQ(ads->shown, 1);
+    EXPECT_FALSE(ads->failed) << "no failure handler: a failed advertisement leaves the popup as it is";
+    EXPECT_EQ(data().Money(), before);
+    EXPECT_TRUE(view->content->activeSelf());
+
+    ads->success();
+    EXPECT_EQ(data().Money() - before, 360);
+    EXPECT_EQ(data().LongMen().cnob - cnob, 15);
+    EXPECT_EQ(calls, 1);
+    ads->success();  // a late duplicate grants nothing more
+    view->GetRewardClick();
+    EXPECT_EQ(data().Money() - before, 360);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CoinRewardViewTest, NewPaymentReplacesThePendingOne) {
+    int before = data().Money();
+    int first = 0;
+    view->Show(50, 0, [&] { ++first; });
+    view->Show(10, 0, [this] { ++calls; });
+    view->GetRewardClick();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(data().Money() - before, 12);
+}

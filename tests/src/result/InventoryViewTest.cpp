@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/result/PopupFixture.h"
+#include "src/view/Inventory/InventoryItem.h"
+#include "src/view/Inventory/InventoryView.h"
+
+using namespace kl;
+using namespace kl::test;
+
+namespace {
+class InventoryViewTest : public PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        view = InventoryView::Create(&canvas->transform());
+    }
+    static std::string Label(const Handle<GameObject>& h) {
+        return h.Get()->GetComponent<InventoryItem>()->countLabel->text();
+    }
+    static float Height(const Handle<GameObject>& h) { return h.Get()->GetComponent<RectTransform>()->size().y; }
+    InventoryView* view = nullptr;
+};
+}  // namespace
+
+TEST_F(InventoryViewTest, FishEntriesAreCountedByKindAndSizedBySize) {
+    data().dataMap.unscaledFishes = {{101, 0}, {103, 0}, {101, 0}, {102, 0}, {102, 0}, {102, 0}};
+    view->Show(InventoryType::Fish);
+    EXPECT_EQ(view->titleLabel->text(), "Fish");
+    ASSERT_EQ(view->leftObjs.size(), 2u);
+    ASSERT_EQ(view->rightObjs.size(), 1u);
+    EXPECT_EQ(Label(view->leftObjs[0]), "X2");
+    EXPECT_FLOAT_EQ(Height(view->leftObjs[0]), 400);  // size 3 → 480, clamped
+    EXPECT_EQ(Label(view->leftObjs[1]), "X1");
+    EXPECT_FLOAT_EQ(Height(view->leftObjs[1]), 100);  // size 0.5 → 80, raised
+    EXPECT_EQ(Label(view->rightObjs[0]), "X3");
+    EXPECT_FLOAT_EQ(InventoryView::EntryHeight(1.5f), 240);
+}
+
+TEST_F(InventoryViewTest, MeatListsEveryPieceAndReopeningRebuilds) {
+    data().dataMap.unscaledFishes = {{101, 0}};
+    view->Show(InventoryType::Fish);
+    data().dataMap.scaledFishes = {{101, 12}, {104, 5}, {103, 30}};
+    view->Show(InventoryType::Food);
+    engine.StepFixed();
+    EXPECT_EQ(view->titleLabel->text(), "Sea food");
+    ASSERT_EQ(view->leftObjs.size(), 2u);
+    ASSERT_EQ(view->rightObjs.size(), 1u);
+    EXPECT_EQ(Label(view->leftObjs[0]), "12");
+    EXPECT_EQ(Label(view->leftObjs[1]), "30");
+    EXPECT_EQ(Label(view->rightObjs[0]), "5");
+}
