@@ -36,27 +36,26 @@ void ResultItem::Build(GameObject& root) {
     auto* item = root.AddComponent<ResultItem>();
     Transform* t = &root.transform();
 
-    GameObject* frame = CreateUIObject("Frame", t, {0.5f, 1}, {0, -110}, {220, 220});
+    GameObject* frame = CreateUIObject("Frame", t, {0.5f, 1}, {0, 0}, {220, 220});
     UIKit::Panel(frame, "panel_glass");
     GameObject* ic = CreateUIObject("Icon", &frame->transform(), {0.5f, 0.5f}, {0, 6}, {180, 180});
     item->icon = AddImage(ic, Sprite());
     item->icon->preserveAspect = true;
 
-    GameObject* num = CreateUIObject("Num", &frame->transform(), {1, 0}, {-60, 30}, {110, 56});
-    item->tNum = UIKit::Label(num, "x0", 44, Color::White(), TextAlign::Right);
+    GameObject* num = CreateUIObject("Num", &frame->transform(), {1, 0}, {-14, 8}, {110, 56});
+    item->tNum = UIKit::Label(num, "x0", 44, kNavy, TextAlign::Right);
 
     item->newTip = CreateUIObject("NewTip", &frame->transform(), {0, 1}, {48, -22}, {104, 48});
     AddImage(item->newTip, Sprite(), Color::Hex(0xE53935));
     GameObject* newText = CreateStretched("Label", &item->newTip->transform());
     UIKit::Label(newText, "NEW", 32, Color::White());
 
-    GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -236}, {200, 36});
+    GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -228}, {200, 36});
     item->star = stars->AddComponent<Stars>();
     item->star->Build(36);
 
-    item->moneyLabel = Badge(t, "CoinBadge", {0, 32}, "ui/icons/coin", kGold);
-    item->dScaleLabel = Badge(t, "ScaleBadge", {0, 32}, "Image/prop/diamond", Color::Hex(0x7FE3FF));
-    (void)kNavy;
+    item->moneyLabel = Badge(t, "CoinBadge", {0, 0}, "ui/icons/coin", kGold);
+    item->dScaleLabel = Badge(t, "ScaleBadge", {0, 0}, "Image/prop/diamond", Color::Hex(0x7FE3FF));
 }
 
 void ResultItem::PopIn() {

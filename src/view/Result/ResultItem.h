@@ -16,7 +16,7 @@ class Stars;
 
 class ResultItem : public kl::Component {
 public:
-    static constexpr float kWidth = 220, kHeight = 300;
+    static constexpr float kWidth = 220, kHeight = 340;
     static constexpr float kPopSeconds = 0.4f;
 
     kl::GameObject* newTip = nullptr;

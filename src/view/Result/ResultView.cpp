@@ -42,8 +42,8 @@ ResultView* ResultView::Create(Transform* canvas) {
     GameObject* depth = CreateUIObject("MaxDepth", p, {0.5f, 1}, {0, -210}, {820, 80});
     view->tMaxDepth = UIKit::Label(depth, "", 52, Color::White());
 
-    view->panelGet = CreateUIObject("PanelGet", p, {0.5f, 0.5f}, {0, -20}, {920, 860});
-    view->panelNo = CreateUIObject("PanelNo", p, {0.5f, 0.5f}, {0, -20}, {920, 860});
+    view->panelGet = CreateUIObject("PanelGet", p, {0.5f, 0.5f}, {0, -90}, {920, 760});
+    view->panelNo = CreateUIObject("PanelNo", p, {0.5f, 0.5f}, {0, -90}, {920, 760});
     GameObject* none = CreateStretched("Label", &view->panelNo->transform());
     UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 56, Color::Hex(0xDDE8F0));
 
@@ -81,7 +81,7 @@ GameObject* ResultView::AddTile() {
     int index = static_cast<int>(objs.size());
     int col = index % kColumns, row = index / kColumns;
     float x = (static_cast<float>(col) - (kColumns - 1) * 0.5f) * (ResultItem::kWidth + 10);
-    float y = 430 - ResultItem::kHeight * 0.5f - static_cast<float>(row) * (ResultItem::kHeight + 10);
+    float y = 380 - ResultItem::kHeight * 0.5f - static_cast<float>(row) * (ResultItem::kHeight + 10);
     tile->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {x, y}, {ResultItem::kWidth, ResultItem::kHeight});
     tile->SetActive(true);
     objs.emplace_back(tile);
