@@ -6,6 +6,7 @@
 #include "src/game/AreaManager.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/tools/Tips/Tips.h"
 
 void IStart::StartLogin(StartLoading&) {}
 
@@ -21,11 +22,14 @@ void IStart::LoadLocalAndEnter() {
     if (!data.dataUnionPath.empty() && !store.IsFileExist(data.dataUnionPath)) data.SaveUnion();
     if (!data.dataPath.empty() && !store.IsFileExist(data.dataPath)) data.SaveData();
     if (auto notice = data.TakeDamagedFileNotice()) {
-        // TODO: show this in the one-button dialog once Tips is in; the log keeps it visible until then.
+        // Tell the player once what happened and where the damaged file was kept; the log keeps it too.
         LocalInit* texts = LocalInit::Instance();
-        std::string line = texts ? texts->Get(notice->textKey) : notice->textKey;
-        for (const auto& p : notice->keptPaths) line += " [" + p + "]";
+        auto text = [texts](const std::string& key) { return texts ? texts->Get(key) : key; };
+        std::string line = text(notice->textKey);
+        for (const auto& p : notice->keptPaths) line += "\n" + p;
         kl::Log::Warning(line);
+        if (Tips* tips = Tips::single ? Tips::single : Tips::Create())
+            tips->ShowDialog(line, nullptr, nullptr, text("save_damaged_title"), text("ok"), "", false);
     }
     AreaManager::single().GoinGame();
 }
