@@ -9,6 +9,7 @@
 #include "src/game/AreaManager.h"
 #include "src/game/GameScene.h"
 #include "src/game/StartLoading.h"
+#include "src/manager/ResourceManager.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/platform/FireBaseManager.h"
 #include "src/platform/PortalSDK.h"
@@ -87,6 +88,7 @@ kl::GameDefinition GameDefinition() {
     def.version = "0.1.0";
     def.setup = [](kl::Engine& engine, const kl::AppOptions&) {
         GameData::single().appVersion = "0.1.0";
+        InstallResourceText();
         engine.scenes().Register("Start", BuildStartScene);
         engine.scenes().Register(AreaManager::kGameScene, GameScene::Build);
     };
