@@ -137,6 +137,20 @@ void RenderContext::FillRectPixels(Rect px, Color color) {
     ++drawCalls_;
 }
 
+void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    const Rect& v = viewportPx_;
+    if (v.x <= 0 && v.y <= 0 && v.w >= outputWidth && v.h >= outputHeight) {
+        // A whole-output clear is far cheaper on the GPU than a blended full-screen rectangle.
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_FRect r{v.x, v.y, v.w, v.h};
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+    ++drawCalls_;
+}
+
 void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.size() < 3) return;

@@ -73,6 +73,8 @@ public:
     // Axis-aligned pixel rectangle of a texture (UI), with tint.
     void DrawTexturePixels(SDL_Texture* texture, const Rect* src, Rect dstPixels, Color color);
     void FillRectPixels(Rect pixels, Color color);
+    // Sets the camera's viewport to an opaque colour (a plain clear when the viewport is the whole output).
+    void ClearViewport(Color color, int outputWidth, int outputHeight);
     // Triangles in pixel coordinates; texture may be nullptr. indices may be empty (consecutive triples).
     void DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
                       const std::vector<int>& indices = {});

@@ -30,13 +30,16 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Render() {
     stats_ = {};
     context_.ResetCounters();
-    device_.Clear();
     cameras_.clear();
     for (Camera* c : Camera::all())
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
     std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->creationIndex() < b->creationIndex();
     });
+    // The first camera clears the whole output itself when it covers it; a second clear would cost a fill.
+    bool coveredByFirst = !cameras_.empty() && cameras_.front()->clearFlags == CameraClear::SolidColor &&
+                          cameras_.front()->viewport == Rect{0, 0, 1, 1};
+    if (!coveredByFirst) device_.Clear();
     for (Camera* c : cameras_) RenderCamera(*c);
     stats_.cameras = static_cast<int>(cameras_.size());
     if (presentOnRender) device_.Present();
@@ -44,11 +47,8 @@ void RenderSystem::Render() {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     context_.BeginCamera(camera, device_.width(), device_.height());
-    if (camera.clearFlags == CameraClear::SolidColor) {
-        Color bg = camera.backgroundColor;
-        bg.a = 1;
-        context_.FillRectPixels(context_.viewportPixels(), bg);
-    }
+    if (camera.clearFlags == CameraClear::SolidColor)
+        context_.ClearViewport(camera.backgroundColor, device_.width(), device_.height());
     Rect view = context_.viewRect();
     items_.clear();
     for (Renderable* r : Renderable::all()) {
