@@ -1,7 +1,8 @@
 #pragma once
 // A material: which effect a renderer draws with, and its named parameters. The effects and the parameters
 // each reads:
-//   Sprite     — "_Color" (tint, multiplies the renderer's colour), "_GrayScale" 0..1 (blend toward grey).
+//   Sprite     — "_Color" (tint, multiplies the renderer's colour), "_GrayScale" 0..1 (blend toward grey),
+//                and mainTextureOffset ("_MainTex" offset, picture units, v up): the picture scrolls and repeats.
 //   GridReveal — as Sprite, plus "_GridX", "_GridY" (cells across and down) and "_Progress" 0..1: the first
 //                round(_Progress × _GridX × _GridY) cells in reading order (top row first, left to right) show.
 //   Darkness   — a dark overlay over the renderer's quad, colour "_DarkColor" (default near-black navy) tinted
@@ -25,6 +26,7 @@ public:
     explicit Material(MaterialEffect effect) : effect(effect) {}
 
     MaterialEffect effect = MaterialEffect::Sprite;
+    Vec2 mainTextureOffset{0, 0};
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name, float fallback = 0.0f) const;

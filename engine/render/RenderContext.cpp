@@ -201,12 +201,13 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
     Affine2 m = full * SubSquare(draw.uv);
     auto drawOne = [&](bool greyTex, float alpha) {
         const TextureEntry& e = Texture(draw, scale, greyTex);
+        Rect t{draw.uv.x + draw.texShift.x, draw.uv.y + draw.texShift.y, draw.uv.w, draw.uv.h};
         Rect src;
         if (e.placeholder) {
-            src = {draw.uv.x * e.width, draw.uv.y * e.height, draw.uv.w * e.width, draw.uv.h * e.height};
+            src = {t.x * e.width, t.y * e.height, t.w * e.width, t.h * e.height};
         } else {
-            src = {(part.x + draw.uv.x * part.w) * e.scale, (part.y + draw.uv.y * part.h) * e.scale,
-                   draw.uv.w * part.w * e.scale, draw.uv.h * part.h * e.scale};
+            src = {(part.x + t.x * part.w) * e.scale, (part.y + t.y * part.h) * e.scale, t.w * part.w * e.scale,
+                   t.h * part.h * e.scale};
         }
         DrawTexture(e.texture, &src, m, {color.r, color.g, color.b, color.a * alpha});
     };
@@ -246,8 +247,28 @@ void RenderContext::DrawSprite(const SpriteDraw& draw, const Material* material)
             break;
     }
     if (!draw.sprite || draw.sprite->empty()) return;
-    DrawSpriteTinted(draw, draw.color * material->GetColor("_Color"),
-                     std::max(draw.grayScale, material->GetFloat("_GrayScale")));
+    Color color = draw.color * material->GetColor("_Color");
+    float grey = std::max(draw.grayScale, material->GetFloat("_GrayScale"));
+    if (material->mainTextureOffset != Vec2{}) return DrawScrolled(draw, material->mainTextureOffset, color, grey);
+    DrawSpriteTinted(draw, color, grey);
+}
+
+void RenderContext::DrawScrolled(const SpriteDraw& draw, Vec2 offset, Color color, float grey) {
+    // The picture repeats: the quad splits where the wrapped picture's edge falls, at most into four parts.
+    // Offsets are in picture units with v up, as the game sets them; pictures are stored with v down.
+    float ox = offset.x - std::floor(offset.x), oy = -offset.y - std::floor(-offset.y);
+    SpriteDraw part = draw;
+    for (int row = 0; row < 2; ++row) {
+        float v0 = row == 0 ? 0 : 1 - oy, v1 = row == 0 ? 1 - oy : 1;
+        if (v1 - v0 <= 1e-5f) continue;
+        for (int col = 0; col < 2; ++col) {
+            float u0 = col == 0 ? 0 : 1 - ox, u1 = col == 0 ? 1 - ox : 1;
+            if (u1 - u0 <= 1e-5f) continue;
+            part.uv = {u0, v0, u1 - u0, v1 - v0};
+            part.texShift = {col == 0 ? ox : ox - 1, row == 0 ? oy : oy - 1};
+            DrawSpriteTinted(part, color, grey);
+        }
+    }
 }
 
 void RenderContext::DrawGridReveal(const SpriteDraw& draw, const Material& material) {

@@ -41,6 +41,7 @@ struct SpriteDraw {
     bool flipX = false, flipY = false;
     float grayScale = 0;                // 0..1
     Rect uv{0, 0, 1, 1};                // part of the picture, 0..1 with v down from its top
+    Vec2 texShift{0, 0};                // the picture part shown is uv moved by this (same units), for scrolling
     SpriteTextureMemo* memo = nullptr;  // optional: two memos, [0] colour and [1] grey
 };
 
@@ -89,6 +90,7 @@ private:
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
     void DrawGridReveal(const SpriteDraw& draw, const Material& material);
     void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);
+    void DrawScrolled(const SpriteDraw& draw, Vec2 offset, Color color, float grey);
     const TextureEntry& Texture(const SpriteDraw& draw, float scale, bool grey);
     void ApplyClip();
 

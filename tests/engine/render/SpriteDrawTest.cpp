@@ -118,6 +118,32 @@ TEST_F(RenderFixture, GridRevealShowsCellsInReadingOrder) {
     }
 }
 
+TEST_F(RenderFixture, TextureOffsetScrollsAndWrapsThePicture) {
+    auto* r = AddSprite("quad.svg", {0, 0, 0});
+    struct Case {
+        Vec2 offset;
+        Color tl, tr, bl, br;  // colours at the centres of the quad's quadrants
+    };
+    // Half a picture to the right shows the right half on the left; half up (v up) brings the bottom row up;
+    // whole turns wrap back to the picture itself.
+    for (Case c : {Case{{0.5f, 0}, kGreen, kRed, kWhite, kBlue}, Case{{0, 0.5f}, kBlue, kWhite, kRed, kGreen},
+                   Case{{-1.5f, 2.5f}, kWhite, kBlue, kGreen, kRed}, Case{{3, -2}, kRed, kGreen, kBlue, kWhite}}) {
+        r->material().mainTextureOffset = c.offset;
+        Image img = Frame();
+        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
+        EXPECT_TRUE(Near(At(img, *camera, {-1, 1}), c.tl));
+        EXPECT_TRUE(Near(At(img, *camera, {1, 1}), c.tr));
+        EXPECT_TRUE(Near(At(img, *camera, {-1, -1}), c.bl));
+        EXPECT_TRUE(Near(At(img, *camera, {1, -1}), c.br));
+    }
+    // A quarter shift splits the quad: the left quarter column shows the green picture's left edge moving in.
+    r->material().mainTextureOffset = {0.25f, 0};
+    Image img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, {-1.5f, 1}), kRed));   // picture u 0.375
+    EXPECT_TRUE(Near(At(img, *camera, {0.5f, 1}), kGreen));  // picture u 0.875
+    EXPECT_TRUE(Near(At(img, *camera, {1.75f, 1}), kRed));   // wrapped: picture u 0.125
+}
+
 TEST_F(RenderFixture, DarknessCoversItsQuadExceptASoftHoleThatFollowsTheCentre) {
     camera->backgroundColor = kWhite;
     auto* go = GameObject::Create("Darkness");
