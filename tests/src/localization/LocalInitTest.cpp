@@ -161,10 +161,10 @@ TEST_F(LocalInitTest, RefreshSavesThePickedLanguageAndNotifiesInOrder) {
 
 TEST_F(LocalInitTest, ASecondCopyDestroysItselfAndTableNamesGoThroughTheRegistry) {
     LocalInit* first = Make(SystemLanguage::English);
-    LocalInit* second = Make(SystemLanguage::English);
+    kl::ObjectId secondId = Make(SystemLanguage::English)->GetInstanceId();
     engine.StepFixed();
     EXPECT_EQ(LocalInit::Instance(), first);
-    EXPECT_FALSE(kl::Object::IsAlive(second->GetInstanceId()));
+    EXPECT_FALSE(kl::Object::IsAlive(secondId));
 
     first->Init(nullptr);
     EXPECT_EQ(ConfigText::Get("Hello"), "Hello");
