@@ -159,10 +159,10 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     Source& src = LoadSource(sourceId);
     if (src.missing) return placeholder_;
     int bucket = 0;
+    float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);
     if (src.svg) {
         bucket = BucketOf(scale);
         // Never make a texture larger than the GPU limit: drop to the largest bucket that fits.
-        float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);
         while (bucket > kMinBucket && ScaleOfBucket(bucket) > maxScale) --bucket;
     }
     uint64_t key = Key(sourceId, bucket, grey);
@@ -171,6 +171,9 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     // around the edge does not rasterise again.
     if (src.svg && bucket > kMinBucket && scale <= ScaleOfBucket(bucket - 1) * 1.06f)
         if (auto it = entries_.find(Key(sourceId, bucket - 1, grey)); it != entries_.end()) return it->second;
+    // Shrinking a little below a bucket edge keeps the texture above it (at most 25 % larger than wanted).
+    if (src.svg && bucket < kMaxBucket && ScaleOfBucket(bucket + 1) <= std::min(maxScale, scale * 1.25f))
+        if (auto it = entries_.find(Key(sourceId, bucket + 1, grey)); it != entries_.end()) return it->second;
 
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     SDL_Surface* surf = Rasterise(src, sourceId, s);

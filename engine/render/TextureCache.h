@@ -1,7 +1,8 @@
 #pragma once
 // Textures of sprite sources for one renderer. SVG sources are rasterised at the pixel size they are drawn at,
 // rounded up to a scale bucket (steps of 2^(1/4)) so small size changes reuse a texture (a draw just
-// over a bucket edge reuses the cached texture below it when that is at most 6 % smaller); PNG sources load once at
+// over a bucket edge reuses the cached texture below it when that is at most 6 % smaller, a draw just under
+// one the texture of the next bucket up when that is at most 25 % larger); PNG sources load once at
 // their own size. Entries are keyed by (source, bucket, grey) and live until Clear() or the cache dies.
 // A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder.
 // Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame.

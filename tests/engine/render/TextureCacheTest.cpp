@@ -40,6 +40,10 @@ TEST_F(RenderFixture, SvgIsRasterisedAtTheDrawnSizeAndSmallChangesReuseTheTextur
     r->transform().SetLocalScale({1, 1, 1});  // back to the first size: the cached texture again
     Frame();
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
+
+    r->transform().SetLocalScale({0.86f, 0.86f, 1});  // just under the first bucket's range: still no new texture
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
 }
 
 TEST_F(RenderFixture, PreloadRasterisesAheadSoTheFrameDoesNot) {
