@@ -105,3 +105,48 @@ TEST_F(RoutineTest, StopCoroutineKillsOnlyThatRoutine) {
     engine.StepFixed(20);
     EXPECT_EQ(runner->wokeAtFrame, std::vector<int64_t>{12});
 }
+
+namespace {
+// Counts live instances: a routine frame that is destroyed runs the destructors of its locals.
+struct Guard {
+    static inline int live = 0;
+    Guard() { ++live; }
+    ~Guard() { --live; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+};
+
+class Holder : public Component {
+public:
+    int* resumed = nullptr;
+    Routine Inner() {
+        Guard g;
+        co_await WaitSeconds(1.0f);
+        ++*resumed;
+    }
+    Routine Outer() {
+        Guard g;
+        co_await Inner();
+        ++*resumed;
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, AKilledRoutineFreesItsFramesWithTheirLocalsAndNeverResumes) {
+    int resumed = 0;
+    for (bool destroyOwner : {true, false}) {
+        SCOPED_TRACE(destroyOwner ? "owner destroyed" : "stopped by id");
+        auto* holder = GameObject::Create("h")->AddComponent<Holder>();
+        holder->resumed = &resumed;
+        RoutineId id = holder->StartCoroutine(holder->Outer());
+        engine.StepFixed(2);
+        EXPECT_EQ(Guard::live, 2);  // the parent and the nested child are both suspended
+        if (destroyOwner) Destroy(holder->gameObject());
+        else holder->StopCoroutine(id);
+        engine.StepFixed();
+        EXPECT_EQ(Guard::live, 0);
+        engine.StepFixed(90);
+        EXPECT_EQ(resumed, 0);
+        if (!destroyOwner) Destroy(holder->gameObject());
+    }
+}
