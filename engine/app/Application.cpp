@@ -63,6 +63,11 @@ void QueueSdlEvent(const SDL_Event& e, RenderDevice& device) {
             ev.button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
             ev.position = toPixels(e.button.x, e.button.y);
             break;
+        case SDL_TEXTINPUT:
+            ev.type = InputEventType::Text;
+            ev.text = e.text.text;
+            if (ev.text.empty()) return;
+            break;
         case SDL_MOUSEWHEEL:
             ev.type = InputEventType::MouseWheel;
             ev.wheel = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
@@ -175,6 +180,9 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         if (replay) replay->input.Play();
         if (script) script->Play();
 
+        // SDL starts with text input on; it runs only while a text field is focused (it opens the IME).
+        bool textInputOn = false;
+        SDL_StopTextInput();
         bool running = true, focused = true, fullscreen = false;
         auto last = std::chrono::steady_clock::now();
         int64_t frame = 0;
@@ -219,6 +227,11 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
             if (opt.record) session.frameUs.push_back(dtUs);
             engine.Step(dtUs);
             ++frame;
+            if (Input::textInputWanted() != textInputOn) {
+                textInputOn = !textInputOn;
+                if (textInputOn) SDL_StartTextInput();
+                else SDL_StopTextInput();
+            }
             if (lastFrame && opt.screenshot) {
                 if (!device->SavePng(*opt.screenshot)) status = 1;
                 if (device->window()) device->Present();

@@ -25,6 +25,8 @@ struct InputState {
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mouse{};
     Vec2 wheel{};
+    std::string typed;
+    bool textWanted = false;
     std::vector<TouchEntry> touches;
     Vec2 referenceScale{1, 1};
     std::vector<PointerEvent> pointerEvents;
@@ -124,6 +126,9 @@ void InputState::Apply(const InputEvent& e) {
             mouseUp[static_cast<size_t>(e.button)] = true;
             if (e.button == 0) Pointer(PointerEvent::kMouse, PointerPhase::Up, mouse, false);
             break;
+        case InputEventType::Text:
+            typed += e.text;
+            break;
         case InputEventType::MouseWheel:
             wheel += e.wheel;
             break;
@@ -189,6 +194,7 @@ void InputState::BeginFrame(int64_t frame) {
     mouseDown.fill(false);
     mouseUp.fill(false);
     wheel = {};
+    typed.clear();
     pointerEvents.clear();
     std::erase_if(touches, [](const TouchEntry& t) { return t.touch.phase == TouchPhase::Ended; });
     for (auto& t : touches) {
@@ -267,6 +273,19 @@ Vec2 Input::mouseScrollDelta() {
     return s ? s->wheel : Vec2{};
 }
 
+const std::string& Input::inputString() {
+    static const std::string kNone;
+    const InputState* s = ReadState();
+    return s ? s->typed : kNone;
+}
+void Input::SetTextInputWanted(bool wanted) {
+    if (InputState* s = TryState()) s->textWanted = wanted;
+}
+bool Input::textInputWanted() {
+    const InputState* s = ReadState();
+    return s && s->textWanted;
+}
+
 int Input::touchCount() {
     const InputState* s = ReadState();
     return s ? static_cast<int>(s->touches.size()) : 0;
@@ -335,7 +354,9 @@ void Input::Reset() {
     auto consumers = std::move(s->consumers);
     auto listeners = std::move(s->listeners);
     ConsumerId nextId = s->nextId;
+    bool textWanted = s->textWanted;
     *s = InputState{};
+    s->textWanted = textWanted;
     s->referenceScale = scale;
     s->consumers = std::move(consumers);
     s->listeners = std::move(listeners);

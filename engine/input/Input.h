@@ -8,6 +8,7 @@
 // not held. A touch that begins and ends within one frame is reported Began this frame and Ended the next.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,13 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 mouseScrollDelta();  // wheel movement this frame
+
+    // Text typed this frame (UTF-8, in order), from Text events. Empty without an engine.
+    static const std::string& inputString();
+    // Whether something (a focused text field) wants text: the app opens the platform's text input (and the
+    // on-screen keyboard or IME) while this is true.
+    static void SetTextInputWanted(bool wanted);
+    static bool textInputWanted();
 
     static int touchCount();
     static Touch GetTouch(int index);  // 0 ≤ index < touchCount(); a default Touch otherwise

@@ -1,6 +1,7 @@
 #pragma once
 // What the app (or a script) tells the input module. Positions are screen pixels, origin top-left, y down.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -17,6 +18,7 @@ enum class InputEventType {
     TouchBegan,       // fingerId, position
     TouchMoved,       // fingerId, position
     TouchEnded,       // fingerId, position
+    Text,             // text: UTF-8 typed or composed (an IME's committed Chinese arrives here too)
 };
 
 struct InputEvent {
@@ -26,6 +28,7 @@ struct InputEvent {
     int fingerId = 0;
     Vec2 position{};
     Vec2 wheel{};
+    std::string text;
     // Engine frame (Time::frameCount()) in whose BeginFrame the event applies; -1 means the next frame. An event
     // whose frame has already passed applies in the next frame.
     int64_t frame = -1;

@@ -19,13 +19,52 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"key_down", InputEventType::KeyDown, 0},           {"key_up", InputEventType::KeyUp, 0},
-    {"mouse_move", InputEventType::MouseMove, 2},       {"move", InputEventType::MouseMove, 2},
-    {"mouse_down", InputEventType::MouseButtonDown, 2}, {"down", InputEventType::MouseButtonDown, 2},
-    {"mouse_up", InputEventType::MouseButtonUp, 2},     {"up", InputEventType::MouseButtonUp, 2},
-    {"wheel", InputEventType::MouseWheel, 2},           {"touch_began", InputEventType::TouchBegan, 3},
-    {"touch_moved", InputEventType::TouchMoved, 3},     {"touch_ended", InputEventType::TouchEnded, 3},
+    {"key_down", InputEventType::KeyDown, 0},
+    {"key_up", InputEventType::KeyUp, 0},
+    {"mouse_move", InputEventType::MouseMove, 2},
+    {"move", InputEventType::MouseMove, 2},
+    {"mouse_down", InputEventType::MouseButtonDown, 2},
+    {"down", InputEventType::MouseButtonDown, 2},
+    {"mouse_up", InputEventType::MouseButtonUp, 2},
+    {"up", InputEventType::MouseButtonUp, 2},
+    {"wheel", InputEventType::MouseWheel, 2},
+    {"touch_began", InputEventType::TouchBegan, 3},
+    {"touch_moved", InputEventType::TouchMoved, 3},
+    {"touch_ended", InputEventType::TouchEnded, 3},
+    {"text", InputEventType::Text, 0},
 };
+
+// Typed text is one word on its line: spaces, '#', '%' and control bytes are written as %XX.
+std::string EscapeText(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c <= 0x20 || c == '#' || c == '%' || c == 0x7f) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool UnescapeText(const std::string& word, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') {
+            out += word[i];
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 2 >= word.size()) return false;
+        auto r = std::from_chars(word.data() + i + 1, word.data() + i + 3, value, 16);
+        if (r.ec != std::errc{} || r.ptr != word.data() + i + 3) return false;
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return true;
+}
 
 std::string_view CanonicalName(InputEventType type) {
     for (const Kind& k : kKinds)
@@ -67,6 +106,11 @@ std::string ParseLine(const std::string& line, InputScript::Entry& entry) {
         auto key = ParseKeyCode(words[2]);
         if (!key || *key == KeyCode::None) return "unknown key \"" + words[2] + "\"";
         e.key = *key;
+        return {};
+    }
+    if (kind->type == InputEventType::Text) {
+        if (words.size() != 3) return "expected one escaped text";
+        if (!UnescapeText(words[2], e.text) || e.text.empty()) return "bad text \"" + words[2] + "\"";
         return {};
     }
     bool isButton = kind->type == InputEventType::MouseButtonDown || kind->type == InputEventType::MouseButtonUp;
@@ -154,6 +198,9 @@ std::string InputScript::ToText() const {
                 break;
             case InputEventType::MouseMove:
                 out += " " + Number(e.position.x) + " " + Number(e.position.y);
+                break;
+            case InputEventType::Text:
+                out += " " + EscapeText(e.text);
                 break;
         }
         out += "\n";

@@ -9,6 +9,7 @@
 //   21 key_up Space
 //   30 wheel 0 -1
 //   40 touch_began 0 100 200     (finger id, x, y; also touch_moved, touch_ended)
+//   50 text 鱼%20ok              (typed UTF-8 text; spaces, "#", "%" and control bytes as %XX)
 // A line that does not parse is skipped with a log line naming the source and line.
 #include <cstdint>
 #include <filesystem>

@@ -38,7 +38,8 @@ I* FindUp(GameObject* go, GameObject** owner = nullptr) {
 
 bool Interactable(GameObject* go) {
     for (GameObject* g = go; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr)
-        if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+        if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
     return true;
 }
 
@@ -73,7 +74,8 @@ Graphic* EventSystem::Raycast(Vec2 screenPixels, Canvas** canvasOut) const {
     for (Canvas* c : Canvas::all())
         if (c->isActiveAndEnabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        return a->sortingLayer != b->sortingLayer ? a->sortingLayer > b->sortingLayer : a->sortingOrder > b->sortingOrder;
+        return a->sortingLayer != b->sortingLayer ? a->sortingLayer > b->sortingLayer
+                                                  : a->sortingOrder > b->sortingOrder;
     });
     for (Canvas* c : canvases) {
         Vec2 p = c->ScreenToCanvas(screenPixels);
@@ -82,7 +84,7 @@ Graphic* EventSystem::Raycast(Vec2 screenPixels, Canvas** canvasOut) const {
             Graphic* g = *it;
             if (!Object::IsAlive(g->GetInstanceId()) || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
             RectTransform* rt = g->rectTransform();
-            if (rt && rt->ContainsCanvasPoint(p) && InsideMasks(g->gameObject(), p)) {
+            if (rt && rt->ContainsCanvasPoint(p) && InsideMasks(g->gameObject(), p) && g->IsRaycastLocationValid(p)) {
                 if (canvasOut) *canvasOut = c;
                 return g;
             }

@@ -12,6 +12,16 @@ namespace kl {
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 
+bool Graphic::IsRaycastLocationValid(Vec2 canvasPoint) const {
+    for (auto& c : gameObject()->components()) {
+        if (!c->enabled()) continue;
+        if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+            filter && !filter->IsRaycastLocationValid(canvasPoint))
+            return false;
+    }
+    return true;
+}
+
 void Graphic::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
 }

@@ -15,9 +15,16 @@ class Sprite;
 struct UIDrawContext {
     RenderContext& ctx;
     const Canvas& canvas;
-    float alpha = 1;          // product of the fade groups above
-    Affine2 localToPixel;     // the graphic's local space → output pixels (y down)
-    float scale = 1;          // output pixels per reference unit
+    float alpha = 1;       // product of the fade groups above
+    Affine2 localToPixel;  // the graphic's local space → output pixels (y down)
+    float scale = 1;       // output pixels per reference unit
+};
+
+// A component beside a graphic that narrows where the graphic takes pointers (only on opaque pixels, say).
+struct ICanvasRaycastFilter {
+    virtual ~ICanvasRaycastFilter() = default;
+    // canvasPoint is in canvas space (reference units, y up); false lets the pointer pass to whatever is below.
+    virtual bool IsRaycastLocationValid(Vec2 canvasPoint) = 0;
 };
 
 class Graphic : public Component {
@@ -27,6 +34,8 @@ public:
 
     RectTransform* rectTransform() const;
     virtual void DrawUI(UIDrawContext& dc) = 0;
+    // The hit test beyond the rectangle: every enabled raycast filter on this object must accept the point.
+    bool IsRaycastLocationValid(Vec2 canvasPoint) const;
 
     void Awake() override;
 
