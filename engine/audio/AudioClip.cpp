@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,20 @@ bool LooksLikeWav(const std::vector<uint8_t>& b) {
     return b.size() >= 12 && std::equal(b.begin(), b.begin() + 4, "RIFF") &&
            std::equal(b.begin() + 8, b.begin() + 12, "WAVE");
 }
+
+bool HasExtension(const std::string& path, std::string_view ext) {
+    std::string e = std::filesystem::path(path).extension().string();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e == ext;
+}
+
+// Without a device only WAV can be decoded, so a file is at least checked against the signature its name
+// promises: a damaged sound is reported when it loads, not when a player first opens the sound settings.
+bool SignatureMismatch(const std::string& path, const std::vector<uint8_t>& b) {
+    if (HasExtension(path, ".wav")) return !LooksLikeWav(b);
+    if (HasExtension(path, ".ogg")) return b.size() < 4 || !std::equal(b.begin(), b.begin() + 4, "OggS");
+    return false;
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -46,6 +61,15 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string name, std::vector<u
 
 std::shared_ptr<AudioClip> AudioClip::Make(std::string name, std::string path, std::vector<uint8_t> bytes) {
     const std::string& label = path.empty() ? name : path;
+    if (bytes.empty()) {
+        Log::Error("Audio clip is empty: " + label);
+        return nullptr;
+    }
+    if (!path.empty() && SignatureMismatch(path, bytes)) {
+        Log::Error("Audio clip is not a readable " + std::filesystem::path(path).extension().string().substr(1) +
+                   " file: " + label);
+        return nullptr;
+    }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     if (LooksLikeWav(bytes)) {
@@ -70,9 +94,6 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, std::string path, s
             Log::Error("Audio clip does not decode: " + label + " (" + error + ")");
             return nullptr;
         }
-    } else if (bytes.empty()) {
-        Log::Error("Audio clip is empty: " + label);
-        return nullptr;
     }
     if (clip->bytes_.empty()) clip->bytes_ = std::move(bytes);
     clip->path_ = std::move(path);

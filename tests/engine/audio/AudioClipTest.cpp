@@ -35,6 +35,9 @@ TEST(AudioClipTest, UnreadableFilesGiveNothingAndOneErrorLine) {
         {"missing", (dir.path / "Nope.wav").string()},
         {"truncated", WriteFile(dir.path / "Cut.wav", truncated)},
         {"empty", WriteFile(dir.path / "Empty.ogg", {})},
+        {"wav that is text",
+         WriteFile(dir.path / "Notes.wav", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'})},
+        {"ogg that is a wav", WriteFile(dir.path / "Renamed.OGG", WavBytes(test::Tone(440, 0.1f)))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
