@@ -1,0 +1,352 @@
+#include "src/view/Main/MainView.h"
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "src/data/GameData.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+#include "src/game/FishingLogic.h"
+#include "src/game/GameStatus.h"
+#include "src/game/PlayerMove.h"
+#include "src/manager/SoundManager.h"
+#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/tools/Tips/Tips.h"
+#include "src/view/Inventory/InventoryView.h"
+#include "src/view/Main/HoldButton.h"
+#include "src/view/Result/ResultView.h"
+#include "src/view/Reward/CoinRewardView.h"
+
+using namespace kl;
+
+namespace {
+bool Open(const ViewBase* view) { return view && view->content && view->content->activeInHierarchy(); }
+void SetActive(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+bool TripRunning() { return GameStatus::Instance() && GameStatus::Instance()->isFishing; }
+bool NeedHelp() { return GameStatus::Instance() && GameStatus::Instance()->needHelp; }
+}  // namespace
+
+std::string MainView::Text(const char* key, const char* fallback) {
+    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
+    return s.empty() || s == key ? fallback : s;
+}
+
+void MainView::Tip(const std::string& text) const {
+    if (showTip)
+        showTip(text);
+    else if (Tips::single)
+        Tips::single->ShowTip(text, 0);
+    Log::Info("提示：" + text);
+}
+
+void MainView::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void MainView::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+    EventManager::Single().RemoveListener(EventKeys::has_reward, this, &MainView::OnHasReward);
+}
+
+void MainView::Start() {
+    Connect();
+    EventManager::Single().AddListener(EventKeys::has_reward, this, &MainView::OnHasReward);
+    if (tVersion) tVersion->SetText(GameData::single().appVersion);
+    GoFishing(TripRunning());
+    Show();
+    EventManager::Single().InvokeEvent(EventKeys::change_role);
+    EventManager::Single().InvokeEvent(EventKeys::change_ship);
+}
+
+void MainView::Connect() {
+    Handle<MainView> self(this);
+    if (FishingLogic* logic = FishingLogic::Instance()) {
+        FishingLogic::Links& l = logic->links;
+        l.goFishing = [self](bool f) {
+            if (self) self->GoFishing(f);
+        };
+        l.setFishCount = [self](int c, int m) {
+            if (self) self->SetFishCount(c, m);
+        };
+        l.setDepth = [self](int d, int m) {
+            if (self) self->SetDepth(d, m);
+        };
+        l.setSinker = [self](int d, int m) {
+            if (self) self->SetSinker(d, m);
+        };
+        l.showSinkerTip = [self](bool s) {
+            if (self) self->ShowSinkerTip(s);
+        };
+        l.showDeepLightTip = [self] {
+            if (self) self->ShowDeepLightTip();
+        };
+        l.refreshRightDeep = [self](int d) {
+            if (self) self->RefreshRightDeep(d);
+        };
+        l.refreshUI = [self] {
+            if (self) self->RefreshUI();
+        };
+    }
+    if (PlayerMove* player = PlayerMove::Instance()) {
+        player->links.refreshActionUI = [self](int station) {
+            if (self) self->RefreshActionUI(station);
+        };
+        player->links.clickGoFishing = [self] {
+            if (self) self->ClickGoFishing();
+        };
+        player->links.blocked = [self] { return self && self->actionBlocked && self->actionBlocked(); };
+        player->links.text = [](std::string_view key) {
+            return LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
+        };
+    }
+}
+
+void MainView::Show() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("AboveWater");
+    ShowWithoutAnim();
+    SetActive(deepTip, false);
+    SetActive(sinkerTip, false);
+    RefreshUI();
+}
+
+void MainView::Hide() { HideWithoutAnim(); }
+
+bool MainView::IsShow() const { return content && content->activeSelf(); }
+
+void MainView::RefreshUI() {
+    GameData& data = GameData::single();
+    if (tCapAdCount) tCapAdCount->SetText(Format("{0}/{1}", (data.MaxBagCapacity() - 10) / 10, 4));
+    SetActive(btnDoubleBag, data.MaxBagCapacity() < kMaxBag);
+    if (tMaxDepth)
+        tMaxDepth->SetText(Text("maxdepth", "Deepest") + Format(": <color=#E37D23>{0}</color> m", data.MaxDepth()));
+    GameStatus* status = GameStatus::Instance();
+    bool taskLocked = !status || status->taskLocked;
+    bool aquariumLocked = !status || status->aquariumLocked;
+    SetActive(btnTask, !taskLocked);
+    SetActive(btnTaskLock, taskLocked);
+    SetActive(btnAquarium, !aquariumLocked);
+    SetActive(btnAquariumLock, aquariumLocked);
+    auto lockText = [](GameObject* button, int depth) {
+        if (!button || !button->activeSelf()) return;
+        if (kl::Text* t = button->GetComponentInChildren<kl::Text>()) t->SetText(LockText(depth));
+    };
+    lockText(btnTaskLock, kTaskLock);
+    lockText(btnAquariumLock, kAquariumLock);
+}
+
+void MainView::GoFishing(bool fishing) {
+    SetActive(mainPanel, !fishing);
+    SetActive(fishPanel, fishing);
+    if (!fishing) {
+        SetArrowLook(leftArrow, false);
+        SetArrowLook(rightArrow, false);
+    }
+}
+
+void MainView::SetActionIcon() {
+    if (actionIcon && actionIndex > 0 && actionIndex < static_cast<int>(actions.size()))
+        actionIcon->sprite = actions[static_cast<size_t>(actionIndex)];
+}
+
+void MainView::RefreshActionUI(int index) {
+    if (!actionIcon) return;
+    actionIndex = index == 3 && NeedHelp() ? 4 : index;
+    SetActive(feedWithAd, actionIndex == 3);
+    if (action) {
+        Tweens::KillTweensOf(*action);
+        Tweens::Scale(*action, index > 0 ? 1.0f : 0.0f, kActionSeconds).SetEase(Ease::OutQuad).SetRealTime();
+    }
+    if (actionIndex > 0) {
+        SetActionIcon();
+        JustSetFeedIcon();
+    }
+}
+
+void MainView::JustSetFeedIcon() {
+    bool help = NeedHelp();
+    if (actionIndex == 3 || actionIndex == 4) {
+        actionIndex = help ? 4 : 3;
+        SetActionIcon();
+    }
+    SetActive(feedWithAd, actionIndex == 3);
+    if (PlayerMove* player = PlayerMove::Instance()) player->SetFeedIcon(&actions[help ? 4 : 3], help ? 4 : 3);
+}
+
+void MainView::ClickGoFishing() {
+    if (actionBlocked && actionBlocked()) return;
+    GameData& data = GameData::single();
+    switch (actionIndex) {
+        case 1:
+            Log::Info("点击了钓鱼");
+            // A second start while a trip runs would spend bait and cast a second hook.
+            if (TripRunning()) return;
+            if (FishingLogic* logic = FishingLogic::Instance()) logic->StartFishing();
+            break;
+        case 2:
+            Log::Info("点击了刮鱼鳞");
+            if (data.FishCount() <= 0) {
+                Tip(Text("nofish", "No fish in the bag yet. Go fishing!"));
+            } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
+                Tip(Text("meatreached", "The meat store is full. Feed your customers first!"));
+            } else if (openScrape) {
+                HideWithoutAnim();
+                openScrape();
+            } else {
+                ClickComingSoon();
+            }
+            break;
+        case 3:
+            Log::Info("点击了喂鱼");
+            clickFeed ? clickFeed() : ClickComingSoon();
+            break;
+        case 4:
+            Log::Info("点击了帮助");
+            clickHelp ? clickHelp() : ClickComingSoon();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainView::SetFishCount(int count, int maxCount) {
+    if (tMaxFish) tMaxFish->SetText(Format("{0}/{1}", count, maxCount));
+}
+
+void MainView::SetDepth(int dep, int maxDepth) {
+    if (tDepth) tDepth->SetText(Format("{0}/{1} m", dep, maxDepth));
+}
+
+void MainView::SetSinker(int depth, int maxDepth) {
+    if (tSinker) tSinker->SetText(Format("{0}/{1} m", depth, maxDepth));
+    if (tSinkerTip) tSinkerTip->SetText(Format("{0} m", depth));
+}
+
+void MainView::ShowSinkerTip(bool show) {
+    SetActive(sinkerTip, show);
+    SetActive(leftAction, !show);
+    SetActive(rightAction, !show);
+    SetActive(moveTip, !show);
+}
+
+void MainView::ShowDeepLightTip() {
+    if (!deepTip) return;
+    deepTip->SetActive(true);
+    Handle<GameObject> tip(deepTip);
+    Tweens::KillTweensOf(deepTip);
+    Tweens::DelayedCall(
+        kDeepTipSeconds,
+        [tip] {
+            if (tip) tip->SetActive(false);
+        },
+        true)
+        .SetTarget(deepTip);
+}
+
+void MainView::RefreshRightDeep(int currentDepth) {
+    if (rightSlider) rightSlider->SetValue(std::clamp(static_cast<float>(currentDepth) / kGaugeDepth, 0.0f, 1.0f));
+    for (size_t i = 0; i < rightGroups.size(); ++i)
+        if (rightGroups[i]) rightGroups[i]->alpha = currentDepth < kBandDepths[i] ? 0.5f : 1.0f;
+}
+
+void MainView::RefreshMissionRed(bool hasReward) { SetActive(missionRedPoint, hasReward); }
+
+void MainView::OnHasReward(const EventArg& arg) {
+    const bool* on = std::get_if<bool>(&arg);
+    RefreshMissionRed(on && *on);
+}
+
+void MainView::ClickStopFish() {
+    if (FishingLogic* logic = FishingLogic::Instance()) logic->StopFishing();
+}
+
+void MainView::ClickInventory(int type) {
+    if (InventoryView* view = InventoryView::Instance())
+        view->Show(type == 0 ? InventoryType::Fish : InventoryType::Food);
+    else
+        ClickComingSoon();
+}
+
+void MainView::ClickDoubleBag() {
+    Handle<MainView> self(this);
+    AdsBridge::Instance().ShowReward(
+        IAdsBridge::AdKeys::key1,
+        [self] {
+            GameData& data = GameData::single();
+            data.AddBagCapacity();
+            if (!data.SaveData()) Log::Error("扩充背包后保存失败");
+            if (self) self->RefreshUI();
+        },
+        [self](const std::string& error) {
+            if (self && !error.empty()) self->Tip(error);
+        });
+}
+
+void MainView::SetArrowLook(UIImage* arrow, bool held) {
+    if (!arrow) return;
+    arrow->color = Color(1, 1, 1, held ? kHeldAlpha : 1.0f);
+    float s = held ? kHeldScale : 1.0f;
+    arrow->transform().SetLocalScale({s, s, 1});
+}
+
+void MainView::PressLeft(bool down) {
+    if (FishingLogic* logic = FishingLogic::Instance()) logic->ToLeft(down);
+    SetArrowLook(leftArrow, down);
+}
+
+void MainView::PressRight(bool down) {
+    if (FishingLogic* logic = FishingLogic::Instance()) logic->ToRight(down);
+    SetArrowLook(rightArrow, down);
+}
+
+void MainView::PressPlayerLeft(bool down) {
+    if (PlayerMove* player = PlayerMove::Instance()) player->MoveLeft(down);
+}
+
+void MainView::PressPlayerRight(bool down) {
+    if (PlayerMove* player = PlayerMove::Instance()) player->MoveRight(down);
+}
+
+std::string MainView::LockText(int depth) {
+    // The language table's text may carry the depth as {0}; without it the depth follows the text.
+    std::string format = Text("mapcandition", "");
+    if (format.find("{0}") != std::string::npos) return Format(format, depth);
+    return Format("{0} m", depth);
+}
+
+void MainView::ClickLocked(int depth) { Tip(Text("mapcandition", "Locked") + Format(" ({0} m)", depth)); }
+
+void MainView::ClickComingSoon() { Tip(Text("comingsoon", "Coming soon!")); }
+
+bool MainView::PopupOpen() const {
+    if (popupOpen) return popupOpen();
+    if (Tips::single && Tips::single->dialogOpen()) return true;
+    return Open(ResultView::Instance()) || Open(InventoryView::Instance()) || Open(CoinRewardView::Instance());
+}
+
+void MainView::Update() {
+    bool popup = PopupOpen();
+    // A key that closed a popup this frame must not also cast or stop.
+    bool blocked = popup || popupLastFrame_;
+    if (blocked || !IsShow()) return;
+    bool space = Input::GetKeyDown(KeyCode::Space);
+    bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+    if (TripRunning()) {
+        if (space && btnStop && btnStop->gameObject()->activeInHierarchy()) btnStop->Click();
+    } else if ((space || enter) && actionButton && actionIndex > 0 && actionButton->gameObject()->activeInHierarchy()) {
+        actionButton->Click();
+    }
+}
+
+void MainView::LateUpdate() { popupLastFrame_ = PopupOpen(); }

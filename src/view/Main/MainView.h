@@ -1,0 +1,132 @@
+#pragma once
+// The hub over the boat: the deck panel (counters, best depth, the station's action button, walk arrows and the
+// buttons of the other screens) and, during a fishing trip, the fishing panel (depth, catch and sinker read-outs,
+// the depth gauge with its three band marks, hold-to-steer arrows and the stop button). One per sea-area scene,
+// published as Instance(); MainViewBuilder::Create builds it. Connect() hands the trip and the character the
+// hub's operations (done on Start).
+//
+// Keys: Space or Enter press the action button on deck, Space presses the stop button during a trip; both are
+// ignored while a popup is up (its own keys take the default button) and in the frame a popup closed.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "src/event/EventArg.h"
+#include "src/view/ViewBase.h"
+
+namespace kl {
+class Button;
+class CanvasGroup;
+class Slider;
+class Text;
+class Transform;
+class UIImage;
+}  // namespace kl
+class HoldButton;
+
+class MainView : public ViewBase {
+public:
+    static constexpr float kActionSeconds = 0.2f;   // the action button grows or shrinks, real time
+    static constexpr float kDeepTipSeconds = 2.0f;  // real time
+    static constexpr float kGaugeDepth = 1500.0f;   // metres at the bottom of the depth gauge
+    static constexpr int kBandDepths[3] = {500, 1000, 1500};
+    static constexpr int kTaskLock = 400, kAquariumLock = 600;  // metres
+    static constexpr int kMaxBag = 50;
+    static constexpr float kHeldAlpha = 0.5f, kHeldScale = 0.8f;
+
+    static MainView* Instance() { return instance_; }
+
+    // Widgets (children of the view's content; not owned).
+    kl::GameObject* mainPanel = nullptr;
+    kl::GameObject* fishPanel = nullptr;
+    kl::GameObject* leftAction = nullptr;
+    kl::GameObject* rightAction = nullptr;
+    kl::GameObject* moveTip = nullptr;
+    kl::Transform* action = nullptr;
+    kl::Button* actionButton = nullptr;
+    kl::UIImage* actionIcon = nullptr;
+    std::array<kl::Sprite, 5> actions;  // icon per action index; 0 is never drawn
+    kl::UIImage* leftArrow = nullptr;
+    kl::UIImage* rightArrow = nullptr;
+    kl::Button* btnStop = nullptr;
+    kl::Text* tMaxDepth = nullptr;
+    kl::Text* tMaxFish = nullptr;
+    kl::Text* tDepth = nullptr;
+    kl::Text* tSinker = nullptr;
+    kl::Text* tSinkerTip = nullptr;
+    kl::Text* tCapAdCount = nullptr;
+    kl::Text* tVersion = nullptr;
+    kl::GameObject* btnDoubleBag = nullptr;
+    kl::GameObject* feedWithAd = nullptr;
+    kl::GameObject* deepTip = nullptr;
+    kl::GameObject* sinkerTip = nullptr;
+    kl::GameObject* btnTask = nullptr;
+    kl::GameObject* btnTaskLock = nullptr;
+    kl::GameObject* btnAquarium = nullptr;
+    kl::GameObject* btnAquariumLock = nullptr;
+    kl::Slider* rightSlider = nullptr;
+    std::array<kl::CanvasGroup*, 3> rightGroups{};
+    kl::GameObject* missionRedPoint = nullptr;
+
+    int actionIndex = 0;  // 0 none, 1 fishing, 2 scraping, 3 feeding, 4 helping
+
+    // Screens the hub opens that are not in this scene yet; an empty one shows the "coming soon" tip.
+    std::function<void()> openScrape, clickFeed, clickHelp;
+    // True while another screen takes the action button's taps (scraping, cleaning, skins, album, busy queue).
+    std::function<bool()> actionBlocked;
+    // Where the hub's tips go; empty: the shared overlay (Tips).
+    std::function<void(const std::string&)> showTip;
+    // True while a popup over the hub takes the keys; empty: the dialog, result, bag and coin-reward popups.
+    std::function<bool()> popupOpen;
+
+    void Show();
+    void Hide();
+    bool IsShow() const;
+    void RefreshUI();
+    void GoFishing(bool fishing);
+    void RefreshActionUI(int index);
+    void JustSetFeedIcon();
+    void ClickGoFishing();
+    void SetFishCount(int count, int maxCount);
+    void SetDepth(int dep, int maxDepth);
+    void SetSinker(int depth, int maxDepth);
+    void ShowSinkerTip(bool show);
+    void ShowDeepLightTip();
+    void RefreshRightDeep(int currentDepth);
+    void RefreshMissionRed(bool hasReward);
+    // The "has_reward" listener: the event's bool argument (anything else hides the dot).
+    void OnHasReward(const kl::EventArg& arg);
+
+    void ClickStopFish();
+    void ClickInventory(int type);
+    void ClickDoubleBag();
+    void PressLeft(bool down);
+    void PressRight(bool down);
+    void PressPlayerLeft(bool down);
+    void PressPlayerRight(bool down);
+    // A button whose screen comes later.
+    void ClickComingSoon();
+    // A locked twin: tells the depth that unlocks it.
+    void ClickLocked(int depth);
+    // "mapcandition" with the depth in metres.
+    static std::string LockText(int depth);
+
+    // Gives the fishing trip and the character the hub's operations.
+    void Connect();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Tip(const std::string& text) const;
+    static std::string Text(const char* key, const char* fallback);
+    bool PopupOpen() const;
+    void SetArrowLook(kl::UIImage* arrow, bool held);
+    void SetActionIcon();
+    bool popupLastFrame_ = false;
+    static inline MainView* instance_ = nullptr;
+};

@@ -1,0 +1,263 @@
+#include "src/view/Main/MainViewBuilder.h"
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIBuild.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/view/Main/HoldButton.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Main/MoneyItem.h"
+#include "src/view/Main/MoneyItemMax.h"
+#include "src/view/Result/UIKit.h"
+
+using namespace kl;
+
+namespace {
+constexpr float kTop = MainViewBuilder::kTopMargin, kBottom = MainViewBuilder::kBottomMargin;
+constexpr float kSide = MainViewBuilder::kSideMargin;
+const Color kInk = Color::Hex(0x1B2A41);
+
+std::string Local(const char* key, const char* fallback) {
+    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
+    return s.empty() || s == key ? fallback : s;
+}
+
+// An element with its pivot at `pivot`, placed at `pos` from the parent's point `anchor`.
+GameObject* Box(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+    GameObject* go = CreateUIObject(name, parent);
+    go->GetComponent<RectTransform>()->Place(anchor, pivot, pos, size);
+    return go;
+}
+
+UIImage* Icon(GameObject* parent, const std::string& sprite, Vec2 pos, float size) {
+    GameObject* go = CreateUIObject("Icon", &parent->transform(), {0.5f, 0.5f}, pos, {size, size});
+    UIImage* img = AddImage(go, Sprite(sprite));
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
+Text* Caption(GameObject* parent, const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, int fontSize,
+              TextAlign align = TextAlign::Center) {
+    GameObject* go = CreateUIObject("Label", &parent->transform(), anchor, pos, size);
+    Text* t = UIKit::Label(go, text, fontSize, Color::White(), align);
+    t->style.outlineWidth = 3;
+    return t;
+}
+
+// A square button of the side columns: coloured face, icon, caption under it.
+Button* SideButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, const char* colour,
+                   const std::string& icon, const std::string& caption, std::function<void()> onClick) {
+    GameObject* go = Box(name, parent, anchor, pivot, pos, {160, 160});
+    Button* b = AddButton(go, Sprite(std::string("ui/button_") + colour), std::move(onClick));
+    if (auto* img = go->GetComponent<UIImage>()) {
+        img->type = UIImage::Type::Sliced;
+        img->border[0] = img->border[2] = 48;
+        img->border[1] = img->border[3] = 40;
+    }
+    Icon(go, icon, {0, 18}, 96);
+    Caption(go, caption, {0.5f, 0}, {0, 26}, {150, 40}, 30);
+    return b;
+}
+
+// A counter pill: glass panel, icon on the left, rolling number.
+template <class Item>
+Item* Counter(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, float width,
+              const std::string& icon, GameConfig::MoneyType type, bool useformat = false) {
+    GameObject* go = Box(name, parent, anchor, pivot, pos, {width, 110});
+    UIKit::Panel(go, "panel_glass")->raycastTarget = true;
+    GameObject* ic = CreateUIObject("Icon", &go->transform(), {0, 0.5f}, {62, 0}, {96, 96});
+    AddImage(ic, Sprite(icon))->preserveAspect = true;
+    GameObject* num = CreateUIObject("Num", &go->transform(), {0, 0.5f}, {0, 0}, {width - 140, 80});
+    num->GetComponent<RectTransform>()->Place({0, 0.5f}, {0, 0.5f}, {118, 0}, {width - 140, 80});
+    Text* t = UIKit::Label(num, "0", 56, Color::White(), TextAlign::Center);
+    t->style.outlineWidth = 3;
+    t->style.outlineColor = kInk;
+    auto* item = go->AddComponent<Item>();
+    item->mType = type;
+    item->numLabel = t;
+    item->useformat = useformat;
+    return item;
+}
+
+void BuildDeck(MainView* v, Transform* p) {
+    // Top rows: coins, diamonds, bait; then the best depth and the settings.
+    Counter<MoneyItem>("Money", p, {0.5f, 1}, {0.5f, 1}, {-355, -kTop}, 320, "ui/icons/coin",
+                       GameConfig::MoneyType::Money, true);
+    Counter<MoneyItem>("Diamond", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop}, 320, "ui/icons/diamond",
+                       GameConfig::MoneyType::Diamond, true);
+    Counter<MoneyItem>("Bait", p, {0.5f, 1}, {0.5f, 1}, {355, -kTop}, 320, "ui/icons/bait",
+                       GameConfig::MoneyType::Bait);
+
+    GameObject* depth = Box("MaxDepth", p, {0, 1}, {0, 1}, {kSide, -kTop - 130}, {600, 96});
+    UIKit::Panel(depth, "panel_wood");
+    v->tMaxDepth = Caption(depth, "", {0.5f, 0.5f}, {0, 0}, {540, 70}, 46);
+    SideButton("BtnSetting", p, {1, 1}, {1, 1}, {-kSide, -kTop - 130}, "grey", "ui/icons/settings",
+               Local("settings", "Settings"), [v] { v->ClickComingSoon(); });
+
+    // Left column: shop, skins, album. Right column: map, missions, aquarium, bigger bag.
+    const float top = -kTop - 320, step = 190;
+    SideButton("BtnShop", p, {0, 1}, {0, 1}, {kSide, top}, "orange", "ui/icons/shop", Local("shop", "Shop"),
+               [v] { v->ClickComingSoon(); });
+    SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", Local("skin", "Skins"),
+               [v] { v->ClickComingSoon(); });
+    SideButton("BtnAlbum", p, {0, 1}, {0, 1}, {kSide, top - 2 * step}, "blue", "ui/icons/album",
+               Local("album", "Album"), [v] { v->ClickComingSoon(); });
+
+    SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", Local("map", "Sea map"),
+               [v] { v->ClickComingSoon(); });
+    Button* task = SideButton("BtnTask", p, {1, 1}, {1, 1}, {-kSide, top - step}, "green", "ui/icons/missions",
+                              Local("missions", "Missions"), [v] { v->ClickComingSoon(); });
+    v->btnTask = task->gameObject();
+    GameObject* red = CreateUIObject("RedPoint", &task->transform(), {1, 1}, {-14, -14}, {44, 44});
+    AddImage(red, Sprite("ui/icons/red_dot"))->raycastTarget = false;
+    red->SetActive(false);
+    v->missionRedPoint = red;
+    Button* taskLock = SideButton("BtnTaskLock", p, {1, 1}, {1, 1}, {-kSide, top - step}, "grey", "ui/icons/lock", "",
+                                  [v] { v->ClickLocked(MainView::kTaskLock); });
+    v->btnTaskLock = taskLock->gameObject();
+    Button* aquarium = SideButton("BtnAquarium", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "blue",
+                                  "ui/icons/aquarium", Local("aquarium", "Aquarium"), [v] { v->ClickComingSoon(); });
+    v->btnAquarium = aquarium->gameObject();
+    Button* aquariumLock = SideButton("BtnAquariumLock", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "grey",
+                                      "ui/icons/lock", "", [v] { v->ClickLocked(MainView::kAquariumLock); });
+    v->btnAquariumLock = aquariumLock->gameObject();
+    Button* bag = SideButton("BtnDoubleBag", p, {1, 1}, {1, 1}, {-kSide, top - 3 * step}, "yellow", "ui/icons/ads",
+                             "0/4", [v] { v->ClickDoubleBag(); });
+    v->btnDoubleBag = bag->gameObject();
+    v->tCapAdCount = bag->gameObject()->GetComponentInChildren<Text>();
+
+    // Bottom: the bag and meat counters, the walk arrows, the action button and feeding with an advertisement.
+    auto* fish = Counter<MoneyItemMax>("FishCount", p, {0.5f, 0}, {0.5f, 0}, {-270, kBottom + 340}, 340,
+                                       "ui/icons/fish", GameConfig::MoneyType::FishCount);
+    fish->gameObject()->AddComponent<Button>()->AddListener([v] { v->ClickInventory(0); });
+    auto* meat = Counter<MoneyItemMax>("MeatCount", p, {0.5f, 0}, {0.5f, 0}, {270, kBottom + 340}, 340, "ui/icons/meat",
+                                       GameConfig::MoneyType::FishMeatCount);
+    meat->gameObject()->AddComponent<Button>()->AddListener([v] { v->ClickInventory(1); });
+
+    auto walk = [&](const char* name, Vec2 anchor, float x, const char* icon, bool left) {
+        GameObject* go = Box(name, p, anchor, anchor, {x, kBottom + 20}, {160, 160});
+        UIKit::Panel(go, "panel_glass")->raycastTarget = true;
+        Icon(go, icon, {0, 0}, 120);
+        auto* hold = go->AddComponent<HoldButton>();
+        hold->onPress = [v, left](bool down) { left ? v->PressPlayerLeft(down) : v->PressPlayerRight(down); };
+    };
+    walk("WalkLeft", {0, 0}, kSide, "ui/icons/arrow_left", true);
+    walk("WalkRight", {1, 0}, -kSide, "ui/icons/arrow_right", false);
+
+    GameObject* act = Box("Action", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom}, {290, 290});
+    v->actionButton = AddButton(act, Sprite("ui/button_green"), [v] { v->ClickGoFishing(); });
+    if (auto* img = act->GetComponent<UIImage>()) {
+        img->type = UIImage::Type::Sliced;
+        img->border[0] = img->border[2] = 48;
+        img->border[1] = img->border[3] = 40;
+    }
+    v->actionIcon = Icon(act, "", {0, 24}, 200);
+    v->action = &act->transform();
+    act->transform().SetLocalScale({0, 0, 1});
+    v->actions = {Sprite(), Sprite("Image/rod/yugan_1"), Sprite("Image/knife/dao_1"), Sprite("ui/icons/meat"),
+                  Sprite("sprites/scrape/barnacle")};
+
+    GameObject* ad = Box("FeedWithAd", p, {0.5f, 0}, {0.5f, 0}, {255, kBottom + 20}, {150, 150});
+    UIKit::Button(ad, "yellow", "");
+    Icon(ad, "ui/icons/ads", {0, 0}, 100);
+    ad->SetActive(false);
+    v->feedWithAd = ad;
+}
+
+void BuildFishing(MainView* v, Transform* p) {
+    // Top: line paid out against the rod's length, catches against the hook's limit.
+    GameObject* depth = Box("Depth", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop}, {640, 140});
+    UIKit::Panel(depth, "panel_wood");
+    v->tDepth = Caption(depth, "0/0 m", {0.5f, 0.5f}, {0, 0}, {580, 100}, 76);
+    GameObject* catches = Box("Catches", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 160}, {320, 110});
+    UIKit::Panel(catches, "panel_glass");
+    GameObject* fishIcon = CreateUIObject("Icon", &catches->transform(), {0, 0.5f}, {62, 0}, {90, 90});
+    AddImage(fishIcon, Sprite("ui/icons/fish"))->preserveAspect = true;
+    v->tMaxFish = Caption(catches, "0/0", {0, 0.5f}, {190, 0}, {170, 80}, 56);
+
+    // Right edge: the depth gauge, filled from the top, with marks at the three depth bands.
+    const float gaugeTop = -kTop - 320, gaugeHeight = 900;
+    GameObject* gauge = Box("RightSlider", p, {1, 1}, {1, 1}, {-kSide - 10, gaugeTop}, {44, gaugeHeight});
+    AddImage(gauge, Sprite(), Color(0.05f, 0.1f, 0.2f, 0.55f))->raycastTarget = false;
+    GameObject* fill = CreateStretched("Fill", &gauge->transform(), {6, 6}, {-6, -6});
+    UIImage* fillImg = AddImage(fill, Sprite(), Color::Hex(0xFFB300));
+    fillImg->type = UIImage::Type::Filled;
+    fillImg->fillMethod = UIImage::FillMethod::Vertical;
+    fillImg->fillFromEnd = true;
+    fillImg->raycastTarget = false;
+    auto* slider = gauge->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->fill = fillImg;
+    slider->SetValue(0, false);
+    v->rightSlider = slider;
+    for (int i = 0; i < 3; ++i) {
+        float y = -gaugeHeight * static_cast<float>(i + 1) / 3.0f;
+        GameObject* mark = Box("Band", &gauge->transform(), {0, 1}, {1, 0.5f}, {-4, y}, {170, 56});
+        auto* group = mark->AddComponent<CanvasGroup>();
+        group->alpha = 0.5f;
+        group->blocksRaycasts = false;
+        GameObject* tick = CreateUIObject("Tick", &mark->transform(), {1, 0.5f}, {-8, 0}, {16, 8});
+        AddImage(tick, Sprite(), Color::White())->raycastTarget = false;
+        Caption(mark, std::to_string(MainView::kBandDepths[i]) + " m", {0, 0.5f}, {72, 0}, {140, 50}, 34,
+                TextAlign::Right);
+        v->rightGroups[static_cast<size_t>(i)] = group;
+    }
+
+    // Middle: the sinker hint and the lamp hint.
+    GameObject* sinker = Box("SinkerTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 330}, {640, 200});
+    UIKit::Panel(sinker, "panel_glass");
+    GameObject* sinkerIcon = CreateUIObject("Icon", &sinker->transform(), {0, 0.5f}, {100, 0}, {130, 130});
+    AddImage(sinkerIcon, Sprite("Image/sinker/yuzhui_1"))->preserveAspect = true;
+    Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {60, -48}, {400, 60}, 44);
+    v->tSinkerTip = Caption(sinker, "0 m", {0.5f, 0.5f}, {60, -10}, {400, 70}, 64);
+    v->tSinker = Caption(sinker, "0/0 m", {0.5f, 0}, {60, 34}, {400, 44}, 34);
+    sinker->SetActive(false);
+    v->sinkerTip = sinker;
+
+    GameObject* deep = Box("DeepTip", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {760, 130});
+    UIKit::Panel(deep, "panel_wood");
+    Caption(deep, Local("deeplighttip", "Too dark down here! A better lamp lights more."), {0.5f, 0.5f}, {0, 0},
+            {700, 80}, 40);
+    deep->SetActive(false);
+    v->deepTip = deep;
+
+    // Bottom: hold-to-steer arrows either side of the stop button, the hint above.
+    auto arrow = [&](const char* name, Vec2 anchor, float x, const char* icon, bool left) {
+        GameObject* group = Box(name, p, anchor, anchor, {x, kBottom}, {250, 250});
+        GameObject* go = CreateStretched("Arrow", &group->transform());
+        UIImage* img = AddImage(go, Sprite(icon));
+        img->preserveAspect = true;
+        auto* hold = go->AddComponent<HoldButton>();
+        hold->onPress = [v, left](bool down) { left ? v->PressLeft(down) : v->PressRight(down); };
+        (left ? v->leftAction : v->rightAction) = group;
+        (left ? v->leftArrow : v->rightArrow) = img;
+    };
+    arrow("LeftAction", {0, 0}, kSide, "ui/icons/arrow_left", true);
+    arrow("RightAction", {1, 0}, -kSide, "ui/icons/arrow_right", false);
+
+    GameObject* stop = Box("BtnStop", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 40}, {300, 170});
+    v->btnStop = UIKit::Button(stop, "red", "");
+    v->btnStop->AddListener([v] { v->ClickStopFish(); });
+    Icon(stop, "ui/icons/stop", {0, 0}, 110);
+
+    GameObject* tip = Box("MoveTip", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 290}, {900, 70});
+    Caption(tip, Local("tutorialsteer", "Hold left or right to steer the hook"), {0.5f, 0.5f}, {0, 0}, {880, 60}, 40);
+    v->moveTip = tip;
+}
+}  // namespace
+
+MainView* MainViewBuilder::Create(Transform* canvas) {
+    GameObject* root = CreateStretched("MainView", canvas);
+    auto* view = root->AddComponent<MainView>();
+    GameObject* content = CreateStretched("Content", &root->transform());
+    view->content = content;
+    view->mainPanel = CreateStretched("MainPanel", &content->transform());
+    view->fishPanel = CreateStretched("FishPanel", &content->transform());
+    BuildDeck(view, &view->mainPanel->transform());
+    BuildFishing(view, &view->fishPanel->transform());
+    view->fishPanel->SetActive(false);
+    return view;
+}

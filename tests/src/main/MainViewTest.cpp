@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "src/main/HubFixture.h"
+#include "src/tools/Tips/Tips.h"
+#include "src/view/Main/HoldButton.h"
+
+using namespace kl;
+using namespace kl::test;
+
+namespace {
+HoldButton* Hold(UIImage* arrow) { return arrow->gameObject()->GetComponent<HoldButton>(); }
+}  // namespace
+
+TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
+    struct Case {
+        int station;
+        bool needHelp;
+        int actionIndex;
+        const char* icon;
+        bool feedWithAd;
+        float scale;
+    };
+    const Case cases[] = {
+        {1, false, 1, "Image/rod/yugan_1", false, 1},
+        {2, false, 2, "Image/knife/dao_1", false, 1},
+        {3, false, 3, "ui/icons/meat", true, 1},
+        {3, true, 4, "sprites/scrape/barnacle", false, 1},
+        {0, false, 0, "sprites/scrape/barnacle", false, 0},  // leaving keeps the last icon, hides the button
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        status->needHelp = c.needHelp;
+        view->RefreshActionUI(c.station);
+        StepSeconds(0.3f);
+        EXPECT_EQ(view->actionIndex, c.actionIndex);
+        EXPECT_EQ(view->actionIcon->sprite.path(), c.icon);
+        EXPECT_EQ(view->feedWithAd->activeSelf(), c.feedWithAd);
+        EXPECT_FLOAT_EQ(ActionScale(), c.scale);
+    }
+}
+
+TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
+    int feeds = 0, helps = 0;
+    view->clickFeed = [&] { ++feeds; };
+    view->clickHelp = [&] { ++helps; };
+    view->RefreshActionUI(3);
+    view->ClickGoFishing();
+    status->needHelp = true;
+    view->JustSetFeedIcon();
+    EXPECT_EQ(view->actionIndex, 4);
+    EXPECT_FALSE(view->feedWithAd->activeSelf());
+    view->ClickGoFishing();
+    EXPECT_EQ(feeds, 1);
+    EXPECT_EQ(helps, 1);
+    // Away from the feeding spot a new customer changes nothing.
+    view->RefreshActionUI(1);
+    status->needHelp = false;
+    view->JustSetFeedIcon();
+    EXPECT_EQ(view->actionIndex, 1);
+}
+
+TEST_F(HubFixture, ScrapingStationRefusesAnEmptyBagOrAFullMeatStore) {
+    struct Case {
+        int fish, meat;
+        const char* tipPart;  // nothing: the scraping screen opens
+    };
+    const Case cases[] = {{0, 0, "No fish"}, {2, 10, "meat store is full"}, {2, 9, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fish * 100 + c.meat);
+        data().ClearFish();
+        data().ClearMeat();
+        for (int i = 0; i < c.fish; ++i) data().AddFish(101, false);
+        for (int i = 0; i < c.meat; ++i) data().AddMeat(101, 5);
+        tips.clear();
+        int opened = 0;
+        view->openScrape = [&] { ++opened; };
+        view->Show();
+        view->RefreshActionUI(2);
+        view->ClickGoFishing();
+        if (c.tipPart) {
+            ASSERT_EQ(tips.size(), 1u);
+            EXPECT_NE(tips[0].find(c.tipPart), std::string::npos) << tips[0];
+            EXPECT_EQ(opened, 0);
+            EXPECT_TRUE(view->IsShow());
+        } else {
+            EXPECT_EQ(opened, 1);
+            EXPECT_FALSE(view->IsShow());
+        }
+    }
+}
+
+TEST_F(HubFixture, SpaceCastsAtTheRodAndStopsTheTrip) {
+    TapKey(KeyCode::Space);  // no station: nothing happens
+    EXPECT_FALSE(status->isFishing);
+    view->RefreshActionUI(1);
+    StepSeconds(0.3f);
+    TapKey(KeyCode::Space);
+    ASSERT_TRUE(status->isFishing);
+    EXPECT_EQ(data().Bait(), 4);
+    EXPECT_TRUE(view->fishPanel->activeSelf());
+    EXPECT_FALSE(view->mainPanel->activeSelf());
+    StepSeconds(0.5f);
+    TapKey(KeyCode::Space);  // during a trip Space is the stop button
+    EXPECT_TRUE(status->isTakeBack);
+    EXPECT_EQ(data().Bait(), 4);
+    RunUntilTripEnds(600);
+    EXPECT_FALSE(status->isFishing);
+    EXPECT_TRUE(view->mainPanel->activeSelf());
+    EXPECT_FALSE(view->fishPanel->activeSelf());
+    // Enter works as well on deck; a tap while a trip runs never casts a second hook.
+    TapKey(KeyCode::Return);
+    ASSERT_TRUE(status->isFishing);
+    view->ClickGoFishing();
+    EXPECT_EQ(data().Bait(), 3);
+}
+
+TEST_F(HubFixture, EnterThatClosesTheDialogDoesNotAlsoCast) {
+    Tips* overlay = Tips::Create();
+    ASSERT_NE(overlay, nullptr);
+    engine.StepFixed();
+    view->RefreshActionUI(1);
+    StepSeconds(0.3f);
+    int oks = 0;
+    overlay->ShowDialog(
+        "m", [&] { ++oks; }, nullptr, "", "", "", false);
+    engine.StepFixed();
+    TapKey(KeyCode::Return);
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(status->isFishing);
+    EXPECT_EQ(data().Bait(), 5);
+    TapKey(KeyCode::Return);
+    EXPECT_TRUE(status->isFishing);
+    Destroy(overlay->gameObject());
+}
+
+TEST_F(HubFixture, HeldArrowsSteerTheHookAndShowThePress) {
+    view->RefreshActionUI(1);
+    view->ClickGoFishing();
+    engine.StepFixed();
+    ASSERT_TRUE(status->isFishing);
+    Hold(view->leftArrow)->Press(true);
+    EXPECT_EQ(logic->direction, -1);
+    EXPECT_FLOAT_EQ(view->leftArrow->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(view->leftArrow->transform().localScale().x, 0.8f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(hook()->transform().localRotationZ(), -100.0f, 5.0f);
+    PointerEventData up;
+    Hold(view->leftArrow)->OnPointerUp(up);
+    EXPECT_EQ(logic->direction, 0);
+    EXPECT_FLOAT_EQ(view->leftArrow->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(view->leftArrow->transform().localScale().x, 1.0f);
+
+    // An arrow hidden while held (sinker hint, end of trip) lets go of the steering.
+    Hold(view->rightArrow)->Press(true);
+    EXPECT_EQ(logic->direction, 1);
+    view->ShowSinkerTip(true);
+    EXPECT_EQ(logic->direction, 0);
+    EXPECT_FALSE(Hold(view->rightArrow)->held());
+    EXPECT_FLOAT_EQ(view->rightArrow->transform().localScale().x, 1.0f);
+}
+
+TEST_F(HubFixture, ReadOutsFollowTheDescent) {
+    view->RefreshActionUI(1);
+    view->ClickGoFishing();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(status->isFishing);
+    EXPECT_EQ(view->tDepth->text(), Format("{0}/1000 m", static_cast<int>(logic->lineLength)));
+    EXPECT_GT(static_cast<int>(logic->lineLength), 0);
+    EXPECT_EQ(view->tMaxFish->text(), "0/3");
+    EXPECT_NEAR(view->rightSlider->value(), static_cast<int>(logic->currentDepth) / 1500.0f, 1e-4f);
+}
+
+TEST_F(HubFixture, SinkerDescentShowsItsHintInsteadOfTheArrows) {
+    data().SetMaxDepth(60);  // beyond the sinker's unlock depth
+    view->RefreshActionUI(1);
+    view->ClickGoFishing();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(logic->isSinkerDeep);
+    EXPECT_TRUE(view->sinkerTip->activeInHierarchy());
+    EXPECT_FALSE(view->leftAction->activeSelf());
+    EXPECT_FALSE(view->moveTip->activeSelf());
+    EXPECT_EQ(view->tSinkerTip->text(), Format("{0} m", static_cast<int>(logic->currentDepth)));
+    StepSeconds(2.0f);  // 16 units/s reaches 20 m in under a second
+    ASSERT_FALSE(logic->isSinkerDeep);
+    EXPECT_FALSE(view->sinkerTip->activeSelf());
+    EXPECT_TRUE(view->leftAction->activeSelf());
+    EXPECT_EQ(view->tSinker->text(), "20/20 m");
+}
+
+TEST_F(HubFixture, DepthGaugeAndBandMarks) {
+    struct Case {
+        int depth;
+        float value;
+        float alphas[3];
+    };
+    const Case cases[] = {{0, 0, {0.5f, 0.5f, 0.5f}},
+                          {499, 499 / 1500.0f, {0.5f, 0.5f, 0.5f}},
+                          {500, 500 / 1500.0f, {1, 0.5f, 0.5f}},
+                          {1000, 1000 / 1500.0f, {1, 1, 0.5f}},
+                          {3000, 1, {1, 1, 1}},
+                          {-20, 0, {0.5f, 0.5f, 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        view->RefreshRightDeep(c.depth);
+        EXPECT_FLOAT_EQ(view->rightSlider->value(), c.value);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(view->rightGroups[static_cast<size_t>(i)]->alpha, c.alphas[i]);
+    }
+}
+
+TEST_F(HubFixture, LampHintStaysTwoSecondsOfRealTimeEvenWhilePaused) {
+    Time::SetTimeScale(0);
+    view->ShowDeepLightTip();
+    EXPECT_TRUE(view->deepTip->activeSelf());
+    StepSeconds(1.8f);
+    EXPECT_TRUE(view->deepTip->activeSelf());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(view->deepTip->activeSelf());
+    Time::SetTimeScale(1);
+}
+
+TEST_F(HubFixture, RefreshShowsBagEnlargementsBestDepthAndLocks) {
+    struct Case {
+        int capacity;
+        const char* count;
+        bool button;
+    };
+    for (const Case& c : {Case{10, "0/4", true}, Case{30, "2/4", true}, Case{50, "4/4", false}}) {
+        data().dataMap.bagCapacity = c.capacity;
+        view->RefreshUI();
+        EXPECT_EQ(view->tCapAdCount->text(), c.count);
+        EXPECT_EQ(view->btnDoubleBag->activeSelf(), c.button);
+    }
+    data().SetMaxDepth(432);
+    status->taskLocked = false;  // missions open at 400 m, the aquarium at 600 m
+    status->aquariumLocked = true;
+    view->RefreshUI();
+    EXPECT_NE(view->tMaxDepth->text().find(">432</color> m"), std::string::npos) << view->tMaxDepth->text();
+    EXPECT_TRUE(view->btnTask->activeSelf());
+    EXPECT_FALSE(view->btnTaskLock->activeSelf());
+    EXPECT_FALSE(view->btnAquarium->activeSelf());
+    EXPECT_TRUE(view->btnAquariumLock->activeSelf());
+    EXPECT_NE(view->btnAquariumLock->GetComponentInChildren<Text>()->text().find("600"), std::string::npos);
+}
