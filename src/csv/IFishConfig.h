@@ -2,6 +2,8 @@
 // One creature of an area's fish table: fish, sea food, festival items and chests.
 #include <string>
 
+#include "engine/render/Sprite.h"
+
 class IFishConfig {
 public:
     int id = 0;
@@ -25,6 +27,8 @@ public:
     int linWorth = 0;
 
     std::string FishName() const;
-    // Sprite path "Image/fish/<area>/<type>/<icon>" for the area whose tables are loaded.
-    std::string FishIcon() const;
+    // Picture path "Image/fish/<area>/<type>/<icon>" for the area whose tables are loaded.
+    std::string FishIconPath() const;
+    // That picture, loaded; the empty sprite when it is missing.
+    kl::Sprite FishIcon() const;
 };

@@ -8,7 +8,7 @@ std::string IHookConfig::Name() const { return ConfigText::Get(kl::Format("hook_
 
 std::string IHookConfig::AttDesc() const { return kl::Format("{0}\n{1}", ConfigText::Get("hookDesc"), damage); }
 
-std::string IHookConfig::Icon() const { return kl::Format("Image/hook/yugou_{0}", id); }
+std::string IHookConfig::IconPath() const { return kl::Format("Image/hook/yugou_{0}", id); }
 
 int IHookConfig::Progress() const {
     int p = level % 5;

@@ -10,7 +10,7 @@ std::string IHookMatConfig::AttDesc() const {
     return kl::Format("{0}\n{1}", ConfigText::Get("hookMatDesc"), maxFishCount);
 }
 
-std::string IHookMatConfig::Icon() const { return kl::Format("Image/hookMat/cailiao_{0}", id); }
+std::string IHookMatConfig::IconPath() const { return kl::Format("Image/hookMat/cailiao_{0}", id); }
 
 int IHookMatConfig::Progress() const { return -1; }
 

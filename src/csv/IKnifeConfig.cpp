@@ -8,7 +8,7 @@ std::string IKnifeConfig::Name() const { return ConfigText::Get(kl::Format("knif
 
 std::string IKnifeConfig::AttDesc() const { return kl::Format("{0}\n{1}", ConfigText::Get("knifeDesc"), damage); }
 
-std::string IKnifeConfig::Icon() const { return kl::Format("Image/knife/dao_{0}", id); }
+std::string IKnifeConfig::IconPath() const { return kl::Format("Image/knife/dao_{0}", id); }
 
 int IKnifeConfig::Progress() const {
     int p = level % 5;

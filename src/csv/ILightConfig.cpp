@@ -8,7 +8,7 @@ std::string ILightConfig::Name() const { return ConfigText::Get(std::string("lig
 
 std::string ILightConfig::AttDesc() const { return kl::Format("{0}\n{1} m", ConfigText::Get("lightDesc"), range); }
 
-std::string ILightConfig::Icon() const { return kl::Format("Image/light/zhaomin_{0}", id); }
+std::string ILightConfig::IconPath() const { return kl::Format("Image/light/zhaomin_{0}", id); }
 
 int ILightConfig::Progress() const { return level - 5 * id + 5; }
 

@@ -8,7 +8,7 @@ std::string IRodConfig::Name() const { return ConfigText::Get(kl::Format("rod_{0
 
 std::string IRodConfig::AttDesc() const { return kl::Format("{0}\n{1} m", ConfigText::Get("rodDesc"), length); }
 
-std::string IRodConfig::Icon() const { return kl::Format("Image/rod/yugan_{0}", id); }
+std::string IRodConfig::IconPath() const { return kl::Format("Image/rod/yugan_{0}", id); }
 
 int IRodConfig::Progress() const { return level - 5 * id + 5; }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+
 class IRoleConfig {
 public:
     int id = 0;
@@ -14,7 +16,10 @@ public:
     std::string conditionDescCN;  // Chinese
 
     std::string Name() const;  // localised "role_<id>"
-    std::string Head() const;  // sprite path "Image/head/head_<id>"
-    // Whether the account's owned character skin ids contain this one.
+    std::string HeadPath() const;  // "Image/head/head_<id>"
+    kl::Sprite Head() const;       // that picture, loaded; the empty sprite when it is missing
+    // Whether the account record's owned character skins (GameData::single().Roles()) contain this one.
+    bool IsUnlocked() const;
+    // The same test against a given list of owned ids.
     bool IsUnlocked(const std::vector<int>& owned) const;
 };

@@ -4,9 +4,12 @@
 
 #include "engine/core/Format.h"
 #include "src/csv/ConfigText.h"
+#include "src/data/GameData.h"
 
 std::string IShipConfig::Name() const { return ConfigText::Get(kl::Format("ship_{0}", id)); }
 
 bool IShipConfig::IsUnlocked(const std::vector<int>& owned) const {
     return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
+
+bool IShipConfig::IsUnlocked() const { return IsUnlocked(GameData::single().Ships()); }

@@ -14,6 +14,8 @@ public:
     std::string conditionDescCN;  // Chinese
 
     std::string Name() const;  // localised "ship_<id>"
-    // Whether the account's owned boat skin ids contain this one.
+    // Whether the account record's owned boat skins (GameData::single().Ships()) contain this one.
+    bool IsUnlocked() const;
+    // The same test against a given list of owned ids.
     bool IsUnlocked(const std::vector<int>& owned) const;
 };

@@ -8,7 +8,7 @@ std::string ISinkerConfig::Name() const { return ConfigText::Get(std::string("si
 
 std::string ISinkerConfig::AttDesc() const { return kl::Format("{0}\n{1} m", ConfigText::Get("sinkerDesc"), depth); }
 
-std::string ISinkerConfig::Icon() const { return kl::Format("Image/sinker/yuzhui_{0}", id); }
+std::string ISinkerConfig::IconPath() const { return kl::Format("Image/sinker/yuzhui_{0}", id); }
 
 int ISinkerConfig::Progress() const { return level - 5 * id + 5; }
 

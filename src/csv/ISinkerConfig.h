@@ -15,7 +15,7 @@ public:
     std::string Name() const override;
     int Price() const override { return price; }
     std::string AttDesc() const override;
-    std::string Icon() const override;
+    std::string IconPath() const override;
     int Level() const override { return level; }
     // level - 5 × id + 5
     int Progress() const override;

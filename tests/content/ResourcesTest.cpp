@@ -5,13 +5,17 @@
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
+#include "src/game/FishTemplates.h"
+#include "src/game/GameScene.h"
+#include "src/manager/ResourceManager.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {
 
-// The resource paths the tables imply, grouped into families by the folder the game loads them from. A family the
-// art build has not started yet (nothing of it exists) is only listed; once any member of a family exists, every
-// member must, so a table row without its sprite or model fails here.
+// The resource paths the tables imply, grouped into families by the folder the game loads them from. Pictures are
+// files of the built content; object templates ("prefab/", "areas/") are registered in code, so they are looked up
+// where the game looks them up. A family nothing of which exists yet is only listed; once any member of a family
+// exists, every member must, so a table row without its sprite or model fails here.
 struct Family {
     std::string folder;
     std::map<std::string, std::string> paths;  // path → which row needs it
@@ -28,6 +32,7 @@ std::map<std::string, Family> ImpliedPaths() {
     std::map<std::string, Family> f;
     for (int area = 0; area < 4; ++area) {
         EXPECT_TRUE(content::LoadArea(area).empty());
+        FishTemplates::RegisterLoadedArea();  // as the sea does for the area it builds
         auto& cfg = ConfigInit::Instance();
         const std::string a = std::to_string(area);
         Add(f, "areas", "areas/Scene_" + a, "sea " + a);
@@ -46,7 +51,7 @@ std::map<std::string, Family> ImpliedPaths() {
                 Add(f, "prefab/barnacle/" + a, kl::Format("prefab/barnacle/{0}/barnacle_{1}", area, c->id), why);
         }
         for (int id : {101, 102})
-            if (auto* prop = cfg.GetPropConfigData(id)) Add(f, "Image/prop", prop->PropIcon(), "prop");
+            if (auto* prop = cfg.GetPropConfigData(id)) Add(f, "Image/prop", prop->PropIconPath(), "prop");
         for (int l = 1; l <= cfg.MaxKnifeLevel(); ++l) {
             int id = cfg.GetKnifeConfigData(l)->id;
             Add(f, "Image/knife", kl::Format("Image/knife/dao_{0}", id), "knife tier");
@@ -91,15 +96,26 @@ std::map<std::string, Family> ImpliedPaths() {
     return f;
 }
 
+bool IsTemplate(const std::string& path) { return path.starts_with("prefab/") || path.starts_with("areas/"); }
+
+// Whether the game finds the resource: templates in the registries it loads them from, pictures as files.
+bool Exists(const std::string& path) {
+    if (!IsTemplate(path)) return kl::ResolveContentFile(path, {".svg", ".png"}).has_value();
+    auto quiet = kl::Log::SetSink([](kl::LogLevel, std::string_view) {});  // misses log; here they are the answer
+    bool found = path.starts_with("areas/") ? GameScene::LoadObject(path) != nullptr
+                                            : ResourceManager::Single().LoadObject(path) != nullptr;
+    kl::Log::SetSink(quiet);
+    return found;
+}
+
 TEST(ContentResources, EveryPathTheTablesImplyExistsOnceItsFamilyIsBuilt) {
-    const std::vector<std::string> extensions = {".svg", ".png", ".json", ".prefab", ".txt"};
     std::string pending;
     for (const auto& [folder, family] : ImpliedPaths()) {
         std::vector<std::string> missing;
         for (const auto& [path, why] : family.paths)
-            if (!kl::ResolveContentFile(path, extensions)) missing.push_back(path + " (" + why + ")");
-        const bool started =
-            missing.size() < family.paths.size() || std::filesystem::is_directory(content::ContentDir() / folder);
+            if (!Exists(path)) missing.push_back(path + " (" + why + ")");
+        const bool started = missing.size() < family.paths.size() ||
+                             (!IsTemplate(folder + "/") && std::filesystem::is_directory(content::ContentDir() / folder));
         if (started) {
             for (const auto& m : missing) ADD_FAILURE() << "missing " << m;
         } else {

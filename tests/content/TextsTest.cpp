@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 
 #include "engine/core/Format.h"
+#include "src/data/GameData.h"
 #include "src/modules/localization/LanguageData.h"
 #include "src/modules/localization/LocalInit.h"
 #include "tests/content/ContentFixture.h"
@@ -165,6 +168,37 @@ TEST_F(ContentTexts, EveryKeyHasATextInBothLanguages) {
         }
         for (const auto& [key, text] : data->maps.at("English"))
             EXPECT_TRUE(texts.contains(key) && !texts.at(key).empty()) << language << " lacks " << key;
+    }
+}
+
+// Every text key the game's sources ask for by literal: the localisation lookups and the small wrappers around it
+// that screens use (Get("key"), Local("key", fallback), Text("key"), text("key")), with the file that asks.
+std::map<std::string, std::string> KeysInSources() {
+    const std::regex call(R"re(\b(?:Get|Local|Text|text)\("([A-Za-z][A-Za-z0-9_ -]*)")re");
+    std::map<std::string, std::string> keys;
+    const std::filesystem::path root = std::filesystem::path(KELPLINE_SOURCE_DIR) / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string code = content::ReadFile(entry.path());
+        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
+            keys.emplace((*it)[1].str(), std::filesystem::relative(entry.path(), root).string());
+    }
+    return keys;
+}
+
+TEST_F(ContentTexts, EveryKeyTheSourcesAskForHasBothTexts) {
+    std::map<std::string, std::string> wanted = KeysInSources();
+    ASSERT_TRUE(wanted.contains("loadingconfiguration")) << "the scan of the sources found nothing";
+    wanted[DamagedFileNotice::kRestoredKey] = "damaged save dialog";
+    wanted[DamagedFileNotice::kResetKey] = "damaged save dialog";
+    for (const auto& language : {"English", "ChineseSimplified"}) {
+        const auto& texts = data->maps.at(language);
+        for (const auto& [key, where] : wanted) {
+            auto it = texts.find(LocalInit::NormaliseKey(key));
+            EXPECT_TRUE(it != texts.end() && !it->second.empty())
+                << language << " has no text for '" << key << "' (asked for in " << where << ")";
+        }
     }
 }
 

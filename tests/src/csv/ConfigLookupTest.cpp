@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "LogCapture.h"
 #include "TableFixture.h"
+#include "engine/core/ContentPath.h"
 #include "src/csv/ConfigText.h"
+#include "src/data/GameData.h"
+#include "src/manager/ResourceManager.h"
 
 namespace {
 
@@ -80,23 +87,23 @@ TEST_F(ConfigLookup, GearRecordsShowThemselvesToTheShop) {
     EXPECT_EQ(knife.Id(), 1);
     EXPECT_EQ(knife.Name(), "<knife_1>");
     EXPECT_EQ(knife.AttDesc(), "<knifeDesc>\n6");
-    EXPECT_EQ(knife.Icon(), "Image/knife/dao_1");
+    EXPECT_EQ(knife.IconPath(), "Image/knife/dao_1");
     EXPECT_EQ(knife.Price(), 300);
     EXPECT_EQ(knife.Level(), 3);
 
     const IShopViewData& light = *tables.GetLightConfigData(7);
     EXPECT_EQ(light.Name(), "<lights>");
     EXPECT_EQ(light.AttDesc(), "<lightDesc>\n27.5 m");
-    EXPECT_EQ(light.Icon(), "Image/light/zhaomin_2");
+    EXPECT_EQ(light.IconPath(), "Image/light/zhaomin_2");
     EXPECT_EQ(tables.GetRodConfigData(2)->AttDesc(), "<rodDesc>\n100 m");
     EXPECT_EQ(tables.GetSinkerConfigData(1)->Name(), "<sinker>");
-    EXPECT_EQ(tables.GetHookConfigData(4)->Icon(), "Image/hook/yugou_1");
+    EXPECT_EQ(tables.GetHookConfigData(4)->IconPath(), "Image/hook/yugou_1");
 
-    EXPECT_EQ(tables.GetFishConfigData(102)->FishIcon(), "Image/fish/2/3/s102");
+    EXPECT_EQ(tables.GetFishConfigData(102)->FishIconPath(), "Image/fish/2/3/s102");
     EXPECT_EQ(tables.GetFishConfigData(102)->FishName(), "<shrimp>");
-    EXPECT_EQ(tables.GetPropConfigData(101)->PropIcon(), "Image/prop/money");
+    EXPECT_EQ(tables.GetPropConfigData(101)->PropIconPath(), "Image/prop/money");
     EXPECT_EQ(tables.GetRoleConfigData(2)->Name(), "<role_2>");
-    EXPECT_EQ(tables.GetRoleConfigData(2)->Head(), "Image/head/head_2");
+    EXPECT_EQ(tables.GetRoleConfigData(2)->HeadPath(), "Image/head/head_2");
     EXPECT_EQ(tables.GetShipConfigData(3)->Name(), "<ship_3>");
     EXPECT_EQ(tables.GetMissionConfig(4)->desc(), "<Dmission-4>");
     EXPECT_EQ(tables.MissionRewards()[0].desc(), "<AdsCountMission>");
@@ -119,6 +126,49 @@ TEST_F(ConfigLookup, SkinsAreUnlockedWhenTheAccountOwnsThem) {
     EXPECT_TRUE(role.IsUnlocked({0, 1}));
     EXPECT_FALSE(role.IsUnlocked({0, 2}));
     EXPECT_FALSE(tables.GetShipConfigData(3)->IsUnlocked({}));
+
+    // Without a list the account record decides.
+    GameData& data = GameData::single();
+    const std::vector<int> roles = data.Roles(), ships = data.Ships();
+    data.Roles() = {0};
+    data.Ships() = {0, 3};
+    EXPECT_FALSE(role.IsUnlocked());
+    EXPECT_TRUE(tables.GetShipConfigData(3)->IsUnlocked());
+    data.Roles().push_back(1);
+    EXPECT_TRUE(role.IsUnlocked());
+    data.Roles() = roles;
+    data.Ships() = ships;
+}
+
+// Records hand out their pictures loaded through the resource loader; a missing picture is the empty sprite and
+// the loader's miss line.
+TEST_F(ConfigLookup, PicturesAreLoadedSpritesAndMissingOnesAreEmpty) {
+    const std::string previousDir = kl::ContentDir();
+    const auto dir = std::filesystem::temp_directory_path() / ("kelpline_icons_" + std::to_string(::getpid()));
+    for (const char* file : {"Image/knife/dao_1.svg", "Image/head/head_2.svg", "Image/fish/2/3/s102.svg"}) {
+        std::filesystem::create_directories((dir / file).parent_path());
+        std::ofstream(dir / file) << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+    }
+    kl::SetContentDir(dir.string());
+    ResourceManager::Single().Dispose();
+
+    LogCapture log;
+    const kl::Sprite knife = tables.GetKnifeConfigData(3)->Icon();
+    ASSERT_FALSE(knife.empty());
+    EXPECT_EQ(knife.path(), (dir / "Image/knife/dao_1.svg").string());
+    EXPECT_FALSE(tables.GetRoleConfigData(2)->Head().empty());
+    EXPECT_FALSE(tables.GetFishConfigData(102)->FishIcon().empty());
+    EXPECT_TRUE(log.lines.empty());
+
+    EXPECT_TRUE(tables.GetLightConfigData(7)->Icon().empty());
+    EXPECT_TRUE(tables.GetPropConfigData(101)->PropIcon().empty());
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].text, "没有找到资源：Image/light/zhaomin_2");
+    EXPECT_EQ(log.lines[1].text, "没有找到资源：Image/prop/money");
+
+    ResourceManager::Single().Dispose();
+    kl::SetContentDir(previousDir);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "src/csv/ConfigSprite.h"
+
+#include "src/manager/ResourceManager.h"
+
+kl::Sprite ConfigSprite::Load(const std::string& path) {
+    return ResourceManager::Single().LoadSprite(path).value_or(kl::Sprite{});
+}
