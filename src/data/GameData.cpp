@@ -39,9 +39,14 @@ std::tm LocalTm(std::chrono::system_clock::time_point t) {
     return tm;
 }
 
+// The server copy wins whenever there is one. A server text that does not parse falls back to the local record
+// rather than to defaults: the next save would otherwise write the defaults over a good local file.
 template <class T>
 T Merge(const std::string& serverStr, std::optional<T> local) {
-    if (!serverStr.empty()) return FromJsonText<T>(serverStr).value_or(T{});
+    if (!serverStr.empty()) {
+        if (auto server = FromJsonText<T>(serverStr)) return std::move(*server);
+        Log::Error("服务器数据无法解析，使用本地数据");
+    }
     return local ? std::move(*local) : T{};
 }
 }  // namespace

@@ -76,6 +76,39 @@ TEST_F(GameDataLoadTest, ASavedGameComesBackUnchangedIncludingChineseText) {
               std::string::npos);
 }
 
+TEST_F(GameDataLoadTest, TheServerCopyWinsWhenThereIsOneAndALocalOneOtherwise) {
+    struct Case {
+        const char* name;
+        std::optional<int> localMoney;  // nothing: no local file
+        std::string server;
+        int money;  // what the loaded area record holds
+    };
+    const Case cases[] = {
+        {"both", 11, R"({"money":22})", 22},
+        {"server only", std::nullopt, R"({"money":22})", 22},
+        {"local only", 11, "", 11},
+        {"neither", std::nullopt, "", 0},
+        {"server text unreadable", 11, "{not json", 11},
+        {"server text unreadable, no local file", std::nullopt, "{not json", 0},
+    };
+    for (const Case& c : cases) {
+        DataCenter::instance().DeleteFile("gamedata_local.dt");
+        if (c.localMoney) WriteFile("gamedata_local.dt", "{\"money\":" + std::to_string(*c.localMoney) + "}");
+        data().LoadDataMap(c.server);
+        EXPECT_EQ(data().Money(), c.money) << c.name;
+        EXPECT_EQ(data().dataMap.openId, "local") << c.name;
+        EXPECT_EQ(data().dataMap.gameId, "kelpline") << c.name;
+        EXPECT_EQ(data().dataMap.bagCapacity, 10) << c.name << ": absent keys keep their defaults";
+    }
+    // The account record follows the same rules.
+    WriteFile("uniondata_local.dt", R"({"diamond":5})");
+    data().LoadDataUnion(R"({"diamond":8})");
+    EXPECT_EQ(data().Diamond(), 8);
+    data().LoadDataUnion("");
+    EXPECT_EQ(data().Diamond(), 5);
+    EXPECT_FALSE(data().TakeDamagedFileNotice());
+}
+
 TEST_F(GameDataLoadTest, AnAccountFileMadeWithTheOpensslToolLoads) {
     // Made with: openssl enc -aes-128-ecb -K <hex of "Kelpline@2600000"> | base64 (wrapped at 76 columns).
     std::filesystem::copy_file(std::string(KELPLINE_SOURCE_DIR) + "/tests/src/data/fixtures/uniondata_local.dt",

@@ -1,6 +1,7 @@
 // The start-up from launch to the first sea area, run headless on the real content with a fixed time step.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "src/game/StartLoading.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/tools/Tips/Tips.h"
 
 namespace {
 
@@ -73,10 +75,14 @@ protected:
 TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnDisk) {
     Lines log;
     kl::Engine engine;
+    const auto wallStart = std::chrono::steady_clock::now();
     int frames = Launch(engine);
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     ASSERT_TRUE(AreaManager::exists());
     ASSERT_EQ(AreaManager::single().entries, 1) << "no area entered after " << frames << " frames";
-    std::cout << "[ start-up ] area 0 entered after " << frames << " frames (" << kl::Time::time() << " s game time)\n";
+    // Reported, not checked: speed targets belong to the benchmarks.
+    std::cout << "[ start-up ] area 0 entered after " << frames << " frames (" << kl::Time::time()
+              << " s game time, " << wallMs << " ms wall clock)\n";
 
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "VorurivEdodo");
     kl::GameObject* area = FindRoot("Scene_0");
@@ -140,6 +146,30 @@ TEST_F(StartupTest, StoredAreaWithoutAMapFallsBackToAreaZeroForGood) {
     EXPECT_EQ(AreaManager::single().CurrentArea, 0);
     EXPECT_NE(FindRoot("Scene_0"), nullptr);
     EXPECT_EQ(kl::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+}
+
+TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndTheDialogSaysSoOnce) {
+    {
+        std::ofstream(dir.File(GameData::UnionFileName("local"))) << "this is not a save record";
+        kl::Engine engine;
+        Launch(engine);
+        ASSERT_EQ(AreaManager::single().entries, 1) << "a damaged save must not stop the start-up";
+        ASSERT_NE(Tips::single, nullptr);
+        EXPECT_TRUE(Tips::single->dialogOpen());
+        const std::string& message = Tips::single->content->text();
+        EXPECT_NE(message.find(".damaged"), std::string::npos) << message;
+        // Started over: the new account file is a good record, and the damaged one is still there.
+        EXPECT_EQ(kl::DataCenter::instance().LoadFileDataChecked(GameData::UnionFileName("local"), true).status,
+                  kl::SaveFileStatus::Ok);
+        int kept = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path))
+            kept += e.path().filename().string().find(".damaged") != std::string::npos;
+        EXPECT_EQ(kept, 1);
+        Quit();
+    }
+    kl::Engine engine;
+    Launch(engine);
+    EXPECT_TRUE(Tips::single == nullptr || !Tips::single->dialogOpen()) << "the dialog is shown once";
 }
 
 // The waiting phase alone: a start scene with only the loading component, with or without a finished
