@@ -204,8 +204,11 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
                 if (!replay && !script) QueueSdlEvent(e, *device);
             }
             if (!running) break;
-            if (!focused && !opt.headless && !opt.frames) {
-                SDL_WaitEventTimeout(nullptr, 100);  // paused in the background
+            // A window in the background holds the game and its sounds; scripted runs with --frames never wait.
+            const bool paused = !focused && !opt.headless && !opt.frames;
+            if (paused != AudioDevice::IsPaused()) AudioDevice::SetPaused(paused);
+            if (paused) {
+                SDL_WaitEventTimeout(nullptr, 100);
                 last = std::chrono::steady_clock::now();
                 continue;
             }

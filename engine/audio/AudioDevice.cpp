@@ -18,6 +18,7 @@ constexpr int kEffectTag = 1;
 struct State {
     bool open = false;
     bool muted = false;
+    bool paused = false;
     AudioDeviceSpec spec;
     std::vector<uint64_t> owners;  // per channel: the AudioSource holding it, 0 when free
     std::vector<float> volumes;    // per channel, before the mute
@@ -61,6 +62,18 @@ bool AudioDevice::Open(const AudioDeviceSpec& spec) {
     return true;
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    State& s = S();
+    s.paused = paused;
+    if (!s.open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+bool AudioDevice::IsPaused() { return S().paused; }
+
 void AudioDevice::Close() {
     State& s = S();
     if (!s.open) return;
@@ -103,6 +116,7 @@ bool AudioDevice::PlayEffect(AudioClip& clip, float volume, std::string* error) 
         if (error) *error = Mix_GetError();
         return false;
     }
+    if (s.paused) Mix_Pause(ch);
     return true;
 }
 
@@ -161,6 +175,7 @@ bool AudioDevice::StartChannel(int channel, AudioClip& clip, bool loop, std::str
         if (error) *error = Mix_GetError();
         return false;
     }
+    if (S().paused) Mix_Pause(channel);
     return true;
 }
 

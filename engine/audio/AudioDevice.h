@@ -32,6 +32,10 @@ public:
     // The global mute: silences music, sources and effects without changing their volumes.
     static void SetMuted(bool muted);
     static bool IsMuted();
+    // Holds every sound where it is (the window went to the background) and lets it go on from there; sounds
+    // started while paused wait too. Paused channels still count as playing. Kept across Close and Open.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
 
     // Plays `clip` once in the effect group at `volume`. False with `error` filled when the clip cannot be
     // decoded; true (and nothing heard) when there is no device.

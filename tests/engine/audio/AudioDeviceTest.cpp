@@ -194,3 +194,44 @@ TEST_F(MixedOutputTest, AOneShotPlaysAtTheSourceVolumeTimesItsScale) {
 
 }  // namespace
 }  // namespace kl
+
+namespace kl {
+namespace {
+
+TEST_F(MixedOutputTest, SoundsStartedWhileThePauseHoldsWaitForTheResume) {
+    auto clip = ToneClip(0.5f, 0.8f);
+    struct Case {
+        const char* label;
+        bool resume;
+        bool heard;
+    };
+    // The pause comes first: the mixer runs on its own thread, so output between a start and a pause is a race.
+    const Case cases[] = {
+        {"started while paused", false, false},
+        {"started while paused, then resumed", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool stillPlaying = false;
+        float peak = MixPeak([&] {
+            AudioDevice::SetPaused(true);
+            auto* s = GameObject::Create("S")->AddComponent<AudioSource>();
+            s->SetClip(clip);
+            s->SetLoop(true);
+            s->Play();
+            s->PlayOneShot(clip, 1.0f);
+            stillPlaying = s->isPlaying();
+            if (c.resume) AudioDevice::SetPaused(false);
+        });
+        AudioDevice::SetPaused(false);
+        if (peak < 0) GTEST_SKIP() << "no disk audio driver";
+        EXPECT_TRUE(stillPlaying);
+        if (c.heard)
+            EXPECT_GT(peak, 0.5f);
+        else
+            EXPECT_EQ(peak, 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace kl
