@@ -68,7 +68,7 @@ Item* Counter(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2
               const std::string& icon, GameConfig::MoneyType type, bool useformat = false) {
     GameObject* go = Box(name, parent, anchor, pivot, pos, {width, 110});
     UIKit::Panel(go, "panel_glass")->raycastTarget = true;
-    GameObject* ic = CreateUIObject("Icon", &go->transform(), {0, 0.5f}, {62, 0}, {96, 96});
+    GameObject* ic = Box("Icon", &go->transform(), {0, 0.5f}, {0.5f, 0.5f}, {64, 0}, {92, 92});
     AddImage(ic, Sprite(icon))->preserveAspect = true;
     GameObject* num = CreateUIObject("Num", &go->transform(), {0, 0.5f}, {0, 0}, {width - 140, 80});
     num->GetComponent<RectTransform>()->Place({0, 0.5f}, {0, 0.5f}, {118, 0}, {width - 140, 80});
@@ -174,16 +174,16 @@ void BuildFishing(MainView* v, Transform* p) {
     v->tDepth = Caption(depth, "0/0 m", {0.5f, 0.5f}, {0, 0}, {580, 100}, 76);
     GameObject* catches = Box("Catches", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 160}, {320, 110});
     UIKit::Panel(catches, "panel_glass");
-    GameObject* fishIcon = CreateUIObject("Icon", &catches->transform(), {0, 0.5f}, {62, 0}, {90, 90});
+    GameObject* fishIcon = Box("Icon", &catches->transform(), {0, 0.5f}, {0.5f, 0.5f}, {64, 0}, {90, 90});
     AddImage(fishIcon, Sprite("ui/icons/fish"))->preserveAspect = true;
-    v->tMaxFish = Caption(catches, "0/0", {0, 0.5f}, {190, 0}, {170, 80}, 56);
+    v->tMaxFish = Caption(catches, "0/0", {0, 0.5f}, {120, 0}, {180, 80}, 56);
 
     // Right edge: the depth gauge, filled from the top, with marks at the three depth bands.
     const float gaugeTop = -kTop - 320, gaugeHeight = 900;
     GameObject* gauge = Box("RightSlider", p, {1, 1}, {1, 1}, {-kSide - 10, gaugeTop}, {44, gaugeHeight});
     AddImage(gauge, Sprite(), Color(0.05f, 0.1f, 0.2f, 0.55f))->raycastTarget = false;
     GameObject* fill = CreateStretched("Fill", &gauge->transform(), {6, 6}, {-6, -6});
-    UIImage* fillImg = AddImage(fill, Sprite(), Color::Hex(0xFFB300));
+    UIImage* fillImg = AddImage(fill, Sprite("ui/button_yellow"));
     fillImg->type = UIImage::Type::Filled;
     fillImg->fillMethod = UIImage::FillMethod::Vertical;
     fillImg->fillFromEnd = true;
@@ -209,18 +209,20 @@ void BuildFishing(MainView* v, Transform* p) {
     // Middle: the sinker hint and the lamp hint.
     GameObject* sinker = Box("SinkerTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 330}, {640, 200});
     UIKit::Panel(sinker, "panel_glass");
-    GameObject* sinkerIcon = CreateUIObject("Icon", &sinker->transform(), {0, 0.5f}, {100, 0}, {130, 130});
+    GameObject* sinkerIcon = Box("Icon", &sinker->transform(), {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {130, 130});
     AddImage(sinkerIcon, Sprite("Image/sinker/yuzhui_1"))->preserveAspect = true;
-    Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {60, -48}, {400, 60}, 44);
-    v->tSinkerTip = Caption(sinker, "0 m", {0.5f, 0.5f}, {60, -10}, {400, 70}, 64);
-    v->tSinker = Caption(sinker, "0/0 m", {0.5f, 0}, {60, 34}, {400, 44}, 34);
+    Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {70, -18}, {380, 50}, 40);
+    v->tSinkerTip = Caption(sinker, "0 m", {0.5f, 0.5f}, {70, 0}, {380, 64}, 60);
+    v->tSinker = Caption(sinker, "0/0 m", {0.5f, 0}, {70, 16}, {380, 44}, 34);
     sinker->SetActive(false);
     v->sinkerTip = sinker;
 
-    GameObject* deep = Box("DeepTip", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {760, 130});
+    // Under the sinker hint and clear of the gauge's band labels.
+    GameObject* deep = Box("DeepTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 560}, {640, 160});
     UIKit::Panel(deep, "panel_wood");
-    Caption(deep, Local("deeplighttip", "Too dark down here! A better lamp lights more."), {0.5f, 0.5f}, {0, 0},
-            {700, 80}, 40);
+    Text* deepText = Caption(deep, Local("deeplighttip", "Too dark down here! A better lamp lights more."),
+                             {0.5f, 0.5f}, {0, 0}, {560, 120}, 40);
+    deepText->style.wrap = true;
     deep->SetActive(false);
     v->deepTip = deep;
 

@@ -2,6 +2,7 @@
 // The hub over a fishing bench (see FishingFixture: rod speed 5, rod length 1000 m, catch limit 3, sinker to
 // 20 m once 50 m were reached): a UI canvas with the hub built on it and connected to the trip. Tips are
 // collected in `tips`.
+#include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
 #include "src/fishing/FishingFixture.h"
 #include "src/view/Main/MainView.h"
