@@ -21,6 +21,7 @@
 #include "src/game/GameStatus.h"
 #include "src/game/Hook.h"
 #include "src/game/PlayerMove.h"
+#include "src/game/SeaContext.h"
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
@@ -70,7 +71,10 @@ constexpr int kMissionTripEnded = 4;
 FishingLogic::FishingLogic() { instance_ = this; }
 
 FishingLogic::~FishingLogic() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    // The sea's view of this scene goes with it; the next scene fills it afresh.
+    SeaContext::Current() = SeaContext{};
 }
 
 Hook* FishingLogic::hook() const { return hook_.Get(); }
@@ -98,6 +102,11 @@ float FishingLogic::CameraSpeed() const { return cameraFollow ? cameraFollow->sp
 
 void FishingLogic::SetCameraTarget(Transform* target) {
     if (cameraFollow) cameraFollow->target = target;
+}
+
+void FishingLogic::ClickGoFishing() {
+    PlayerMove* player = PlayerMove::Instance();
+    if (player && player->station == 1) StartFishing();
 }
 
 void FishingLogic::StartFishing() {
@@ -151,6 +160,7 @@ void FishingLogic::StartFishing() {
     hookObject->transform().SetLocalRotationZ(0);
     newHook->hookConfig = hookRecord;
     hook_ = newHook;
+    SeaContext::Current().hook = &hookObject->transform();
 
     rayLength = newHook->rayPoint ? newHook->rayPoint->localPosition().xy().Length() : 2.0f;
 
@@ -413,6 +423,7 @@ void FishingLogic::ReelInComplete() {
         Destroy(h->gameObject());
     }
     hook_.Reset();
+    SeaContext::Current().hook = nullptr;
     PlayMusic("AboveWater");
     PlaySound("HookSplashOut");
     Call(links.goFishing, false);

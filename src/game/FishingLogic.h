@@ -5,7 +5,8 @@
 //
 // Units: depths in metres below the rod tip (1 m = GameStatus::depthometer units), positions in world units,
 // times in seconds of game time. The screens and the sea population are reached through `links`; an empty link
-// does nothing, so the trip runs headless without them.
+// does nothing, so the trip runs headless without them. The scene sets the sea's links and the result's; the main
+// screen sets its own fields and leaves the others as they are.
 #include <functional>
 #include <map>
 #include <string>
@@ -99,6 +100,9 @@ public:
     // The hook of the running trip, or nullptr between trips.
     Hook* hook() const;
 
+    // The action at the rod until the main screen takes the action button over: starts a trip when the
+    // character stands at the fishing station.
+    void ClickGoFishing();
     void StartFishing();
     void StopFishing();
     void ReelInComplete();

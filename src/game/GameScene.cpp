@@ -1,21 +1,50 @@
 #include "src/game/GameScene.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
+#include "src/common/CameraFollow.h"
+#include "src/common/SpriteAnim.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/DeapLines.h"
+#include "src/game/FishBase.h"
+#include "src/game/FishManager.h"
+#include "src/game/FishTemplates.h"
+#include "src/game/FishingLogic.h"
 #include "src/game/GameCheck.h"
+#include "src/game/GameStatus.h"
+#include "src/game/Hook.h"
 #include "src/game/InfoUI.h"
+#include "src/game/LeiDianCtr.h"
+#include "src/game/PlayerMove.h"
+#include "src/game/SeaContext.h"
+#include "src/game/SkinManager.h"
+#include "src/game/Wall.h"
+#include "src/game/WaveAnim.h"
+#include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/tools/Tips/Tips.h"
 #include "src/view/Loading/LoadingView.h"
+#include "src/view/Result/ResultView.h"
 
 namespace {
 
@@ -82,19 +111,6 @@ void BuildSea(kl::GameObject& root, int area) {
             .SetEase(kl::Ease::InOutSine)
             .SetLoops(-1, kl::LoopType::Yoyo);
     }
-    // The boat (worn ship skin) with the character (worn role skin) standing on its deck.
-    GameData& data = GameData::single();
-    auto* boat = kl::GameObject::Create("Boat", &root.transform());
-    boat->transform().SetLocalPosition({0, 0.9f, 0});
-    AddSprite(*boat, "Hull", kl::Format("sprites/ship/ship_{0}", data.ShipId()), {0, 0, 0}, {4.8f, 2.6f}, 0);
-    AddSprite(*boat, "Role", kl::Format("sprites/skin/skin_{0}/idle", data.RoleId()), {-0.7f, 0.7f, 0}, {1.2f, 1.8f},
-              1);
-    kl::Tweens::LocalMoveY(boat->transform(), 0.75f, 1.6f)
-        .SetEase(kl::Ease::InOutSine)
-        .SetLoops(-1, kl::LoopType::Yoyo);
-    kl::Tweens::LocalRotate(boat->transform(), 2.0f, 2.3f)
-        .SetEase(kl::Ease::InOutSine)
-        .SetLoops(-1, kl::LoopType::Yoyo);
 }
 
 const std::map<std::string, kl::Prefab>& Templates() {
@@ -102,7 +118,10 @@ const std::map<std::string, kl::Prefab>& Templates() {
         std::map<std::string, kl::Prefab> t;
         for (int a = 0; a < GameScene::kAreaCount; ++a) {
             std::string name = kl::Format("Scene_{0}", a);
-            t["areas/" + name] = kl::Prefab{name, [a](kl::GameObject& root) { BuildSea(root, a); }};
+            t["areas/" + name] = kl::Prefab{name, [a](kl::GameObject& root) {
+                                                BuildSea(root, a);
+                                                GameScene::InstallTrip(root, a);
+                                            }};
         }
         t["areas/Scene_aquarium"] =
             kl::Prefab{"Scene_aquarium", [](kl::GameObject& root) {
@@ -126,10 +145,17 @@ const kl::Prefab* GameScene::LoadObject(const std::string& path) {
 }
 
 void GameScene::Build() {
-    auto* camGo = kl::GameObject::Create("Main Camera");
+    // The follower moves the rig; captures shake the camera inside it, so a shake never fights the follow.
+    auto* rig = kl::GameObject::Create("CameraRig");
+    rig->transform().SetLocalPosition({0, kCameraY, -10});
+    auto* follow = rig->AddComponent<CameraFollow>();
+    auto* camGo = kl::GameObject::Create("Main Camera", &rig->transform());
     camGo->tag = "MainCamera";
-    camGo->transform().SetLocalPosition({0, kCameraY, -10});
     auto* cam = camGo->AddComponent<kl::Camera>();
+    follow->targetCamera = cam;
+    follow->zPoint = -10;
+    follow->left = -kCameraBound;
+    follow->right = kCameraBound;
     cam->orthographicSize = 10.0f;
     cam->backgroundColor = kl::Color::Hex(0x0B2A3A);
     cam->cullingMask = ~(1u << kl::kUILayer);
@@ -143,6 +169,8 @@ void GameScene::Build() {
     auto* infoUI = info->AddComponent<InfoUI>();
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
+    ResultView::Create(&canvas->transform());
+
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());
     auto* group = cover->AddComponent<kl::CanvasGroup>();
     auto* view = cover->AddComponent<LoadingView>();
@@ -154,4 +182,307 @@ void GameScene::Build() {
     kl::AddText(title, "Kelpline", 140, kl::Color::White());
 
     kl::GameObject::Create("SceneStarter")->AddComponent<SceneStarter>();
+}
+
+// ---------------------------------------------------------------------------------------------- the trip
+namespace {
+
+constexpr float kDeckY = 0.7f;  // world y of the deck, where the character's feet stand
+constexpr float kHookHeight = 1.2f;
+constexpr float kRodTipX = -2.45f, kRodTipY = 1.35f;
+
+kl::GameObject* FindRoot(const std::string& name) {
+    for (kl::GameObject* go : kl::Engine::Current().scenes().GetActiveScene()->GetRootGameObjects())
+        if (go->name == name) return go;
+    return nullptr;
+}
+
+// The hook of a tier, drawn from its generated art: the object's origin is where the line ties on (the rod
+// tip), the strike circle sits on the bend and the ray point below it looks ahead for walls.
+kl::Prefab HookPrefab(int id) {
+    return kl::Prefab{kl::Format("hook_{0}", id), [id](kl::GameObject& root) {
+                          const float unit = kHookHeight / 192.0f;  // per SVG unit of the 128 × 192 drawing
+                          auto svg = [unit](float x, float y) { return kl::Vec3{(x - 58) * unit, (24 - y) * unit, 0}; };
+                          auto* body = root.AddComponent<kl::Rigidbody2D>();
+                          body->SetBodyType(kl::RigidbodyType2D::Kinematic);
+                          auto* collider = root.AddComponent<kl::CircleCollider2D>();
+                          collider->SetRadius(0.45f);
+                          collider->SetOffset(svg(40, 124).xy());
+                          collider->SetTrigger(true);
+                          auto* trail = root.AddComponent<kl::TrailRenderer>();
+                          trail->time = 0.6f;
+                          trail->startWidth = 0.12f;
+                          trail->sortingOrder = 18;
+                          AddSprite(root, "sprite", kl::Format("sprites/hook/hook_{0}", id), svg(64, 96),
+                                    {128 * unit, kHookHeight}, 20);
+                          kl::GameObject* line = kl::GameObject::Create("line", &root.transform());
+                          auto* lr = line->AddComponent<kl::LineRenderer>();
+                          lr->SetWidth(0.05f);
+                          lr->SetColor(kl::Color(0.95f, 0.97f, 1.0f, 0.9f));
+                          lr->sortingOrder = 19;
+                          kl::GameObject* ray = kl::GameObject::Create("rayPoint", &root.transform());
+                          ray->transform().SetLocalPosition(svg(40, 180));
+                          root.AddComponent<kl::AudioSource>();
+                          root.AddComponent<Hook>();
+                      }};
+}
+
+kl::Prefab RolePrefab(int id) {
+    return kl::Prefab{kl::Format("skin_{0}", id), [id](kl::GameObject& root) {
+                          auto* r = AddSprite(root, "model", kl::Format("sprites/skin/skin_{0}/idle", id),
+                                              {0, 0.75f, 0}, {1.0f, 1.5f}, 3);
+                          auto* anim = r->gameObject()->AddComponent<SpriteAnim>();
+                          anim->icon = r;
+                          SpriteAnim::AnimSprite idle{"idle", 0.2f, false, {kl::Sprite(r->sprite)}};
+                          SpriteAnim::AnimSprite walk{"walk", 0.1f, false, {}};
+                          for (int f = 0; f < 4; ++f)
+                              walk.sprites.emplace_back(kl::Format("sprites/skin/skin_{0}/walk_{1}", id, f));
+                          anim->anims = {idle, walk};
+                          anim->nowName = "idle";
+                      }};
+}
+
+kl::Prefab ShipPrefab(int id) {
+    return kl::Prefab{kl::Format("ship_{0}", id), [id](kl::GameObject& root) {
+                          AddSprite(root, "hull", kl::Format("sprites/ship/ship_{0}", id), {0, 0, 0}, {4.8f, 2.6f}, 0);
+                      }};
+}
+
+void RegisterTemplates() {
+    ResourceManager& resources = ResourceManager::Single();
+    ConfigInit& config = ConfigInit::Instance();
+    for (int level = 1; level <= config.MaxHookLevel(); ++level)
+        if (const IHookConfig* record = config.GetHookConfigData(level))
+            resources.RegisterTemplate(kl::Format("prefab/hook/hook_{0}", record->id), HookPrefab(record->id));
+    for (const auto& [id, record] : config.RoleConfigs())
+        resources.RegisterTemplate(kl::Format("prefab/skin/skin_{0}", id), RolePrefab(id));
+    for (const auto& [id, record] : config.ShipConfigs())
+        resources.RegisterTemplate(kl::Format("prefab/ship/ship_{0}", id), ShipPrefab(id));
+    FishTemplates::RegisterLoadedArea();
+}
+
+// A rock wall: a box collider tagged "Wall" on the layer "Wall" with its way-points a little in front of it.
+// `from`..`to` is its x extent, `top`..`bottom` its y extent (world units).
+void AddWall(kl::Transform& parent, const std::string& name, int area, float from, float to, float top, float bottom) {
+    auto* go = kl::GameObject::Create(name, &parent);
+    go->tag = "Wall";
+    go->layer = kl::Layers::NameToLayer("Wall");
+    kl::Vec3 centre{(from + to) * 0.5f, (top + bottom) * 0.5f, 0};
+    go->transform().SetLocalPosition(centre);
+    kl::Vec2 size{to - from, top - bottom};
+    go->AddComponent<kl::BoxCollider2D>()->SetSize(size);
+    auto* art = AddSprite(*go, "art", kl::Format("sprites/env/wall_{0}", area), {}, size, -40);
+    art->flipX = centre.x > 0;
+    auto* wall = go->AddComponent<Wall>();
+    // Way-points: off the open end of a ledge, or in front of a side wall every 20 units of depth.
+    bool side = size.y > size.x;
+    float openX = centre.x > 0 ? from - 2.0f : to + 2.0f;
+    int count = side ? std::max(1, static_cast<int>(size.y / 20.0f)) : 2;
+    for (int i = 0; i < count; ++i) {
+        auto* p = kl::GameObject::Create(kl::Format("point{0}", i), &go->transform());
+        float y = side ? top - 10.0f - 20.0f * static_cast<float>(i) : (i == 0 ? top + 2.0f : bottom - 2.0f);
+        p->transform().SetPosition({openX, y, 0});
+        wall->points.push_back(&p->transform());
+    }
+}
+
+void BuildWalls(kl::Transform& parent, int area) {
+    const float half = GameScene::kSeaWidth * 0.5f;
+    const float bottom = -GameScene::kDepthometer * 2600.0f;
+    AddWall(parent, "WallLeft", area, -half - 3.0f, -half + 1.0f, -1.5f, bottom);
+    AddWall(parent, "WallRight", area, half - 1.0f, half + 3.0f, -1.5f, bottom);
+    // Ledges: one close under the rod on the left, then alternating sides further down.
+    struct Ledge {
+        float from, to, depth, thick;
+    };
+    const Ledge ledges[] = {{-half, -4.0f, 9.0f + 2.0f * static_cast<float>(area), 2.5f},
+                            {6.0f + static_cast<float>(area), half, 45.0f, 3.0f},
+                            {-half, -8.0f, 95.0f, 3.5f},
+                            {9.0f, half, 160.0f, 4.0f}};
+    int n = 0;
+    for (const Ledge& l : ledges) {
+        float top = kRodTipY - GameScene::kDepthometer * l.depth;
+        AddWall(parent, kl::Format("Ledge{0}", n++), area, l.from, l.to, top, top - l.thick);
+    }
+}
+
+kl::Transform* AddStation(kl::Transform& deck, const char* name, const char* art, float x, bool flip) {
+    auto* go = kl::GameObject::Create(name, &deck);
+    go->transform().SetLocalPosition({x, 0, 0});
+    auto* trigger = go->AddComponent<kl::BoxCollider2D>();
+    trigger->SetSize({0.6f, 1.6f});
+    trigger->SetOffset({0, 0.8f});
+    trigger->SetTrigger(true);
+    auto* r = AddSprite(*go, "art", kl::Format("sprites/station/{0}", art), {0, 0.8f, 0}, {1.6f, 1.6f}, 2);
+    r->flipX = flip;
+    return &go->transform();
+}
+
+}  // namespace
+
+void GameScene::InstallTrip(kl::GameObject& root, int area) {
+    kl::GameObject* rig = FindRoot("CameraRig");
+    CameraFollow* follow = rig ? rig->GetComponent<CameraFollow>() : nullptr;
+    kl::Camera* camera = rig ? rig->GetComponentInChildren<kl::Camera>() : nullptr;
+    RegisterTemplates();
+
+    auto* statusGo = kl::GameObject::Create("GameStatus", &root.transform());
+    statusGo->AddComponent<GameStatus>();
+
+    // Where the camera rests between trips.
+    auto* rest = kl::GameObject::Create("PlayerCameraPos", &root.transform());
+    rest->transform().SetPosition({0, kCameraY, 0});
+    if (follow) follow->target = &rest->transform();
+
+    // The boat: hull (worn ship), deck with the three stations and the character (worn role).
+    auto* boat = kl::GameObject::Create("Boat", &root.transform());
+    boat->transform().SetLocalPosition({0, 0.9f, 0});
+    kl::Tweens::LocalMoveY(boat->transform(), 0.78f, 1.6f)
+        .SetEase(kl::Ease::InOutSine)
+        .SetLoops(-1, kl::LoopType::Yoyo);
+    auto* shipParent = kl::GameObject::Create("ShipParent", &boat->transform());
+    auto* deck = kl::GameObject::Create("Deck", &boat->transform());
+    deck->transform().SetLocalPosition({0, kDeckY - 0.9f, 0});
+    kl::Transform* rod = AddStation(deck->transform(), "colliderFishing", "rod", -1.75f, true);
+    kl::Transform* bench = AddStation(deck->transform(), "colliderScrape", "bench", 0.0f, false);
+    kl::Transform* feed = AddStation(deck->transform(), "colliderFeed", "feed", 1.75f, false);
+
+    auto* character = kl::GameObject::Create("Player", &deck->transform());
+    character->transform().SetLocalPosition({bench->localPosition().x, 0, 0});
+    auto* body = character->AddComponent<kl::Rigidbody2D>();
+    body->SetBodyType(kl::RigidbodyType2D::Kinematic);
+    auto* feet = character->AddComponent<kl::BoxCollider2D>();
+    feet->SetSize({0.3f, 1.2f});
+    feet->SetOffset({0, 0.6f});
+    auto* roleParent = kl::GameObject::Create("RoleParent", &character->transform());
+    auto* player = character->AddComponent<PlayerMove>();
+    player->colliderFishing = rod;
+    player->colliderScrape = bench;
+    player->colliderFeed = feed;
+    player->feedIcon = AddSprite(*feed->gameObject(), "icon", "ui/icons/meat", {0, 2.1f, 0}, {0.7f, 0.7f}, 4);
+    player->links.text = [](std::string_view key) {
+        return LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
+    };
+
+    auto* skins = boat->AddComponent<SkinManager>();
+    skins->shipParent = &shipParent->transform();
+    skins->roleParent = &roleParent->transform();
+    skins->playerMove = player;
+    skins->applyOnStart = true;
+
+    // The rod tip stays put while the boat bobs, so the line does not swing the hook at depth.
+    auto* rodTip = kl::GameObject::Create("HookPoint", &root.transform());
+    rodTip->transform().SetPosition({kRodTipX, kRodTipY, 0});
+
+    auto* walls = kl::GameObject::Create("Walls", &root.transform());
+    BuildWalls(walls->transform(), area);
+
+    // Depth marks every 10 units below the rod tip.
+    auto* marks = kl::GameObject::Create("DeapLines", &rodTip->transform());
+    auto* lines = marks->AddComponent<DeapLines>();
+    for (int i = 0; i < 60; ++i) {
+        auto* r = AddSprite(*marks, kl::Format("line{0}", i), "sprites/env/depth_line", {},
+                            {GameScene::kSeaWidth, 0.25f}, -65, kl::Color(1, 1, 1, 0.35f));
+        lines->lines.push_back(&r->transform());
+    }
+    lines->Layout();
+    marks->transform().SetPosition({0, kRodTipY, 0});
+
+    // The sea population.
+    auto* fishes = kl::GameObject::Create("Fishes", &root.transform());
+    auto* effects = kl::GameObject::Create("Effects", &root.transform());
+    auto* manager = fishes->AddComponent<FishManager>();
+    manager->fishParent = &fishes->transform();
+
+    // The darkness: a 40-unit square on the rig (not on the shaking camera) with its hole on the hook.
+    kl::SpriteRenderer* darkness = nullptr;
+    if (rig) {
+        darkness = AddSprite(*rig, "DeepLight", "sprites/env/lamp_glow", {0, 0, 0}, {40, 40}, 40);
+        darkness->material().effect = kl::MaterialEffect::Darkness;
+    }
+
+    auto* logic = root.AddComponent<FishingLogic>();
+    logic->playerCameraPos = &rest->transform();
+    logic->cameraFollow = follow;
+    logic->cameraWord = camera ? &camera->transform() : nullptr;
+    logic->hookPoint = &rodTip->transform();
+    logic->deepLight = darkness;
+    kl::Handle<FishManager> sea = manager;
+    FishingLogic::Links& links = logic->links;
+    links.initFishs = [sea] {
+        if (sea) sea->InitFishs();
+    };
+    links.checkFishs = [sea] {
+        if (sea) sea->CheckFishs();
+    };
+    links.checkDragonChest = [sea] {
+        if (sea) sea->CheckDragonChest();
+    };
+    links.checkEgg = [sea] {
+        if (sea) sea->CheckEgg();
+    };
+    links.setEggOwned = [sea] {
+        if (sea) sea->SetEggOwend();
+    };
+    links.showTip = [](const std::string& message, float offset) {
+        if (Tips::single) Tips::single->ShowTip(message, offset);
+    };
+    links.showResultView = [] {
+        if (ResultView* result = ResultView::Instance()) result->Show();
+    };
+    if (ResultView* result = ResultView::Instance()) {
+        result->tripSource = [] {
+            ResultView::Trip trip;
+            if (FishingLogic* f = FishingLogic::Instance()) {
+                trip.maxDepth = f->maxDepth;
+                trip.captureFishNew = f->captureFishNew;
+                trip.captureFish = f->captureFish;
+                trip.otherItems = f->otherItems;
+            }
+            return trip;
+        };
+    }
+
+    SeaContext& context = SeaContext::Current();
+    context = SeaContext{};
+    context.followCamera = rig ? &rig->transform() : nullptr;
+    context.worldCamera = camera ? &camera->transform() : nullptr;
+    context.camera = camera;
+    context.effectParent = &effects->transform();
+    context.onCatch = [](const IFishConfig& record) {
+        if (FishingLogic* f = FishingLogic::Instance()) {
+            f->AddFish(record.id, record.type);
+            f->AddOtherItem(record);
+        }
+    };
+    context.onCaptureDone = [] {
+        FishingLogic* f = FishingLogic::Instance();
+        GameStatus* status = GameStatus::Instance();
+        if (f && status && status->isFishing && !status->isTakeBack) f->CheckIsFishStop();
+    };
+    Hook::OnHitFish() = [](kl::GameObject& creature, int damage) {
+        if (auto* fish = creature.GetComponent<FishBase>()) fish->OnHitFish(damage);
+    };
+
+    // Scenery that moves: the back row of waves steps along, and lightning over the stormy area.
+    if (kl::Transform* waves = root.transform().Find("WavesBack")) {
+        auto* anim = waves->gameObject()->AddComponent<WaveAnim>();
+        anim->speed = 0.5f;
+        anim->wrap = 8.0f;
+        anim->items.push_back(waves);
+    }
+    if (area == 2) {
+        auto* sky = kl::GameObject::Create("Lightning", &root.transform());
+        auto* flashes = sky->AddComponent<LeiDianCtr>();
+        const float xs[] = {-4.0f, 1.5f, 5.0f};
+        for (int i = 0; i < 3; ++i) {
+            auto* r = AddSprite(*sky, kl::Format("flash{0}", i), "sprites/env/lightning",
+                                {xs[i], 5.5f - static_cast<float>(i % 2), 0}, {1.2f, 3.8f}, -85);
+            auto* anim = r->gameObject()->AddComponent<SpriteAnim>();
+            anim->icon = r;
+            anim->anims = {SpriteAnim::AnimSprite{"flash", 0.08f, true, {r->sprite, r->sprite, r->sprite}}};
+            anim->nowName = "flash";
+            flashes->leidians.push_back(r->gameObject());
+        }
+    }
 }

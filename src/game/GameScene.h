@@ -1,15 +1,18 @@
 #pragma once
 // The game scene "VorurivEdodo" and the templates built into it: one sea area per index ("areas/Scene_<n>",
-// the sky, the sea getting darker with depth, the boat with the character on it) and the aquarium
-// ("areas/Scene_aquarium", a bare tank for now). The scene itself holds the world camera (orthographic size 10,
-// the water surface at y = 0), the sound manager playing "AboveWater", the loading cover and the identity label.
+// the sky, the sea getting darker with depth, the boat with its deck and character, the walls, the sea population
+// and the fishing trip) and the aquarium ("areas/Scene_aquarium", a bare tank for now). The scene itself holds the
+// camera rig "CameraRig" (the following camera, with the world camera "Main Camera" inside it; orthographic size
+// 10, the water surface at y = 0), the sound manager playing "AboveWater", the trip result popup, the loading cover
+// and the identity label.
 #include <string>
 
 #include "engine/core/Prefab.h"
 
 namespace kl {
 class Engine;
-}
+class GameObject;
+}  // namespace kl
 
 class GameScene {
 public:
@@ -17,9 +20,14 @@ public:
     static constexpr float kSeaWidth = 50.0f;    // world units, x from -25 to +25
     static constexpr float kDepthometer = 0.7f;  // world units per metre of depth
     static constexpr float kCameraY = -2.0f;
+    static constexpr float kCameraBound = 12.5f;  // aim bounds on 16:9; narrower screens widen them
 
     // Fills the game scene (its builder).
     static void Build();
+    // Puts the fishing trip and the sea into a sea area's template root: the boat with its deck, stations and
+    // character, the rod tip, the walls, the sea population, the trip controller, the darkness under the
+    // following camera and the scenery that moves. Expects the scene's camera rig and canvas from Build.
+    static void InstallTrip(kl::GameObject& root, int area);
     // The area or aquarium template registered under a resource path; nullptr (and "没有找到资源：" + path in
     // the log) when there is none.
     static const kl::Prefab* LoadObject(const std::string& path);

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
+#include "src/view/Result/ResultView.h"
 
 using namespace kl;
 
@@ -52,6 +55,11 @@ void PlayerMove::PlayerAnim(int direct) {
 }
 
 void PlayerMove::Update() {
+    // With the main screen in, its action button owns the keys; without it they act here.
+    if (keyboardAction && !links.clickGoFishing &&
+        (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
+         Input::GetKeyDown(KeyCode::KeypadEnter)))
+        PressAction();
     if (direction == 0 || isMoving) return;
     if (TripRunning()) {
         direction = 0;
@@ -84,10 +92,25 @@ void PlayerMove::ClickMoveTo(int index) {
     Tweens::LocalMoveX(*trans, targetX, 0.5f).OnComplete([this] { Arrive(); });
 }
 
+void PlayerMove::PressAction() {
+    if (isMoving || TripRunning()) return;
+    if (ResultView* result = ResultView::Instance(); result && result->blocksDeck()) return;
+    if (links.blocked && links.blocked()) return;
+    if (links.clickGoFishing) {
+        links.clickGoFishing();
+    } else if (FishingLogic* logic = FishingLogic::Instance()) {
+        logic->ClickGoFishing();
+    }
+}
+
 void PlayerMove::Arrive() {
     PlayerAnim(0);
     isMoving = false;
-    if (links.clickGoFishing) links.clickGoFishing();
+    if (links.clickGoFishing) {
+        links.clickGoFishing();
+    } else if (FishingLogic* logic = FishingLogic::Instance()) {
+        logic->ClickGoFishing();
+    }
 }
 
 void PlayerMove::SetFeedIcon(const Sprite* sprite, int index) {
@@ -102,10 +125,15 @@ void PlayerMove::SetRoleSpriteAndAnimation(SpriteRenderer* renderer, std::functi
 }
 
 void PlayerMove::OnTriggerEnter2D(Collider2D& other) {
-    int station = StationOf(other.gameObject()->name);
-    if (station != 0 && links.refreshActionUI) links.refreshActionUI(station);
+    int entered = StationOf(other.gameObject()->name);
+    if (entered == 0) return;
+    station = entered;
+    if (links.refreshActionUI) links.refreshActionUI(entered);
 }
 
 void PlayerMove::OnTriggerExit2D(Collider2D& other) {
-    if (StationOf(other.gameObject()->name) != 0 && links.refreshActionUI) links.refreshActionUI(0);
+    int left = StationOf(other.gameObject()->name);
+    if (left == 0) return;
+    if (station == left) station = 0;
+    if (links.refreshActionUI) links.refreshActionUI(0);
 }

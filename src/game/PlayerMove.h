@@ -1,7 +1,9 @@
 #pragma once
 // The character on the boat deck: walks with the arrows between the fishing station (left end) and the
 // feeding station (right end), walks by itself to a station on a click and then presses that station's action,
-// and tells the main screen which station it stands at. Frozen during a trip. Published as Instance().
+// and tells the main screen which station it stands at. Frozen during a trip. Space or Return presses the action
+// of the station it stands at (the trip controller's start at the rod) until the main screen links its action
+// button through `links.clickGoFishing`; from then on the main screen owns those keys. Published as Instance().
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,8 @@ public:
     kl::Vec3 pos{};
     float deltaTime = 0;
     bool isMoving = false;
+    int station = 0;             // the station stood at: 0 none, 1 fishing, 2 scraping, 3 feeding
+    bool keyboardAction = true;  // Space / Return press the station's action while no main screen is linked
     float clickTime = 0;
 
     PlayerMove();
@@ -55,6 +59,8 @@ public:
     void PlayerAnim(int direct);
     // 1 fishing, 2 scraping, anything else feeding.
     void ClickMoveTo(int index);
+    // The station's action, as the keys press it (ignored during a trip or under a popup).
+    void PressAction();
     void SetFeedIcon(const kl::Sprite* sprite, int index);
     void SetRoleSpriteAndAnimation(kl::SpriteRenderer* renderer, std::function<void(const std::string&)> anim);
 

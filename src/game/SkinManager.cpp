@@ -5,6 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/common/SpriteAnim.h"
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
@@ -34,6 +35,12 @@ void SkinManager::OnEnable() {
         shipSubscription_ = EventManager::Single().Subscribe(EventKeys::change_ship, [this](auto&) { ChangeShip(); });
 }
 
+void SkinManager::Start() {
+    if (!applyOnStart) return;
+    ChangeRole();
+    ChangeShip();
+}
+
 void SkinManager::OnDestroy() {
     roleSubscription_.Reset();
     shipSubscription_.Reset();
@@ -42,7 +49,14 @@ void SkinManager::OnDestroy() {
 void SkinManager::ChangeRole() {
     GameObject* model = Replace(Format("prefab/skin/skin_{0}", GameData::single().RoleId()), roleParent, role);
     if (!model || !playerMove) return;
-    playerMove->SetRoleSpriteAndAnimation(model->GetComponentInChildren<SpriteRenderer>(true), nullptr);
+    std::function<void(const std::string&)> play;
+    if (auto* anim = model->GetComponentInChildren<SpriteAnim>(true)) {
+        Handle<SpriteAnim> a = anim;
+        play = [a](const std::string& clip) {
+            if (a) a->PlayAnim(clip);
+        };
+    }
+    playerMove->SetRoleSpriteAndAnimation(model->GetComponentInChildren<SpriteRenderer>(true), std::move(play));
 }
 
 void SkinManager::ChangeShip() {

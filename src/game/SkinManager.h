@@ -18,11 +18,14 @@ public:
     PlayerMove* playerMove = nullptr;
     kl::Handle<kl::GameObject> ship;
     kl::Handle<kl::GameObject> role;
+    // Wear the current skins when the scene starts, without waiting for "change_role" / "change_ship".
+    bool applyOnStart = false;
 
     void ChangeRole();
     void ChangeShip();
 
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

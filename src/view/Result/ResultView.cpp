@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/GameData.h"
@@ -141,6 +142,7 @@ void ResultView::ClickClose() {
     // OK only exists once the listing is done; a second press (or a key) after closing pays nothing.
     if (paid_ || !content || !content->activeSelf() || !listingDone()) return;
     paid_ = true;
+    closedFrame_ = Time::frameCount();
     GameData& data = GameData::single();
     if (totalReward > 0) data.AddMoney(IncomeBonus::Apply(totalReward));
     if (!data.SaveData()) Log::Error("结算后保存失败");
@@ -148,6 +150,8 @@ void ResultView::ClickClose() {
     if (checkUnlock) checkUnlock();
     if (checkScaleFish) checkScaleFish();
 }
+
+bool ResultView::blocksDeck() const { return (content && content->activeSelf()) || closedFrame_ == Time::frameCount(); }
 
 void ResultView::Hide() { HideWithoutAnim(); }
 

@@ -3,6 +3,7 @@
 // time) with the depth reached; OK pays the sea food's coins with the income bonus, saves the area record and
 // runs the unlock announcements. The listed tiles stay until the next result. Enter or Escape presses OK once it
 // is shown. One per game scene, published as Instance().
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     void Hide();
 
     bool listingDone() const;
+    // The popup is open, or was closed in this frame (so the key that closed it starts nothing else).
+    bool blocksDeck() const;
 
     void Awake() override;
     void Update() override;
@@ -63,5 +66,6 @@ private:
     kl::Routine Listing();
     kl::GameObject* AddTile();
     bool paid_ = true;
+    int64_t closedFrame_ = -1;
     static inline ResultView* instance_ = nullptr;
 };

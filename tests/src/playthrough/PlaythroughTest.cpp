@@ -1,0 +1,222 @@
+// Whole fishing trips in the real game scene: launched headless from the start scene on the real content and
+// tables, driven by scripted key presses with a fixed time step and seeded draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/ContentPath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/TempDir.h"
+#include "src/data/GameData.h"
+#include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/FishBase.h"
+#include "src/game/FishManager.h"
+#include "src/game/FishingLogic.h"
+#include "src/game/GameConfig.h"
+#include "src/game/GameStatus.h"
+#include "src/game/Hook.h"
+#include "src/game/KelplineGame.h"
+#include "src/game/PlayerMove.h"
+#include "src/view/Result/ResultView.h"
+
+namespace {
+
+using kl::GameObject;
+using kl::Transform;
+
+kl::GameObject* FindRoot(const std::string& name) {
+    for (GameObject* go : kl::Engine::Current().scenes().GetActiveScene()->GetRootGameObjects())
+        if (go->name == name) return go;
+    return nullptr;
+}
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
+        Fresh();
+        kl::Random::Seed(20240611);
+    }
+    void TearDown() override { GameData::single().SetHooks({}); }
+    // Forget the process's copy of the records, as a restart does.
+    static void Fresh() {
+        GameData::single().dataUnion = DataUnion{};
+        GameData::single().dataMap = DataMap{};
+        GameData::single().TakeDamagedFileNotice();
+    }
+
+    // Launch to the deck of area 0 and let the scene settle (its sea is built one kind per frame).
+    void Launch(kl::Engine& engine) {
+        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
+        engine.scenes().LoadScene(0);
+        for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
+            engine.StepFixed();
+        ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
+        engine.StepFixed(120);
+        ASSERT_NE(FishingLogic::Instance(), nullptr);
+        ASSERT_NE(PlayerMove::Instance(), nullptr);
+        ASSERT_NE(GameStatus::Instance(), nullptr);
+    }
+    void Quit() { kelpline::GameDefinition().shutdown(); }
+
+    // Plays key events ("<frame> key_down A" lines) and steps past the last one.
+    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
+        kl::InputScript::Parse(script, "playthrough").Play();
+        engine.StepFixed(frames);
+    }
+    // Walks left to the rod with the keys and presses Space there.
+    void WalkToRodAndCast(kl::Engine& engine) {
+        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        ASSERT_EQ(PlayerMove::Instance()->station, 1) << "the character is not at the rod";
+        Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
+        ASSERT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
+        ASSERT_NE(FishingLogic::Instance()->hook(), nullptr);
+    }
+    static Transform& HookTransform() { return FishingLogic::Instance()->hook()->transform(); }
+    static Transform& CameraRig() { return FindRoot("CameraRig")->transform(); }
+
+    kl::test::TempDataDir dir;
+};
+
+// A type-1 fish of the loaded area with the fewest hit points.
+const IFishConfig* WeakFish() {
+    const IFishConfig* best = nullptr;
+    for (const auto& [id, record] : ConfigInit::Instance().FishConfigs())
+        if (record.type == static_cast<int>(GameConfig::FishType::Fish) && record.rarity == 0 &&
+            (!best || record.hp < best->hp || (record.hp == best->hp && record.id < best->id)))
+            best = &record;
+    return best;
+}
+
+TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossARestart) {
+    int fishId = 0;
+    int caughtInTrip = 0;  // fish of that kind caught on the way down, the placed one and any others
+    int bestDepth = 0;
+    int baitBefore = 0;
+    {
+        kl::Engine engine;
+        Launch(engine);
+        baitBefore = GameData::single().Bait();
+        WalkToRodAndCast(engine);
+        EXPECT_EQ(GameData::single().Bait(), baitBefore - 1);
+
+        // Steer a little to the right and back, then let the hook sink for a second.
+        Keys(engine, "0 key_down D\n6 key_up D\n8 key_down A\n14 key_up A\n", 20);
+        EXPECT_NEAR(HookTransform().localRotationZ(), 0.0f, 5.0f);
+        engine.StepFixed(60);
+
+        // A fish that does not swim, right in the hook's path.
+        const IFishConfig* record = WeakFish();
+        ASSERT_NE(record, nullptr);
+        fishId = record->id;
+        FishBase* fish = FishManager::Instance->CreateFish(*record);
+        ASSERT_NE(fish, nullptr);
+        engine.StepFixed();
+        fish->speedAdd = 0;
+        fish->health = 1;
+        kl::Vec3 hp = HookTransform().position();
+        fish->transform().SetPosition({hp.x, hp.y - 2.5f, 0});
+
+        FishingLogic& logic = *FishingLogic::Instance();
+        for (int i = 0; i < 180 && logic.captureFishNew.empty() && logic.captureFish.empty(); ++i) engine.StepFixed();
+        int caught = logic.captureFishNew.count(fishId) ? logic.captureFishNew.at(fishId) : 0;
+        caught += logic.captureFish.count(fishId) ? logic.captureFish.at(fishId) : 0;
+        ASSERT_EQ(caught, 1) << "the hook went past the fish";
+
+        // The line runs out and the hook is reeled in; the result lists the catch.
+        for (int i = 0; i < 60 * 30 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
+        ASSERT_FALSE(GameStatus::Instance()->isFishing);
+        EXPECT_EQ(logic.hook(), nullptr);
+        ResultView* result = ResultView::Instance();
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(result->content->activeSelf());
+        for (int i = 0; i < 120 && !result->listingDone(); ++i) engine.StepFixed();
+        ASSERT_TRUE(result->listingDone());
+        EXPECT_EQ(result->objs.size(), 1u);
+
+        // Return closes it and does not cast again, although the character stands at the rod.
+        Keys(engine, "0 key_down Return\n1 key_up Return\n", 3);
+        EXPECT_FALSE(result->content->activeSelf());
+        EXPECT_FALSE(GameStatus::Instance()->isFishing);
+
+        caughtInTrip = (logic.captureFishNew.count(fishId) ? logic.captureFishNew.at(fishId) : 0) +
+                       (logic.captureFish.count(fishId) ? logic.captureFish.at(fishId) : 0);
+        bestDepth = static_cast<int>(logic.maxDepth);
+        EXPECT_GE(bestDepth, 25);  // a rod of 30 m paid out to the end
+        EXPECT_EQ(GameData::single().MaxDepth(), bestDepth);
+        Quit();
+    }
+    Fresh();
+    ASSERT_EQ(GameData::single().FishCount(), 0);
+
+    kl::Engine engine;
+    Launch(engine);
+    const auto& bag = GameData::single().FishDatas();
+    EXPECT_EQ(std::count_if(bag.begin(), bag.end(), [&](const FishData& f) { return f.id == fishId; }), caughtInTrip);
+    EXPECT_GE(caughtInTrip, 1);
+    EXPECT_EQ(GameData::single().MaxDepth(), bestDepth);
+    EXPECT_EQ(GameData::single().Bait(), baitBefore - 1);
+    const auto& albums = GameData::single().Albums();
+    EXPECT_NE(std::find(albums.begin(), albums.end(), fishId), albums.end());
+}
+
+TEST_F(PlaythroughTest, ALedgeHoldsTheSteeredHookUntilItIsSteeredFree) {
+    kl::Engine engine;
+    Launch(engine);
+    WalkToRodAndCast(engine);
+    engine.StepFixed(20);
+    // Turn the hook about 45 degrees to the left: it heads down and left, onto the first ledge.
+    Keys(engine, "0 key_down A\n14 key_up A\n", 15);
+    FishingLogic& logic = *FishingLogic::Instance();
+    for (int i = 0; i < 60 * 8 && !logic.isHitWall; ++i) engine.StepFixed();
+    ASSERT_TRUE(logic.isHitWall) << "the hook never reached a wall";
+
+    Transform* ledge = FindRoot("Scene_0")->transform().Find("Walls")->Find("Ledge0");
+    ASSERT_NE(ledge, nullptr);
+    float ledgeTop = ledge->position().y + ledge->gameObject()->GetComponent<kl::BoxCollider2D>()->size().y * 0.5f;
+    kl::Vec3 held = HookTransform().position();
+    float line = logic.lineLength;
+    engine.StepFixed(180);
+    EXPECT_TRUE(GameStatus::Instance()->isFishing) << "a held hook does not end the trip by itself";
+    EXPECT_TRUE(logic.isHitWall);
+    EXPECT_FLOAT_EQ(logic.lineLength, line);
+    EXPECT_NEAR(HookTransform().position().x, held.x, 1e-4f);
+    EXPECT_NEAR(HookTransform().position().y, held.y, 1e-4f);
+    EXPECT_GT(held.y, ledgeTop - 0.5f) << "the hook went into the rock";
+
+    // Steering round to the right, along the rock, frees it and it moves on.
+    Keys(engine, "0 key_down D\n40 key_up D\n", 50);
+    EXPECT_FALSE(logic.isHitWall);
+    EXPECT_GT(logic.lineLength, line);
+}
+
+TEST_F(PlaythroughTest, TheCameraFollowsTheHookDownAndReturnsAboveTheBoat) {
+    kl::Engine engine;
+    Launch(engine);
+    float restY = CameraRig().position().y;
+    WalkToRodAndCast(engine);
+    engine.StepFixed(60 * 5);
+    float hookY = HookTransform().position().y;
+    float cameraY = CameraRig().position().y;
+    EXPECT_LT(hookY, restY - 6.0f);
+    EXPECT_LT(cameraY, restY - 4.0f) << "the camera stayed on the boat";
+    EXPECT_NEAR(cameraY, hookY, 1.5f) << "the camera lags far behind the hook";
+    // The darkness hole sits on the hook (the middle of the quad when the camera is on it).
+    EXPECT_NEAR(FishingLogic::Instance()->deepLight->material().GetFloat("_CenterY"), (hookY - cameraY) / 40.0f + 0.5f,
+                0.02f);
+
+    for (int i = 0; i < 60 * 30 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
+    engine.StepFixed(90);
+    EXPECT_NEAR(CameraRig().position().y, restY, 0.2f);
+}
+
+}  // namespace
