@@ -15,7 +15,7 @@ public:
     std::string conditionDesc;    // other languages; "{0}" stands for condition
     std::string conditionDescCN;  // Chinese
 
-    std::string Name() const;  // localised "role_<id>"
+    std::string Name() const;      // localised "role_<id>"
     std::string HeadPath() const;  // "Image/head/head_<id>"
     kl::Sprite Head() const;       // that picture, loaded; the empty sprite when it is missing
     // Whether the account record's owned character skins (GameData::single().Roles()) contain this one.

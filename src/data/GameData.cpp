@@ -12,8 +12,8 @@
 #include "src/game/ConfigInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
-using kl::EventKeys;
 using kl::DataCenter;
+using kl::EventKeys;
 using kl::Log;
 using kl::SaveFileRead;
 using kl::SaveFileStatus;

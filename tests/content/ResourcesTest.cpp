@@ -114,8 +114,9 @@ TEST(ContentResources, EveryPathTheTablesImplyExistsOnceItsFamilyIsBuilt) {
         std::vector<std::string> missing;
         for (const auto& [path, why] : family.paths)
             if (!Exists(path)) missing.push_back(path + " (" + why + ")");
-        const bool started = missing.size() < family.paths.size() ||
-                             (!IsTemplate(folder + "/") && std::filesystem::is_directory(content::ContentDir() / folder));
+        const bool started =
+            missing.size() < family.paths.size() ||
+            (!IsTemplate(folder + "/") && std::filesystem::is_directory(content::ContentDir() / folder));
         if (started) {
             for (const auto& m : missing) ADD_FAILURE() << "missing " << m;
         } else {

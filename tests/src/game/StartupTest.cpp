@@ -77,12 +77,13 @@ TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnD
     kl::Engine engine;
     const auto wallStart = std::chrono::steady_clock::now();
     int frames = Launch(engine);
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     ASSERT_TRUE(AreaManager::exists());
     ASSERT_EQ(AreaManager::single().entries, 1) << "no area entered after " << frames << " frames";
     // Reported, not checked: speed targets belong to the benchmarks.
-    std::cout << "[ start-up ] area 0 entered after " << frames << " frames (" << kl::Time::time()
-              << " s game time, " << wallMs << " ms wall clock)\n";
+    std::cout << "[ start-up ] area 0 entered after " << frames << " frames (" << kl::Time::time() << " s game time, "
+              << wallMs << " ms wall clock)\n";
 
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "VorurivEdodo");
     kl::GameObject* area = FindRoot("Scene_0");
