@@ -31,6 +31,8 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
 
 void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
     camera_ = &camera;
+    outputW_ = outputWidth;
+    outputH_ = outputHeight;
     worldToPixel_ = camera.WorldToPixelMatrix();
     pixelsPerUnit_ = camera.PixelsPerUnit();
     viewRect_ = camera.ViewRect();
@@ -54,6 +56,11 @@ void RenderContext::ApplyClip() {
         return;
     }
     const Rect& r = clips_.back();
+    // No scissor at all when the clip is the whole output: GL drivers then skip the per-draw scissor work.
+    if (r.x <= 0 && r.y <= 0 && r.x + r.w >= outputW_ && r.y + r.h >= outputH_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
     SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};

@@ -102,6 +102,7 @@ private:
     Rect viewRect_{};
     Rect viewportPx_{};
     std::vector<Rect> clips_;
+    int outputW_ = 0, outputH_ = 0;
     std::vector<float> xy_, uvs_;
     std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
     int drawCalls_ = 0;
