@@ -279,6 +279,8 @@ const std::string& Input::inputString() {
     return s ? s->typed : kNone;
 }
 void Input::SetTextInputWanted(bool wanted) {
+    // Letting go never creates the state: fields let go while their engine is being torn down.
+    if (!wanted && !(gSlot.engine == Engine::TryCurrent() && !gSlot.state.expired())) return;
     if (InputState* s = TryState()) s->textWanted = wanted;
 }
 bool Input::textInputWanted() {

@@ -40,6 +40,8 @@ TEST_F(DropdownTest, TapOpensTheListAndPickingARowSetsTheValueAndCloses) {
     engine.StepFixed();
     Tap({540, 1140 - 55});  // the list is gone: the tap reaches nothing
     EXPECT_EQ(d->value(), 2);
+    Tap({540, 1200});
+    EXPECT_TRUE(d->isShown());  // left open: the scene is torn down with the list up
 }
 
 TEST_F(DropdownTest, ATapOutsideClosesWithoutAChangeAndReachesNothingBelow) {

@@ -87,6 +87,10 @@ TEST_F(InputFieldTest, FocusMovesToTheFieldTappedLast) {
     EXPECT_EQ(other->text(), "7");
     EXPECT_EQ(field->text(), "");
     EXPECT_TRUE(Input::textInputWanted());
+    go->SetActive(false);  // a closing screen lets go of the text input, without telling onEndEdit
+    EXPECT_FALSE(Input::textInputWanted());
+    EXPECT_EQ(InputField::focused(), nullptr);
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST(InputFieldFilter, ContentTypesKeepOnlyTheirCharacters) {
