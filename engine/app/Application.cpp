@@ -116,7 +116,10 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
             return 2;
         }
         opt.seed = replay->seed;
-        if (replay->width > 0) { opt.width = replay->width; opt.height = replay->height; }
+        if (replay->width > 0) {
+            opt.width = replay->width;
+            opt.height = replay->height;
+        }
         if (!opt.frames) opt.frames = static_cast<int64_t>(replay->frameUs.size());
     }
     std::optional<InputScript> script;
@@ -128,8 +131,8 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         }
     }
 
-    uint64_t seed = opt.seed ? *opt.seed
-                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        opt.seed ? *opt.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     if (opt.contentDir) SetContentDir(*opt.contentDir);
     if (opt.dataDir) StorageDirs::SetDataDir(*opt.dataDir);
@@ -192,7 +195,10 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
                 if (device->window() && e.type == SDL_WINDOWEVENT) {
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) { focused = false; Input::Reset(); }
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        focused = false;
+                        Input::Reset();
+                    }
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) device->RefreshSize();
                 }
@@ -232,8 +238,10 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
             ++frame;
             if (Input::textInputWanted() != textInputOn) {
                 textInputOn = !textInputOn;
-                if (textInputOn) SDL_StartTextInput();
-                else SDL_StopTextInput();
+                if (textInputOn)
+                    SDL_StartTextInput();
+                else
+                    SDL_StopTextInput();
             }
             if (lastFrame && opt.screenshot) {
                 if (!device->SavePng(*opt.screenshot)) status = 1;

@@ -63,11 +63,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             if (!takeValue("a number of frames")) return r;
             int64_t n = 0;
-            if (!ParseNumber(value, n) || n < 0) { r.error = "--frames needs a whole number ≥ 0, not '" + value + "'"; return r; }
+            if (!ParseNumber(value, n) || n < 0) {
+                r.error = "--frames needs a whole number ≥ 0, not '" + value + "'";
+                return r;
+            }
             o.frames = n;
         } else if (arg == "--data-dir") {
             if (!takeValue("a folder")) return r;
-            if (value.empty()) { r.error = "--data-dir needs a folder"; return r; }
+            if (value.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
             o.dataDir = value;
         } else if (arg == "--content-dir") {
             if (!takeValue("a folder")) return r;
@@ -77,15 +83,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.screenshot = value;
         } else if (arg == "--size") {
             if (!takeValue("a size like 1080x1920")) return r;
-            if (!ParseSize(value, o.width, o.height)) { r.error = "--size needs WIDTHxHEIGHT (64..8192), not '" + value + "'"; return r; }
+            if (!ParseSize(value, o.width, o.height)) {
+                r.error = "--size needs WIDTHxHEIGHT (64..8192), not '" + value + "'";
+                return r;
+            }
         } else if (arg == "--seed") {
             if (!takeValue("a number")) return r;
             uint64_t s = 0;
-            if (!ParseNumber(value, s)) { r.error = "--seed needs a whole number, not '" + value + "'"; return r; }
+            if (!ParseNumber(value, s)) {
+                r.error = "--seed needs a whole number, not '" + value + "'";
+                return r;
+            }
             o.seed = s;
         } else if (arg == "--log-level") {
             if (!takeValue("info, warning, error or none")) return r;
-            if (!Log::ParseLevel(value, o.logLevel)) { r.error = "--log-level must be info, warning, error or none, not '" + value + "'"; return r; }
+            if (!Log::ParseLevel(value, o.logLevel)) {
+                r.error = "--log-level must be info, warning, error or none, not '" + value + "'";
+                return r;
+            }
         } else if (arg == "--input-script") {
             if (!takeValue("a file")) return r;
             o.inputScript = value;
@@ -105,7 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --data-dir DIR         keep the settings and save files directly in DIR\n"

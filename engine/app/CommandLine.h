@@ -15,7 +15,7 @@ struct AppOptions {
     bool version = false;
     bool headless = false;
     bool fixedStep = false;
-    std::optional<int64_t> frames;      // run this many frames, then exit
+    std::optional<int64_t> frames;       // run this many frames, then exit
     std::optional<std::string> dataDir;  // settings and saves directly in this folder
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;  // PNG written after the last frame

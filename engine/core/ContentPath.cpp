@@ -36,7 +36,7 @@ const std::string& ContentDir() {
         std::error_code ec;
         fs::path exeDir = ExecutableDir();
         fs::path beside = exeDir / "content", above = exeDir.parent_path() / "content";
-        cached = fs::is_directory(beside, ec) ? beside.string()
+        cached = fs::is_directory(beside, ec)  ? beside.string()
                  : fs::is_directory(above, ec) ? above.string()
                                                : std::string("content");
     }
@@ -48,7 +48,8 @@ bool IsSafeResourcePath(std::string_view p) {
     size_t start = 0;
     while (start <= p.size()) {
         size_t slash = p.find('/', start);
-        std::string_view part = p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -56,7 +57,8 @@ bool IsSafeResourcePath(std::string_view p) {
     return true;
 }
 
-std::optional<std::string> ResolveContentFile(std::string_view resourcePath, const std::vector<std::string>& extensions) {
+std::optional<std::string> ResolveContentFile(std::string_view resourcePath,
+                                              const std::vector<std::string>& extensions) {
     if (!IsSafeResourcePath(resourcePath)) return std::nullopt;
     fs::path base = fs::path(ContentDir()) / std::string(resourcePath);
     std::error_code ec;

@@ -13,7 +13,8 @@ void SetContentDir(std::string dir);
 const std::string& ContentDir();
 // The first existing file for the resource path with one of the extensions (".svg", ".png", …), or nothing.
 // Paths with "..", a leading '/' or a backslash are refused.
-std::optional<std::string> ResolveContentFile(std::string_view resourcePath, const std::vector<std::string>& extensions);
+std::optional<std::string> ResolveContentFile(std::string_view resourcePath,
+                                              const std::vector<std::string>& extensions);
 // The whole text of the resource path (tried with ".csv", ".txt", ".json", then as written), or nothing.
 std::optional<std::string> ReadContentText(std::string_view resourcePath);
 bool IsSafeResourcePath(std::string_view resourcePath);

@@ -7,8 +7,16 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {
         char ch = pattern[i];
-        if (ch == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') { out += '{'; ++i; continue; }
-        if (ch == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') { out += '}'; ++i; continue; }
+        if (ch == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        if (ch == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+            out += '}';
+            ++i;
+            continue;
+        }
         if (ch == '{') {
             size_t close = pattern.find('}', i);
             if (close != std::string_view::npos && close > i + 1) {

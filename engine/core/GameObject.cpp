@@ -66,8 +66,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) {
         // Children may still differ when the parent changed (SetParent); walk them.
-        for (size_t i = 0; i < transform_.children_.size(); ++i)
-            transform_.children_[i]->RefreshActiveInHierarchy(now);
+        for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->RefreshActiveInHierarchy(now);
         return;
     }
     activeInHierarchy_ = now;
@@ -79,7 +78,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             for (size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();
                 if (c->destroyed_) continue;
-                if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    c->Awake();
+                }
                 if (c->enabled_ && activeInHierarchy_ && !c->enableCalled_ && !c->destroyed_) {
                     c->enableCalled_ = true;
                     c->OnEnable();
@@ -91,17 +93,24 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             engine.StopRoutinesOf(c);
-            if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
         }
     }
-    for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        transform_.children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::DestroyComponentNow(Component* comp) {
     Engine& engine = Engine::Current();
     if (!comp->destroyed_) {
         engine.StopRoutinesOf(comp);
-        if (comp->enableCalled_) { comp->enableCalled_ = false; comp->OnDisable(); }
+        if (comp->enableCalled_) {
+            comp->enableCalled_ = false;
+            comp->OnDisable();
+        }
         comp->destroyed_ = true;
         if (comp->awoken_) comp->OnDestroy();
     }

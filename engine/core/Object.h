@@ -36,7 +36,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId Id() const { return id_; }
-    void Reset() { id_ = 0; ptr_ = nullptr; }
+    void Reset() {
+        id_ = 0;
+        ptr_ = nullptr;
+    }
     bool operator==(const Handle& o) const { return id_ == o.id_; }
 
 private:

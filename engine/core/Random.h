@@ -12,10 +12,10 @@ class RandomStream {
 public:
     explicit RandomStream(uint64_t seed = 0) : engine_(seed) {}
     void Reseed(uint64_t seed) { engine_.seed(seed); }
-    int Range(int minInclusive, int maxExclusive);      // min when the range is empty
+    int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     float Range(float minInclusive, float maxInclusive);
-    float Value();                                      // 0..1 inclusive
-    bool Chance(float probability);                     // true with the given probability 0..1
+    float Value();                   // 0..1 inclusive
+    bool Chance(float probability);  // true with the given probability 0..1
     uint64_t Next() { return engine_(); }
     std::mt19937_64& engine() { return engine_; }
 
@@ -32,7 +32,9 @@ public:
     static RandomStream& Stream(std::string_view subsystem);
     // The shared default stream.
     static int Range(int minInclusive, int maxExclusive) { return Stream("default").Range(minInclusive, maxExclusive); }
-    static float Range(float minInclusive, float maxInclusive) { return Stream("default").Range(minInclusive, maxInclusive); }
+    static float Range(float minInclusive, float maxInclusive) {
+        return Stream("default").Range(minInclusive, maxInclusive);
+    }
     static float Value() { return Stream("default").Value(); }
 };
 

@@ -34,7 +34,7 @@ public:
         int64_t wakeUs = 0;          // GameTime / RealTime: wake when the clock reaches this
         int64_t suspendedFrame = 0;  // frame in which the wait began
         std::function<bool()> until;
-        Handle child;                // Child: the nested routine, owned by this frame
+        Handle child;  // Child: the nested routine, owned by this frame
     };
 
     struct promise_type {
@@ -51,7 +51,10 @@ public:
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
         return *this;
     }
     ~Routine() { Reset(); }

@@ -20,7 +20,9 @@ SceneManager::SceneManager()
     : active_(std::make_unique<Scene>("Untitled", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(std::string name, Builder build) { entries_.push_back({std::move(name), std::move(build)}); }
+void SceneManager::Register(std::string name, Builder build) {
+    entries_.push_back({std::move(name), std::move(build)});
+}
 
 int SceneManager::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < entries_.size(); ++i)
@@ -44,8 +46,10 @@ void SceneManager::LoadScene(int buildIndex) {
         return;
     }
     Engine* engine = Engine::TryCurrent();
-    if (engine && engine->inFrame()) pendingIndex_ = buildIndex;
-    else DoLoad(buildIndex);
+    if (engine && engine->inFrame())
+        pendingIndex_ = buildIndex;
+    else
+        DoLoad(buildIndex);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {

@@ -54,14 +54,21 @@ public:
     void DestroyAll();
 
 private:
-    struct Entry { std::string name; Builder build; };
+    struct Entry {
+        std::string name;
+        Builder build;
+    };
     void DoLoad(int index);
     int IndexOf(const std::string& name) const;
     std::vector<Entry> entries_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     int pendingIndex_ = -1;
-    struct AsyncLoad { int index; int framesLeft; std::shared_ptr<AsyncOperation> op; };
+    struct AsyncLoad {
+        int index;
+        int framesLeft;
+        std::shared_ptr<AsyncOperation> op;
+    };
     std::vector<AsyncLoad> asyncLoads_;
 };
 

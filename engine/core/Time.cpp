@@ -10,7 +10,8 @@ void Clock::Advance(int64_t realDeltaUs) {
     if (realDeltaUs < 0) realDeltaUs = 0;
     unscaledDeltaUs = realDeltaUs;
     unscaledTimeUs += realDeltaUs;
-    deltaUs = timeScale == 1.0f ? realDeltaUs : static_cast<int64_t>(std::llround(static_cast<double>(realDeltaUs) * timeScale));
+    deltaUs = timeScale == 1.0f ? realDeltaUs
+                                : static_cast<int64_t>(std::llround(static_cast<double>(realDeltaUs) * timeScale));
     timeUs += deltaUs;
     ++frame;
 }

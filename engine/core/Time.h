@@ -8,10 +8,10 @@ namespace kl {
 
 class Time {
 public:
-    static float deltaTime();            // seconds of game time this frame
-    static float unscaledDeltaTime();    // seconds of real time this frame
-    static float time();                 // seconds of game time since start
-    static float unscaledTime();         // seconds of real time since start
+    static float deltaTime();          // seconds of game time this frame
+    static float unscaledDeltaTime();  // seconds of real time this frame
+    static float time();               // seconds of game time since start
+    static float unscaledTime();       // seconds of real time since start
     static float realtimeSinceStartup() { return unscaledTime(); }
     static float timeScale();
     static void SetTimeScale(float scale);  // 0 pauses game time; negative values are taken as 0

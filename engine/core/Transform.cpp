@@ -20,7 +20,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (auto& child : cur->children_)
-            if (child->name == part) { next = &child->transform(); break; }
+            if (child->name == part) {
+                next = &child->transform();
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         if (slash == std::string_view::npos) break;
@@ -77,7 +80,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& from = SiblingList(*this);
     std::unique_ptr<GameObject> owned;
     for (auto it = from.begin(); it != from.end(); ++it)
-        if (it->get() == gameObject_) { owned = std::move(*it); from.erase(it); break; }
+        if (it->get() == gameObject_) {
+            owned = std::move(*it);
+            from.erase(it);
+            break;
+        }
     if (!owned) return;
 
     parent_ = newParent;
@@ -118,7 +125,8 @@ void Transform::SetLocalRotationZ(float degrees) {
     MarkDirty();
 }
 void Transform::SetLocalYaw(float degrees) {
-    localYaw_ = std::fabs(std::fmod(degrees, 360.0f)) > 90.0f && std::fabs(std::fmod(degrees, 360.0f)) < 270.0f ? 180.0f : 0.0f;
+    localYaw_ =
+        std::fabs(std::fmod(degrees, 360.0f)) > 90.0f && std::fabs(std::fmod(degrees, 360.0f)) < 270.0f ? 180.0f : 0.0f;
     dirty_ = false;
     MarkDirty();
 }

@@ -19,7 +19,8 @@ public:
     // Overrides the file of a role (e.g. from a settings value); an empty path returns to the fontconfig choice.
     void SetFontFile(FontRole role, std::string path);
     const std::string& FontFile(FontRole role);
-    // The font of the role at the pixel size (clamped to 4..400); nullptr when no font file can be opened (logged once).
+    // The font of the role at the pixel size (clamped to 4..400); nullptr when no font file can be opened (logged
+    // once).
     TTF_Font* Get(FontRole role, int pixelSize);
     // True when the role's face has a glyph for the code point.
     bool HasGlyph(FontRole role, int pixelSize, uint32_t codepoint);

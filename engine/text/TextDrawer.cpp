@@ -111,7 +111,8 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const TextDraw
             Color c = pass == 0 ? o.outlineColor : p.color;
             c.a *= o.alpha;
             float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
-            ctx.DrawTexturePixels(tex.texture, nullptr, {px - inset * o.scale, py - inset * o.scale, tex.w * o.scale, tex.h * o.scale}, c);
+            ctx.DrawTexturePixels(tex.texture, nullptr,
+                                  {px - inset * o.scale, py - inset * o.scale, tex.w * o.scale, tex.h * o.scale}, c);
         }
     }
 }

@@ -13,9 +13,9 @@ class RenderContext;
 class Sprite;
 
 struct TextDrawOptions {
-    Vec2 origin;          // top-left of the layout box in output pixels
-    float scale = 1.0f;   // layout pixels → output pixels
-    float alpha = 1.0f;   // multiplies every piece's alpha
+    Vec2 origin;         // top-left of the layout box in output pixels
+    float scale = 1.0f;  // layout pixels → output pixels
+    float alpha = 1.0f;  // multiplies every piece's alpha
     float outlineWidth = 0;
     Color outlineColor = Color::Hex(0x1B2A41);
     // Resolves <sprite index=N>; nullptr draws nothing for inline sprites.

@@ -16,7 +16,8 @@ struct MeasureKey {
 };
 struct MeasureHash {
     size_t operator()(const MeasureKey& k) const {
-        return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.role) << 20) ^ (static_cast<size_t>(k.size) << 4);
+        return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.role) << 20) ^
+               (static_cast<size_t>(k.size) << 4);
     }
 };
 std::unordered_map<MeasureKey, Vec2, MeasureHash>& MeasureCache() {
@@ -40,10 +41,34 @@ bool IsCjk(uint32_t cp) {
 // Characters that must not begin a line.
 bool NoBreakBefore(uint32_t cp) {
     switch (cp) {
-        case ',': case '.': case '!': case '?': case ';': case ':': case ')': case ']': case '}': case '%':
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1B: case 0xFF1A: case 0xFF09:
-        case 0x300B: case 0x300D: case 0x300F: case 0x3011: case 0x2026: case 0x201D: case 0x2019: case 0xFF05:
-        case 0x30FC: case 0x3009:
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ';':
+        case ':':
+        case ')':
+        case ']':
+        case '}':
+        case '%':
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1B:
+        case 0xFF1A:
+        case 0xFF09:
+        case 0x300B:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x2026:
+        case 0x201D:
+        case 0x2019:
+        case 0xFF05:
+        case 0x30FC:
+        case 0x3009:
             return true;
         default:
             return false;
@@ -64,8 +89,8 @@ FontRole PrimaryRole(bool bold, bool chinese) {
 }
 
 void AppendToUnit(Unit& u, std::string_view piece, FontRole role, int size, Color color) {
-    if (!u.parts.empty() && u.parts.back().role == role && u.parts.back().size == size && u.parts.back().color == color &&
-        u.parts.back().spriteIndex < 0) {
+    if (!u.parts.empty() && u.parts.back().role == role && u.parts.back().size == size &&
+        u.parts.back().color == color && u.parts.back().spriteIndex < 0) {
         u.parts.back().text.append(piece);
     } else {
         TextPiece p;
@@ -99,7 +124,8 @@ void MeasureUnit(Unit& u) {
         size_t n = t.size();
         while (n > 0 && t[n - 1] == ' ') --n;
         if (n < t.size()) {
-            float without = n > 0 ? MeasureText(std::string_view(t).substr(0, n), u.parts.back().role, u.parts.back().size).x : 0;
+            float without =
+                n > 0 ? MeasureText(std::string_view(t).substr(0, n), u.parts.back().role, u.parts.back().size).x : 0;
             u.trailingSpace = u.parts.back().width - without;
         }
     }
@@ -145,8 +171,10 @@ std::vector<Unit> BuildUnits(std::string_view text, const TextStyle& style, int 
             FontRole role = fonts.HasGlyph(primary, size, cp) ? primary : FontRole::Chinese;
             if (IsCjk(cp) || (inTrailingSpace && cp != ' ')) {
                 bool glue = NoBreakBefore(cp);
-                if (!glue) finish();
-                else if (cur.parts.empty() && !units.empty()) cur.glueToPrevious = true;
+                if (!glue)
+                    finish();
+                else if (cur.parts.empty() && !units.empty())
+                    cur.glueToPrevious = true;
                 AppendToUnit(cur, ch, role, size, span.color);
                 if (IsCjk(cp)) {
                     finish();
@@ -171,7 +199,10 @@ TextLayout LayoutAtSize(std::string_view text, const TextStyle& style, int fontS
     TTF_Font* baseFont = FontLibrary::Shared().Get(PrimaryRole(style.bold, style.chinese), fontSize);
     float baseLine = baseFont ? static_cast<float>(TTF_FontLineSkip(baseFont)) : fontSize * 1.2f;
 
-    struct Line { size_t first, last; float width, height; };
+    struct Line {
+        size_t first, last;
+        float width, height;
+    };
     std::vector<Line> lines;
     bool wrap = style.wrap && boxWidth > 0;
     size_t i = 0;
@@ -181,7 +212,10 @@ TextLayout LayoutAtSize(std::string_view text, const TextStyle& style, int fontS
         size_t j = i;
         while (j < units.size()) {
             const Unit& u = units[j];
-            if (u.newline) { ++j; break; }
+            if (u.newline) {
+                ++j;
+                break;
+            }
             // A unit glued to the previous one moves with it: measure the run together.
             size_t k = j + 1;
             float runWidth = u.width;

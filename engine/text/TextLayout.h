@@ -46,8 +46,8 @@ struct TextLayout {
     std::vector<TextPiece> pieces;
     float width = 0, height = 0;  // extent of the laid-out text
     int lineCount = 0;
-    int fontSize = 0;             // the size used (after best fit)
-    bool overflowed = false;      // taller than the box
+    int fontSize = 0;         // the size used (after best fit)
+    bool overflowed = false;  // taller than the box
 };
 
 // Lays text out in a box of boxWidth × boxHeight pixels (boxWidth 0: no wrapping; boxHeight 0: no vertical limit).

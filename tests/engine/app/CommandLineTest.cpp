@@ -5,8 +5,9 @@
 using namespace kl;
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--frames", "120", "--fixed-step", "--data-dir", "/tmp/x", "--size=720x1280",
-                               "--seed", "7", "--log-level", "warning", "--screenshot", "a.png", "--record", "r.json"});
+    auto r =
+        ParseCommandLine({"--headless", "--frames", "120", "--fixed-step", "--data-dir", "/tmp/x", "--size=720x1280",
+                          "--seed", "7", "--log-level", "warning", "--screenshot", "a.png", "--record", "r.json"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 120);
@@ -18,7 +19,10 @@ TEST(CommandLineTest, AcceptsEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsMalformedInputWithAReason) {
-    struct Case { std::vector<std::string> args; std::string fragment; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
     const Case cases[] = {
         {{"--bogus"}, "unknown option"},
         {{"--frames"}, "needs"},

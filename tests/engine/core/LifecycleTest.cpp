@@ -137,8 +137,14 @@ TEST_F(LifecycleTest, TemplateBuilderFinishesBeforeAwake) {
 
 TEST_F(LifecycleTest, SceneLoadDestroysAllButPersistentObjects) {
     int builds = 0;
-    engine.scenes().Register("Start", [&] { GameObject::Create("start-thing"); ++builds; });
-    engine.scenes().Register("Game", [&] { GameObject::Create("game-thing")->AddComponent<Probe>("g"); ++builds; });
+    engine.scenes().Register("Start", [&] {
+        GameObject::Create("start-thing");
+        ++builds;
+    });
+    engine.scenes().Register("Game", [&] {
+        GameObject::Create("game-thing")->AddComponent<Probe>("g");
+        ++builds;
+    });
     engine.scenes().LoadScene("Start");
     GameObject* keeper = GameObject::Create("keeper");
     DontDestroyOnLoad(keeper);

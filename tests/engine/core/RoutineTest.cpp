@@ -141,8 +141,10 @@ TEST_F(RoutineTest, AKilledRoutineFreesItsFramesWithTheirLocalsAndNeverResumes) 
         RoutineId id = holder->StartCoroutine(holder->Outer());
         engine.StepFixed(2);
         EXPECT_EQ(Guard::live, 2);  // the parent and the nested child are both suspended
-        if (destroyOwner) Destroy(holder->gameObject());
-        else holder->StopCoroutine(id);
+        if (destroyOwner)
+            Destroy(holder->gameObject());
+        else
+            holder->StopCoroutine(id);
         engine.StepFixed();
         EXPECT_EQ(Guard::live, 0);
         engine.StepFixed(90);
