@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -87,6 +88,17 @@ void QueueSdlEvent(const SDL_Event& e, RenderDevice& device) {
     Input::QueueEvent(ev);
 }
 
+// True when path can be written; an existing file is left as it is and a new one is not left behind.
+bool CanWriteFile(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(path, ec);
+    return true;
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv, const GameDefinition& game) {
@@ -127,6 +139,13 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         script = InputScript::Load(*opt.inputScript);
         if (!script) {
             std::fprintf(stderr, "%s: cannot read the input script '%s'\n", program.c_str(), opt.inputScript->c_str());
+            return 2;
+        }
+    }
+    // Files written after the last frame are checked now, so a long session is not played for nothing.
+    for (const auto* out : {&opt.record, &opt.screenshot}) {
+        if (*out && !CanWriteFile(**out)) {
+            std::fprintf(stderr, "%s: cannot write '%s'\n", program.c_str(), (*out)->c_str());
             return 2;
         }
     }

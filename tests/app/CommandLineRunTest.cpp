@@ -35,6 +35,8 @@ TEST(CommandLineRun, BadInputPrintsTheProblemAndTheUsageExitsWithTwoAndTouchesNo
         {{"--log-level", "loud"}, "loud"},
         {{"--replay", scratch / "no-such-session.txt"}, "no-such-session.txt"},
         {{"--input-script", scratch / "no-such-script.txt"}, "no-such-script.txt"},
+        {{"--record", scratch / "no-such-folder/session.txt"}, "no-such-folder/session.txt"},
+        {{"--screenshot", scratch / "no-such-folder/last.png"}, "no-such-folder/last.png"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--headless", "--data-dir", data};
