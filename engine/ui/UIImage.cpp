@@ -24,6 +24,12 @@ void UIImage::DrawUI(UIDrawContext& dc) {
     if (!rt) return;
     Rect r = rt->rect();
     if (sprite.empty()) {
+        // A plain colour honours the fill too (progress bars without a picture).
+        if (type == Type::Filled && fillMethod != FillMethod::Radial360) {
+            float f = Clamp01(fillAmount);
+            if (fillMethod == FillMethod::Horizontal) r = fillFromEnd ? Rect{r.x + r.w * (1 - f), r.y, r.w * f, r.h} : Rect{r.x, r.y, r.w * f, r.h};
+            else r = fillFromEnd ? Rect{r.x, r.y + r.h * (1 - f), r.w, r.h * f} : Rect{r.x, r.y, r.w, r.h * f};
+        }
         FillRect(dc, r, color);
         return;
     }

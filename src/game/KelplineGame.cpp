@@ -9,6 +9,7 @@
 #include "src/game/AreaManager.h"
 #include "src/game/GameScene.h"
 #include "src/game/StartLoading.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/manager/ResourceManager.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/platform/FireBaseManager.h"
@@ -38,6 +39,8 @@ void BuildStartScene() {
     reward.preload = true;
     ads->rewards.push_back(reward);
 
+    // The text registry wakes before the screen so that translated labels hear it load.
+    if (!LocalInit::Instance()) kl::GameObject::Create("LocalInit")->AddComponent<LocalInit>();
     auto* canvas = kl::CreateUIRoot("Canvas");
     auto* bg = kl::CreateStretched("Background", &canvas->transform());
     kl::AddImage(bg, kl::Sprite("sprites/env/water_0"));
@@ -55,6 +58,7 @@ void BuildStartScene() {
     kl::AddText(title, "<b>Kelpline</b>", 170, kl::Color::White());
     auto* sub = kl::CreateUIObject("Subtitle", &canvas->transform(), {0.5f, 0.5f}, {0, -70}, {1000, 80});
     kl::AddText(sub, "a fishing day at sea", 48, kl::Color(0.9f, 0.97f, 1.0f, 0.9f));
+    sub->AddComponent<LocalTxt>()->key = "game_subtitle";
 
     auto* bar = kl::CreateUIObject("Progress", &canvas->transform(), {0.5f, 0.0f}, {0, 0}, {860, 84});
     bar->GetComponent<kl::RectTransform>()->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 360}, {860, 84});
@@ -64,7 +68,8 @@ void BuildStartScene() {
     back->border[1] = back->border[3] = 52;
     back->borderScale = 0.8f;
     auto* fillGo = kl::CreateStretched("Fill", &bar->transform(), {14, 14}, {-14, -14});
-    auto* fill = kl::AddImage(fillGo, kl::Sprite("ui/button_green"));
+    // A plain bright fill with a lighter top band: a stretched button picture would show its outline at the end.
+    auto* fill = kl::AddImage(fillGo, kl::Sprite(), kl::Color::Hex(0x4CC35A));
     fill->type = kl::UIImage::Type::Filled;
     fill->fillAmount = 0;
     auto* slider = bar->AddComponent<kl::Slider>();
