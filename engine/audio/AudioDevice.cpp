@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -22,6 +23,11 @@ struct State {
     AudioDeviceSpec spec;
     std::vector<uint64_t> owners;  // per channel: the AudioSource holding it, 0 when free
     std::vector<float> volumes;    // per channel, before the mute
+    struct Pending {
+        Mix_Chunk* chunk = nullptr;
+        bool loop = false;
+    };
+    std::vector<Pending> pending;  // per channel: started during a pause, plays on the resume
 };
 State& S() {
     static State s;
@@ -57,6 +63,7 @@ bool AudioDevice::Open(const AudioDeviceSpec& spec) {
     Mix_ReserveChannels(1 + s.spec.sourceChannels);  // keep music and sources out of "any free channel"
     Mix_GroupChannels(1 + s.spec.sourceChannels, s.spec.mixChannels - 1, kEffectTag);
     s.owners.assign(s.spec.mixChannels, 0);
+    s.pending.assign(static_cast<size_t>(s.spec.mixChannels), {});
     s.volumes.assign(s.spec.mixChannels, 1.0f);
     for (int ch = 0; ch < s.spec.mixChannels; ++ch) ApplyVolume(ch);
     return true;
@@ -66,10 +73,15 @@ void AudioDevice::SetPaused(bool paused) {
     State& s = S();
     s.paused = paused;
     if (!s.open) return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    for (size_t ch = 0; ch < s.pending.size(); ++ch) {
+        auto p = std::exchange(s.pending[ch], {});
+        if (p.chunk) Mix_PlayChannel(static_cast<int>(ch), p.chunk, p.loop ? -1 : 0);
+    }
 }
 
 bool AudioDevice::IsPaused() { return S().paused; }
@@ -83,6 +95,7 @@ void AudioDevice::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
     s.owners.clear();
+    s.pending.clear();
     s.volumes.clear();
 }
 
@@ -102,6 +115,7 @@ bool AudioDevice::PlayEffect(AudioClip& clip, float volume, std::string* error) 
     if (!s.open) return true;
     Mix_Chunk* chunk = clip.DeviceChunk(error);
     if (!chunk) return false;
+    if (s.paused) return true;  // an effect belongs to its moment: one made in the background is not heard later
     int ch = Mix_GroupAvailable(kEffectTag);
     if (ch < 0) ch = Mix_GroupOldest(kEffectTag);
     if (ch < 0) {
@@ -116,7 +130,6 @@ bool AudioDevice::PlayEffect(AudioClip& clip, float volume, std::string* error) 
         if (error) *error = Mix_GetError();
         return false;
     }
-    if (s.paused) Mix_Pause(ch);
     return true;
 }
 
@@ -136,14 +149,17 @@ int AudioDevice::AcquireChannel(uint64_t owner, bool music) {
     State& s = S();
     if (!s.open) return -1;
     if (music) {
-        if (s.owners[kMusicChannel] != owner) Mix_HaltChannel(kMusicChannel);
+        if (s.owners[kMusicChannel] != owner) {
+            Mix_HaltChannel(kMusicChannel);
+            s.pending[kMusicChannel] = {};
+        }
         s.owners[kMusicChannel] = owner;
         return kMusicChannel;
     }
     // A channel is free when nobody holds it or its holder's sound has ended.
     for (int pass = 0; pass < 2; ++pass) {
         for (int ch = 1; ch <= s.spec.sourceChannels; ++ch) {
-            bool free = pass == 0 ? s.owners[ch] == 0 || s.owners[ch] == owner : !Mix_Playing(ch);
+            bool free = pass == 0 ? s.owners[ch] == 0 || s.owners[ch] == owner : !ChannelPlaying(ch);
             if (free) {
                 s.owners[ch] = owner;
                 return ch;
@@ -156,6 +172,7 @@ int AudioDevice::AcquireChannel(uint64_t owner, bool music) {
 void AudioDevice::ReleaseChannel(int channel, uint64_t owner) {
     if (!ValidChannel(channel) || S().owners[channel] != owner) return;
     Mix_HaltChannel(channel);
+    S().pending[static_cast<size_t>(channel)] = {};
     S().owners[channel] = 0;
 }
 
@@ -171,18 +188,27 @@ bool AudioDevice::StartChannel(int channel, AudioClip& clip, bool loop, std::str
     if (!ValidChannel(channel)) return true;
     Mix_Chunk* chunk = clip.DeviceChunk(error);
     if (!chunk) return false;
+    // Starting and then pausing would race the mixer thread, which could mix a moment of sound in between.
+    if (S().paused) {
+        Mix_HaltChannel(channel);
+        S().pending[static_cast<size_t>(channel)] = {chunk, loop};
+        return true;
+    }
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         if (error) *error = Mix_GetError();
         return false;
     }
-    if (S().paused) Mix_Pause(channel);
     return true;
 }
 
-bool AudioDevice::ChannelPlaying(int channel) { return ValidChannel(channel) && Mix_Playing(channel) != 0; }
+bool AudioDevice::ChannelPlaying(int channel) {
+    return ValidChannel(channel) && (Mix_Playing(channel) != 0 || S().pending[static_cast<size_t>(channel)].chunk);
+}
 
 void AudioDevice::HaltChannel(int channel) {
-    if (ValidChannel(channel)) Mix_HaltChannel(channel);
+    if (!ValidChannel(channel)) return;
+    Mix_HaltChannel(channel);
+    S().pending[static_cast<size_t>(channel)] = {};
 }
 
 }  // namespace kl

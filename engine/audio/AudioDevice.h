@@ -32,8 +32,9 @@ public:
     // The global mute: silences music, sources and effects without changing their volumes.
     static void SetMuted(bool muted);
     static bool IsMuted();
-    // Holds every sound where it is (the window went to the background) and lets it go on from there; sounds
-    // started while paused wait too. Paused channels still count as playing. Kept across Close and Open.
+    // Holds every sound where it is (the window went to the background) and lets it go on from there. Sources
+    // started while paused start on the resume; effects played while paused are dropped. Held and waiting
+    // channels count as playing. Kept across Close and Open.
     static void SetPaused(bool paused);
     static bool IsPaused();
 

@@ -198,7 +198,7 @@ TEST_F(MixedOutputTest, AOneShotPlaysAtTheSourceVolumeTimesItsScale) {
 namespace kl {
 namespace {
 
-TEST_F(MixedOutputTest, SoundsStartedWhileThePauseHoldsWaitForTheResume) {
+TEST_F(MixedOutputTest, SourcesStartedWhileThePauseHoldsWaitForTheResumeAndEffectsAreDropped) {
     auto clip = ToneClip(0.5f, 0.8f);
     struct Case {
         const char* label;
@@ -227,7 +227,7 @@ TEST_F(MixedOutputTest, SoundsStartedWhileThePauseHoldsWaitForTheResume) {
         if (peak < 0) GTEST_SKIP() << "no disk audio driver";
         EXPECT_TRUE(stillPlaying);
         if (c.heard)
-            EXPECT_GT(peak, 0.5f);
+            EXPECT_NEAR(peak, 0.8f, 0.05f);  // the looping source only: the effect was dropped
         else
             EXPECT_EQ(peak, 0.0f);
     }
