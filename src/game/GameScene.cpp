@@ -44,6 +44,7 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Loading/LoadingView.h"
+#include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
 
 namespace {
@@ -169,6 +170,7 @@ void GameScene::Build() {
     auto* infoUI = info->AddComponent<InfoUI>();
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
+    MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
     ResultView::Create(&canvas->transform());
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());
