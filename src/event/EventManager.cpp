@@ -1,5 +1,7 @@
 #include "src/event/EventManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace kl {
@@ -12,16 +14,20 @@ EventManager& EventManager::Single() {
 void EventManager::Add(std::string_view key, Entry entry) {
     auto it = eventDic_.find(key);
     if (it == eventDic_.end()) it = eventDic_.emplace(std::string(key), std::make_shared<List>()).first;
-    it->second->push_back(std::move(entry));
+    it->second->entries.push_back(std::move(entry));
 }
 
 void EventManager::Remove(std::string_view key, const ListenerKey& id) {
     auto it = eventDic_.find(key);
     if (it == eventDic_.end()) return;
     List& list = *it->second;
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if (e->key == id) {
-            list.erase(e);
+    for (auto e = list.entries.begin(); e != list.entries.end(); ++e) {
+        if (e->fn && e->key == id) {
+            if (list.dispatching > 0) {
+                e->fn.reset();
+            } else {
+                list.entries.erase(e);
+            }
             return;
         }
     }
@@ -40,17 +46,25 @@ void EventManager::InvokeEvent(std::string_view key, const EventArg& arg) {
     auto it = eventDic_.find(key);
     if (it == eventDic_.end()) return;
     std::shared_ptr<List> list = it->second;
-    for (size_t i = 0; i < list->size();) {
-        Entry& e = (*list)[i];
+    struct DispatchScope {
+        List& list;
+        explicit DispatchScope(List& l) : list(l) { ++list.dispatching; }
+        ~DispatchScope() {
+            if (--list.dispatching == 0) std::erase_if(list.entries, [](const Entry& e) { return !e.fn; });
+        }
+    } scope(*list);
+    // Indexed, not iterated: listeners may add entries (and so reallocate the vector) while they run.
+    for (size_t i = 0; i < list->entries.size(); ++i) {
+        Entry& e = list->entries[i];
+        if (!e.fn) continue;
         if (e.liveId != 0 && !Object::IsAlive(e.liveId)) {
             Log::Warning("Event " + std::string(key) + ": dropped a listener whose object was destroyed");
-            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+            e.fn.reset();
             continue;
         }
-        // Held by value: the listener may remove itself (and so its entry) while it runs.
+        // Held by value: the listener may remove itself (and so empty its entry) while it runs.
         std::shared_ptr<const Callback> fn = e.fn;
         (*fn)(arg);
-        ++i;
     }
 }
 
@@ -63,7 +77,9 @@ bool EventManager::HasKey(std::string_view key) const { return eventDic_.find(ke
 
 size_t EventManager::ListenerCount(std::string_view key) const {
     auto it = eventDic_.find(key);
-    return it == eventDic_.end() ? 0 : it->second->size();
+    if (it == eventDic_.end()) return 0;
+    const auto& entries = it->second->entries;
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.fn; }));
 }
 
 }  // namespace kl

@@ -2,8 +2,9 @@
 // The game's string-keyed event bus (one per process, EventManager::Single()). The data side raises a handful of
 // named events (EventKeys) and screens listen. A listener is identified by its owner object and method: adding the
 // same method of the same object twice registers it twice, and RemoveListener removes the first equal entry.
-// Dispatch walks the live list by index, so a listener added while an event is dispatched runs in that same
-// dispatch; exceptions are not caught and stop the dispatch. Listeners whose owner is an engine Object that has
+// A listener added while an event is dispatched runs in that same dispatch; one removed while it is dispatched
+// does not run if it has not yet, and removing never makes the dispatch skip another listener. Exceptions are
+// not caught and stop the dispatch. Listeners whose owner is an engine Object that has
 // been destroyed are skipped and dropped, never called. Main thread only.
 //
 //   EventManager::Single().AddListener(EventKeys::refresh_money, this, &MoneyItem::OnRefresh);
@@ -79,7 +80,12 @@ private:
         std::shared_ptr<const Callback> fn;
         ObjectId liveId = 0;  // 0: the owner is not an engine Object
     };
-    using List = std::vector<Entry>;
+    // Entries removed while the list is being dispatched are only emptied (fn reset) so that the indices of the
+    // running dispatches stay right; the outermost dispatch erases them when it ends.
+    struct List {
+        std::vector<Entry> entries;
+        int dispatching = 0;
+    };
 
     template <class T, class M>
     static ListenerKey MakeKey(T* owner, M method) {

@@ -124,6 +124,42 @@ TEST_F(EventManagerTest, AListenerMayRemoveItselfOrTheKeyWhileRunning) {
     EXPECT_EQ(log, (std::vector<std::string>{"self"}));
 }
 
+TEST_F(EventManagerTest, RemovalDuringDispatchSkipsNoOtherListener) {
+    // A screen that closes on an event unsubscribes from inside its own callback; the listener after it must
+    // still hear the event, and one removed before its turn must not.
+    Counter b{&log, "b"}, c{&log, "c"}, d{&log, "d"};
+    EventSubscription a;
+    a = bus.Subscribe(key, [&](const EventArg&) {
+        log.push_back("a");
+        a.Reset();
+        bus.RemoveListener(key, &c, &Counter::OnEvent);
+    });
+    bus.AddListener(key, &b, &Counter::OnEvent);
+    bus.AddListener(key, &c, &Counter::OnEvent);
+    bus.AddListener(key, &d, &Counter::OnEvent);
+    bus.InvokeEvent(key);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(bus.ListenerCount(key), 2u);
+}
+
+TEST_F(EventManagerTest, ARemovalInsideANestedDispatchKeepsTheOuterDispatchInStep) {
+    Counter b{&log, "b"}, d{&log, "d"};
+    bool nested = false;
+    bus.AddListener(key, &b, &Counter::OnEvent);
+    auto x = bus.Subscribe(key, [&](const EventArg&) {
+        if (!nested) {
+            nested = true;
+            bus.RemoveListener(key, &b, &Counter::OnEvent);
+            bus.InvokeEvent(key);
+        }
+        log.push_back("x");
+    });
+    bus.AddListener(key, &d, &Counter::OnEvent);
+    bus.InvokeEvent(key);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "x", "d", "x", "d"}));
+    EXPECT_EQ(bus.ListenerCount(key), 2u);
+}
+
 TEST_F(EventManagerTest, AFailingListenerStopsTheListenersAfterIt) {
     auto s1 = bus.Subscribe(key, [&](const EventArg&) { throw std::runtime_error("boom"); });
     auto s2 = bus.Subscribe(key, [&](const EventArg&) { log.push_back("after"); });
