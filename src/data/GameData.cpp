@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,12 @@ void RaiseRefreshMoney() { kl::EventManager::Single().InvokeEvent(EventKeys::ref
 void RaiseMissionChange() { kl::EventManager::Single().InvokeEvent(EventKeys::missionChange, std::string()); }
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+// Amounts kept in the records are ints; a sum past the largest one stops there instead of wrapping round to a
+// negative amount (and saving it).
+int ClampedSum(int a, int b, int64_t floor) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, floor, std::numeric_limits<int>::max()));
+}
 
 unsigned Bit(int n) { return 1u << (static_cast<unsigned>(n) & 31u); }
 
@@ -391,19 +398,21 @@ WeekData& GameData::Week() {
 
 void GameData::AddMoney(int count) {
     if (count == 0) return;
-    dataMap.money = static_cast<int>(std::max<int64_t>(0, int64_t{dataMap.money} + count));
-    if (count > 0) Week().weekMoney += count;
+    dataMap.money = ClampedSum(dataMap.money, count, 0);
+    if (count > 0) Week().weekMoney = ClampedSum(Week().weekMoney, count, 0);
     Log::Info(kl::Format("获得{0}金币 {1}", count, Week().weekMoney));
     RaiseRefreshMoney();
 }
 
 void GameData::AddDiamond(int count) {
     if (count == 0) return;
-    dataUnion.diamond = static_cast<int>(std::max<int64_t>(0, int64_t{dataUnion.diamond} + count));
+    dataUnion.diamond = ClampedSum(dataUnion.diamond, count, 0);
     RaiseRefreshMoney();
 }
 
-void GameData::AddScale(int count) { Week().weekScale += count; }
+void GameData::AddScale(int count) {
+    Week().weekScale = ClampedSum(Week().weekScale, count, std::numeric_limits<int>::min());
+}
 
 // ---- Depth, gear, areas ----
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "SaveFixture.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
@@ -21,28 +23,35 @@ protected:
 };
 }  // namespace
 
-TEST_F(GameDataOpsTest, MoneyNeverGoesBelowZeroAndOnlyEarningsCountForTheWeek) {
+TEST_F(GameDataOpsTest, MoneyStaysBetweenZeroAndTheLargestAmountAndOnlyEarningsCountForTheWeek) {
+    constexpr int kMax = std::numeric_limits<int>::max();
     struct Case {
-        int start, add, money, weekMoney, events;
+        int start, weekStart, add, money, weekMoney, events;
     };
     const Case cases[] = {
-        {300, -500, 0, 0, 1},
-        {300, 200, 500, 200, 1},
-        {300, 0, 300, 0, 0},
-        {300, -300, 0, 0, 1},
+        {300, 0, -500, 0, 0, 1},
+        {300, 0, 200, 500, 200, 1},
+        {300, 0, 0, 300, 0, 0},
+        {300, 0, -300, 0, 0, 1},
+        {kMax - 10, 0, 100, kMax, 100, 1},  // a rich player's purse must not wrap round to a debt
+        {kMax, kMax - 5, kMax, kMax, kMax, 1},
+        {0, 0, std::numeric_limits<int>::min(), 0, 0, 1},
     };
     for (const Case& c : cases) {
         data().dataMap.money = c.start;
-        data().dataMap.weekData->weekMoney = 0;
+        data().dataMap.weekData->weekMoney = c.weekStart;
         refreshes = 0;
         data().AddMoney(c.add);
-        EXPECT_EQ(data().Money(), c.money) << c.add;
-        EXPECT_EQ(data().dataMap.weekData->weekMoney, c.weekMoney) << c.add;
-        EXPECT_EQ(refreshes, c.events) << c.add;
+        EXPECT_EQ(data().Money(), c.money) << c.start << " + " << c.add;
+        EXPECT_EQ(data().dataMap.weekData->weekMoney, c.weekMoney) << c.start << " + " << c.add;
+        EXPECT_EQ(refreshes, c.events) << c.start << " + " << c.add;
     }
     data().AddDiamond(3);
     data().AddDiamond(-10);
     EXPECT_EQ(data().Diamond(), 0);
+    data().AddDiamond(kMax);
+    data().AddDiamond(kMax);
+    EXPECT_EQ(data().Diamond(), kMax);
 }
 
 TEST_F(GameDataOpsTest, BagAndMeatChangesRaiseRefreshMoney) {
