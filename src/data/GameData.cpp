@@ -112,12 +112,20 @@ std::optional<T> GameData::ReadLocal(const std::string& name, std::string& local
     SaveFileRead local = dc.LoadFileDataChecked(name, true);
     if (local.status == SaveFileStatus::Missing) return std::nullopt;
     if (local.status == SaveFileStatus::Ok) {
-        if (local.text.empty()) return std::nullopt;
-        if (auto record = FromJsonText<T>(local.text)) {
+        // An empty file is no record. We never write an empty record, though, so next to a good backup it is a
+        // lost write: treating it as absent would let the next save push that backup out.
+        if (local.text.empty()) {
+            SaveFileRead backup = dc.LoadBackupChecked(name, true);
+            bool goodBackup =
+                backup.status == SaveFileStatus::Ok && !backup.text.empty() && FromJsonText<T>(backup.text).has_value();
+            if (!goodBackup) return std::nullopt;
+            Log::Error("存档文件为空：" + dc.FilePath(name));
+        } else if (auto record = FromJsonText<T>(local.text)) {
             localText = std::move(local.text);
             return record;
+        } else {
+            Log::Error("存档内容无法解析：" + dc.FilePath(name));
         }
-        Log::Error("存档内容无法解析：" + dc.FilePath(name));
     }
 
     // Damaged: keep the file where nothing will overwrite it, then try the previous version.

@@ -7,7 +7,8 @@
 //
 // A save file that cannot be decrypted or parsed is never treated as absent and never overwritten: it is renamed
 // to "<name>.damaged-<local time>", its backup is used when that one is good, otherwise the record starts from
-// defaults; an error is logged and a notice is kept for the start-up to show once (TakeDamagedFileNotice).
+// defaults; an error is logged and a notice is kept for the start-up to show once (TakeDamagedFileNotice). An
+// empty file counts as no record, unless its backup is good: then it is handled as damaged.
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -35,6 +35,9 @@ std::vector<Damage> Damages() {
         {"another key", Encryption::AESEncryption(R"({"money":5})", "SomeOtherKey")},
         {"not JSON", Encryption::AESEncryption(R"({"money":5,)", "Kelpline@26")},
         {"JSON but no record", Encryption::AESEncryption("[1,2,3]", "Kelpline@26")},
+        // A file cut to nothing beside a good backup is a lost write, not a fresh start: the backup must survive
+        // the next save. (Without a backup an empty file is simply no record.)
+        {"empty", ""},
     };
 }
 
