@@ -51,6 +51,19 @@ void ViewBase::AnimPopupHide(Action action) {
         });
 }
 
+void ViewBase::FadeTo(float alpha, Action done) {
+    Handle<CanvasGroup> group(canvasGroup);
+    Tweens::To([group] { return group ? group->alpha : 0.0f; },
+               [group](float a) {
+                   if (auto* g = group.Get()) g->alpha = a;
+               },
+               alpha, kFadeSeconds)
+        .SetEase(Ease::Linear)
+        .SetRealTime()
+        .SetTarget(canvasGroup)
+        .OnComplete(std::move(done));
+}
+
 void ViewBase::AnimAlphaShow(Action action) {
     if (!canvasGroup) {
         ShowWithoutAnim();
@@ -61,19 +74,10 @@ void ViewBase::AnimAlphaShow(Action action) {
     canvasGroup->alpha = 0;
     ShowWithoutAnim();
     Handle<ViewBase> self(this);
-    Handle<CanvasGroup> group(canvasGroup);
-    Tweens::To([group] { return group ? group->alpha : 0.0f; },
-               [group](float a) {
-                   if (auto* g = group.Get()) g->alpha = a;
-               },
-               1.0f, kFadeSeconds)
-        .SetEase(Ease::Linear)
-        .SetRealTime()
-        .SetTarget(canvasGroup)
-        .OnComplete([self, action = std::move(action)] {
-            if (auto* v = self.Get()) v->waiting = false;
-            if (action) action();
-        });
+    FadeTo(1.0f, [self, action = std::move(action)] {
+        if (auto* v = self.Get()) v->waiting = false;
+        if (action) action();
+    });
 }
 
 void ViewBase::AnimAlphaHide(Action action) {
@@ -86,18 +90,9 @@ void ViewBase::AnimAlphaHide(Action action) {
     waiting = true;
     canvasGroup->alpha = 1;
     Handle<ViewBase> self(this);
-    Handle<CanvasGroup> group(canvasGroup);
-    Tweens::To([group] { return group ? group->alpha : 0.0f; },
-               [group](float a) {
-                   if (auto* g = group.Get()) g->alpha = a;
-               },
-               0.0f, kFadeSeconds)
-        .SetEase(Ease::Linear)
-        .SetRealTime()
-        .SetTarget(canvasGroup)
-        .OnComplete([self, action = std::move(action)] {
-            if (auto* v = self.Get()) v->waiting = false;
-            if (action) action();
-            if (auto* v = self.Get()) v->HideWithoutAnim();
-        });
+    FadeTo(0.0f, [self, action = std::move(action)] {
+        if (auto* v = self.Get()) v->waiting = false;
+        if (action) action();
+        if (auto* v = self.Get()) v->HideWithoutAnim();
+    });
 }

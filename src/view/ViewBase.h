@@ -39,4 +39,9 @@ public:
 
 protected:
     bool waiting = false;
+
+private:
+    // Tweens canvasGroup's alpha to `alpha` over kFadeSeconds of real time; done runs at the end. The tween
+    // dies with the group.
+    void FadeTo(float alpha, Action done);
 };
