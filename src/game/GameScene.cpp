@@ -55,7 +55,7 @@ class SceneStarter : public kl::Component {
 public:
     void Start() override {
         if (auto* sm = kl::SoundManager::Instance()) {
-            sm->LoadCatalogue();
+            if (sm->musics.empty()) sm->LoadCatalogue();
             sm->PlayMusic(AreaManager::exists() && AreaManager::single().inAquarium ? "Aquarium" : "AboveWater");
         }
         if (auto* cover = LoadingView::Instance()) {
@@ -162,7 +162,8 @@ void GameScene::Build() {
     cam->cullingMask = ~(1u << kl::kUILayer);
 
     kl::GameObject::Create("GameCheck")->AddComponent<GameCheck>();
-    kl::GameObject::Create("SoundManager")->AddComponent<kl::SoundManager>();
+    // The clip catalogue is there before any screen starts and asks for its music.
+    kl::GameObject::Create("SoundManager")->AddComponent<kl::SoundManager>()->LoadCatalogue();
 
     auto* canvas = kl::CreateUIRoot("Canvas", 10);
     auto* info = kl::CreateUIObject("InfoUI", &canvas->transform(), {0, 0}, {0, 0}, {420, 60});

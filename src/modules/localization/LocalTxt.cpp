@@ -38,7 +38,7 @@ kl::Text* LocalTxt::Label() {
 void LocalTxt::Apply() {
     if (key.empty()) return;
     LocalInit* registry = LocalInit::Instance();
-    if (!registry) return;
+    if (!registry || !registry->inited) return;  // the texts arrive with the registry's refresh
     std::string text = registry->Get(key);
     if (text.empty()) return;
     SetLabel(Label(), textType, uper ? Upper(std::move(text)) : std::move(text));
