@@ -3,6 +3,7 @@
 // clock they step on. Speed scales time before the curve is read, so the default linear curve over one time unit
 // runs in 1 / Speed seconds (2 s at 0.5). Each component sets its own property from the progress.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "src/tween/AnimationCurve.h"
 #include "src/tween/TweenType.h"
 
@@ -26,4 +27,34 @@ protected:
     virtual void ApplyProgress(float progress) = 0;
     // The ping-pong rule: turn round at either end key of the curve.
     void StepPingPang(float dt);
+    // One frame of a tween that runs from its start: `once` steps until the curve's last value and then, on
+    // the next frame, clears `playing` (destroying the object with finishDestroy); `loop` starts over through
+    // restart() each time it gets there; `pingPang` turns round at the ends. The list modes do nothing.
+    template <class Restart>
+    void StepFromStart(bool& playing, bool finishDestroy, Restart restart);
 };
+
+template <class Restart>
+void UITweenBase::StepFromStart(bool& playing, bool finishDestroy, Restart restart) {
+    float dt = FrameTime();
+    switch (playType) {
+        case TweenType::once:
+            if (curveSpeed != curve.LastValue()) {
+                Step(dt);
+            } else {
+                playing = false;
+                if (finishDestroy) kl::Destroy(gameObject());
+            }
+            break;
+        case TweenType::loop:
+            Step(dt);
+            if (curveSpeed == curve.LastValue()) restart();
+            break;
+        case TweenType::pingPang:
+            StepPingPang(dt);
+            break;
+        case TweenType::pingPangByTime:
+        case TweenType::onceForList:
+            break;
+    }
+}

@@ -46,25 +46,5 @@ void UITweenPosition::Update() {
         kl::Vec3 d = now - targetPosition;
         if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) targetPosition = now;
     }
-    float dt = FrameTime();
-    switch (playType) {
-        case TweenType::once:
-            if (curveSpeed != curve.LastValue()) {
-                Step(dt);
-            } else {
-                isbegin = false;
-                if (finishDestroy) kl::Destroy(gameObject());
-            }
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (curveSpeed == curve.LastValue()) ResetToStart();
-            break;
-        case TweenType::pingPang:
-            StepPingPang(dt);
-            break;
-        case TweenType::pingPangByTime:
-        case TweenType::onceForList:
-            break;
-    }
+    StepFromStart(isbegin, finishDestroy, [this] { ResetToStart(); });
 }

@@ -38,25 +38,5 @@ void UITweenScale::ApplyProgress(float progress) {
 
 void UITweenScale::Update() {
     if (!isbegin) return;
-    float dt = FrameTime();
-    switch (playType) {
-        case TweenType::once:
-            if (curveSpeed != curve.LastValue()) {
-                Step(dt);
-            } else {
-                isbegin = false;
-                if (finishDestroy) kl::Destroy(gameObject());
-            }
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (curveSpeed == curve.LastValue()) ResetToStart();
-            break;
-        case TweenType::pingPang:
-            StepPingPang(dt);
-            break;
-        case TweenType::pingPangByTime:
-        case TweenType::onceForList:
-            break;
-    }
+    StepFromStart(isbegin, finishDestroy, [this] { ResetToStart(); });
 }
