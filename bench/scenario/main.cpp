@@ -1,9 +1,15 @@
-// kelpline-bench sea [--creatures N] [--frames F]: N swimming creatures over twenty 50 m bands, a hook sinking
-// through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value line.
+// kelpline-bench sea [--creatures N] [--frames F] [--render]: N swimming creatures over twenty 50 m bands, a hook
+// sinking through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value
+// line. With --render every frame is also drawn at 1080 × 1920 in a window with the OpenGL renderer (headless:
+// SDL_VIDEODRIVER=offscreen, the default here, or xvfb-run) and one pixel is read back, so the drawing of the
+// frame is inside the time.
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,9 +17,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/FishMove.h"
+#include "src/game/FishTemplates.h"
 #include "src/game/SeaContext.h"
 
 using namespace kl;
@@ -36,29 +45,47 @@ class Sink : public Component {
 public:
     void Update() override { transform().TranslateLocal({0, -kHookSpeed * Time::deltaTime(), 0}); }
 };
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+int Usage() {
+    std::fprintf(stderr, "usage: kelpline-bench sea [--creatures N] [--frames F] [--render]\n");
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "sea") != 0) {
-        std::fprintf(stderr, "usage: kelpline-bench sea [--creatures N] [--frames F]\n");
-        return 2;
-    }
+    if (argc < 2 || std::strcmp(argv[1], "sea") != 0) return Usage();
     int creatures = 2000, frames = 6000;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--creatures") == 0)
-            creatures = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--frames") == 0)
-            frames = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--render") == 0) {
-            std::fprintf(stderr, "--render is not available in this build\n");
-            return 2;
+    bool render = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--render") == 0) {
+            render = true;
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--creatures") == 0) {
+            creatures = std::atoi(argv[++i]);
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) {
+            frames = std::atoi(argv[++i]);
+        } else {
+            return Usage();
+        }
+    }
+    if (creatures < 0 || frames < 1) return Usage();
+
+    std::unique_ptr<RenderDevice> device;
+    if (render) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        device = RenderDevice::CreateWindowed("kelpline-bench", kWidth, kHeight, false, false);
+        if (!device) {
+            std::fprintf(stderr, "--render needs an OpenGL window (SDL_VIDEODRIVER=offscreen or xvfb-run)\n");
+            return 1;
         }
     }
     Engine engine;
     Random::Seed(42);
+    std::unique_ptr<RenderSystem> renderSystem;
+    if (device) renderSystem = std::make_unique<RenderSystem>(engine, *device);
     // Creatures never touch each other, only the hook and the walls.
-    constexpr int kFishLayer = 8;
-    Layers::IgnoreLayerCollision(kFishLayer, kFishLayer);
+    const int kFishLayer = FishTemplates::FishLayer();
     GameObject* sea = GameObject::Create("fishParent");
     RandomStream& random = Random::Stream("bench");
     for (int i = 0; i < creatures; ++i) {
@@ -89,6 +116,20 @@ int main(int argc, char** argv) {
     hookCollider->SetTrigger(true);
     GameObject* camera = GameObject::Create("camera");
     camera->AddComponent<Follow>()->target = &hook->transform();
+    uint32_t pixel = 0;
+    if (device) {
+        hook->AddComponent<SpriteRenderer>(Sprite("sprites/hook/hook_1"))->size = {0.8f, 0};
+        camera->tag = "MainCamera";
+        camera->transform().SetPosition({0, 0, -100});
+        camera->AddComponent<Camera>()->orthographicSize = 10.0f;
+        // Read one pixel before the frame is shown: the frame's drawing has finished by then.
+        engine.AddSystem(Phase::Render, 1, [&] {
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(device->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        });
+        renderSystem->presentOnRender = false;
+        engine.AddSystem(Phase::Render, 2, [&] { device->Present(); });
+    }
     SeaContext& context = SeaContext::Current();
     context.optimize = true;
     context.isFishing = true;
@@ -100,7 +141,7 @@ int main(int argc, char** argv) {
     engine.StepFixed(frames);
     auto t1 = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    std::printf("scenario=sea creatures=%d frames=%d hook_depth_m=%.0f total_ms=%.1f ms_per_frame=%.4f\n", creatures,
-                frames, -hook->transform().position().y / 0.7f, ms, ms / frames);
+    std::printf("scenario=sea creatures=%d frames=%d render=%d hook_depth_m=%.0f total_ms=%.1f ms_per_frame=%.4f\n",
+                creatures, frames, render ? 1 : 0, -hook->transform().position().y / 0.7f, ms, ms / frames);
     return 0;
 }

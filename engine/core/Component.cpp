@@ -10,6 +10,9 @@ Component::~Component() {
     if (auto* engine = Engine::TryCurrent()) engine->StopRoutinesOf(this);
 }
 
+void Component::Update() { idleUpdate_ = true; }
+void Component::LateUpdate() { idleLateUpdate_ = true; }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 bool Component::isActiveAndEnabled() const {
@@ -19,6 +22,8 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (value && parked_)
+        if (Engine* engine = Engine::TryCurrent()) engine->UnparkComponent(this);
     if (!awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
     if (value && !enableCalled_) {
         enableCalled_ = true;

@@ -3,6 +3,7 @@
 // OnEnable (each time it becomes active and enabled), Start (once, before its first Update), Update and
 // LateUpdate (every frame while active and enabled), OnDisable, OnDestroy (once). Components run in the
 // order in which they were created.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -39,8 +40,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate do nothing; a component that does not override one leaves that per-frame
+    // list after its first call, so idle components cost the frame loop nothing.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +69,12 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;     // OnDestroy ran
     int engineIndex_ = -1;       // slot in the engine's update list
+    int lateIndex_ = -1;         // slot in the engine's late-update list
+    uint64_t engineSerial_ = 0;  // registration order, the order of both lists
+    bool idleUpdate_ = false;    // its Update is the base no-op
+    bool idleLateUpdate_ = false;
+    bool parked_ = false;      // left the lists while disabled; enabling puts it back
+    bool behindPass_ = false;  // put back during a pass that had gone past its place: waits for the next
 };
 
 }  // namespace kl

@@ -10,7 +10,7 @@ namespace kl {
 namespace {
 Engine* gCurrent = nullptr;
 uint64_t gNextSerial = 1;
-}
+}  // namespace
 
 Engine::Engine() {
     if (gCurrent) Log::Error("A second Engine was created while one exists; the newest one is current");
@@ -55,30 +55,110 @@ void Engine::RunSystems(Phase phase) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    c->engineSerial_ = nextComponentSerial_++;
     c->engineIndex_ = static_cast<int>(components_.size());
     components_.push_back(c);
+    c->lateIndex_ = static_cast<int>(lateComponents_.size());
+    lateComponents_.push_back(c);
 }
 
-void Engine::UnregisterComponent(Component* c) {
-    if (c->engineIndex_ >= 0 && c->engineIndex_ < static_cast<int>(components_.size()) &&
-        components_[static_cast<size_t>(c->engineIndex_)] == c) {
-        components_[static_cast<size_t>(c->engineIndex_)] = nullptr;
-        componentsHaveHoles_ = true;
+namespace {
+void ClearSlot(std::vector<Component*>& list, int& index, Component* c, bool& holes) {
+    if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)] == c) {
+        list[static_cast<size_t>(index)] = nullptr;
+        holes = true;
     }
-    c->engineIndex_ = -1;
+    index = -1;
+}
+
+void Compact(std::vector<Component*>& list, int Component::*index) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        list[out] = list[i];
+        list[out]->*index = static_cast<int>(out);
+        ++out;
+    }
+    list.resize(out);
+}
+}  // namespace
+
+void Engine::UnregisterComponent(Component* c) {
+    ClearSlot(components_, c->engineIndex_, c, componentsHaveHoles_);
+    ClearSlot(lateComponents_, c->lateIndex_, c, componentsHaveHoles_);
+    c->parked_ = false;
+}
+
+void Engine::UnparkComponent(Component* c) {
+    c->parked_ = false;
+    if (c->destroyed_) return;
+    // Appended for now; the lists are put back in order before the next pass. One put back during a pass that
+    // has gone past its place waits for the next pass, as it would have in its place.
+    bool behind = passSerial_ != 0 && c->engineSerial_ < passSerial_;
+    if (c->engineIndex_ < 0 && !c->idleUpdate_) {
+        c->engineIndex_ = static_cast<int>(components_.size());
+        components_.push_back(c);
+        componentsUnsorted_ = true;
+        if (behind && !passLate_) c->behindPass_ = true;
+    }
+    if (c->lateIndex_ < 0 && !c->idleLateUpdate_) {
+        c->lateIndex_ = static_cast<int>(lateComponents_.size());
+        lateComponents_.push_back(c);
+        componentsUnsorted_ = true;
+        if (behind && passLate_) c->behindPass_ = true;
+    }
 }
 
 void Engine::CompactComponents() {
-    if (!componentsHaveHoles_) return;
-    size_t out = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]) continue;
-        components_[out] = components_[i];
-        components_[out]->engineIndex_ = static_cast<int>(out);
-        ++out;
+    if (componentsHaveHoles_) {
+        Compact(components_, &Component::engineIndex_);
+        Compact(lateComponents_, &Component::lateIndex_);
+        componentsHaveHoles_ = false;
     }
-    components_.resize(out);
-    componentsHaveHoles_ = false;
+    if (componentsUnsorted_) {
+        auto bySerial = [](const Component* a, const Component* b) { return a->engineSerial_ < b->engineSerial_; };
+        std::sort(components_.begin(), components_.end(), bySerial);
+        std::sort(lateComponents_.begin(), lateComponents_.end(), bySerial);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->engineIndex_ = static_cast<int>(i);
+            components_[i]->behindPass_ = false;
+        }
+        for (size_t i = 0; i < lateComponents_.size(); ++i) {
+            lateComponents_[i]->lateIndex_ = static_cast<int>(i);
+            lateComponents_[i]->behindPass_ = false;
+        }
+        componentsUnsorted_ = false;
+    }
+}
+
+void Engine::RunComponents(bool late) {
+    std::vector<Component*>& list = late ? lateComponents_ : components_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        int& index = late ? c->lateIndex_ : c->engineIndex_;
+        // Only the base no-op sets the idle flag, so a component leaves the list on its turn after that call (it
+        // is never touched after the call itself: an Update may destroy its own component).
+        if (late ? c->idleLateUpdate_ : c->idleUpdate_) {
+            ClearSlot(list, index, c, componentsHaveHoles_);
+            continue;
+        }
+        if (!c->enabled_ && !c->destroyed_) {
+            ClearSlot(list, index, c, componentsHaveHoles_);
+            c->parked_ = true;
+            continue;
+        }
+        if (c->behindPass_) continue;
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
+            passSerial_ = c->engineSerial_;
+            passLate_ = late;
+            if (late)
+                c->LateUpdate();
+            else
+                c->Update();
+        }
+    }
+    passSerial_ = 0;
 }
 
 void Engine::QueueStart(Component* c) {
@@ -277,16 +357,12 @@ void Engine::Step(int64_t realDeltaUs) {
             c->Start();
         }
     }
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->Update();
-    }
+    CompactComponents();  // components enabled since the last frame take their places again
+    RunComponents(false);
     TickRoutines(false);
     RunSystems(Phase::Tweens);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
-    }
+    CompactComponents();
+    RunComponents(true);
     RunSystems(Phase::Render);
     TickRoutines(true);
     RunSystems(Phase::EndFrame);

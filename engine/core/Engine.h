@@ -52,6 +52,8 @@ public:
     // Object model internals.
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    // A disabled component leaves the per-frame lists; enabling it puts it back in its place.
+    void UnparkComponent(Component* c);
     void QueueStart(Component* c);
     void QueueDestroy(Object* obj, int64_t atTimeUs);
     void DestroyNow(Object* obj);
@@ -75,13 +77,19 @@ private:
     bool TickRoutine(Routine::Handle h, bool endOfFrame);  // true when finished
     void ProcessDestroys();
     void CompactComponents();
+    void RunComponents(bool late);
 
     Clock clock_;
     SceneManager scenes_;
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;      // Update order
+    std::vector<Component*> lateComponents_;  // LateUpdate order
     bool componentsHaveHoles_ = false;
+    bool componentsUnsorted_ = false;  // unparked components were appended
+    uint64_t nextComponentSerial_ = 1;
+    uint64_t passSerial_ = 0;  // serial of the component whose Update or LateUpdate runs
+    bool passLate_ = false;
     std::vector<uint64_t> pendingStarts_;
     struct PendingDestroy { uint64_t id; int64_t atUs; };
     std::vector<PendingDestroy> destroys_;

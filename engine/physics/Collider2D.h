@@ -60,6 +60,7 @@ private:
     PhysicsWorld2D* world_ = nullptr;  // set while registered
     std::vector<b2Fixture*> fixtures_;
     bool shapeDirty_ = true;
+    bool centredCircles_ = false;  // its built shapes are all circles about the object's origin
 };
 
 }  // namespace kl

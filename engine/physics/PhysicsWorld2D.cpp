@@ -31,6 +31,7 @@ struct BodyEntry {
     std::vector<Collider2D*> colliders;
     bool moving = false;            // no rigidbody, but seen to move: a dynamic body with gravity 0
     float shape[4] = {1, 0, 0, 1};  // body-local matrix of the last built shapes
+    float circleScale = 1;          // the scale its circles were built with
     int layer = -1;
     uint64_t matrixVersion = 0;
     bool written = false;  // a dynamic body wrote its pose to the transform
@@ -63,6 +64,8 @@ bool SameShape(const float* a, const float* b) {
         if (std::fabs(a[i] - b[i]) > 1e-5f) return false;
     return true;
 }
+
+float CircleScale(const float* m) { return std::max(std::hypot(m[0], m[1]), std::hypot(m[2], m[3])); }
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return dynamic_cast<Collider2D*>(Object::FindById(static_cast<ObjectId>(f->GetUserData().pointer)));
@@ -177,9 +180,12 @@ struct PhysicsWorld2D::Impl {
         def.filter.categoryBits = static_cast<uint16_t>(1u << layer);
         def.filter.maskBits = Layers::CollisionMask(layer);
         def.userData.pointer = static_cast<uintptr_t>(c->GetInstanceId());
+        c->centredCircles_ = !shapes.empty();
+        e.circleScale = CircleScale(m);
         for (const ColliderShape& s : shapes) {
+            if (!s.circle || s.center != Vec2{}) c->centredCircles_ = false;
             if (s.circle) {
-                float scale = std::max(std::hypot(m[0], m[1]), std::hypot(m[2], m[3]));
+                float scale = e.circleScale;
                 b2CircleShape circle;
                 circle.m_p = apply(s.center);
                 circle.m_radius = s.radius * scale;
@@ -253,7 +259,12 @@ struct PhysicsWorld2D::Impl {
         }
         Pose pose = PoseOf(*e.go);
         bool reshape = !SameShape(pose.shape, e.shape);
-        if (reshape) std::copy(pose.shape, pose.shape + 4, e.shape);
+        if (reshape) {
+            // Circles about the origin look the same under any rotation or mirroring: only a new scale
+            // rebuilds them. (A mirrored object turning gives a new body-local matrix every frame.)
+            reshape = !OnlyCentredCircles(e) || std::fabs(CircleScale(pose.shape) - e.circleScale) > 1e-5f;
+            std::copy(pose.shape, pose.shape + 4, e.shape);
+        }
         for (Collider2D* c : e.colliders)
             if (reshape || c->shapeDirty_) BuildFixtures(e, c);
 
@@ -275,6 +286,12 @@ struct PhysicsWorld2D::Impl {
         }
         b->SetTransform({pose.position.x, pose.position.y}, pose.angle);
         if (b->GetType() == b2_dynamicBody) b->SetAwake(false);
+    }
+
+    static bool OnlyCentredCircles(const BodyEntry& e) {
+        for (const Collider2D* c : e.colliders)
+            if (!c->centredCircles_ || c->shapeDirty_) return false;
+        return !e.colliders.empty();
     }
 
     void WriteBack(BodyEntry& e) {

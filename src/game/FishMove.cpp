@@ -1,7 +1,11 @@
 #include "src/game/FishMove.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -15,7 +19,133 @@ using namespace kl;
 namespace {
 constexpr float kLimit = 25.0f;
 constexpr float kMetre = 0.7f;
+// Physics pairs a collider switched back on within two steps (it starts static until seen moving).
+constexpr int kWallSettleFrames = 3;
 }  // namespace
+
+// The resting creatures of one engine, filed by 4-unit band of world height, so a frame looks only at the bands
+// within reach of the camera; a band in reach is emptied as it is woken, so only its edges hold anyone.
+class FishRest {
+public:
+    static constexpr float kBand = 4.0f;
+    static constexpr float kReach = 20.0f;
+
+    static FishRest* TryCurrent();
+    static FishRest& Current();
+
+    void Add(FishMove& fish) {
+        fish.restBand_ = BandOf(fish.transform().position().y);
+        std::vector<FishMove*>& band = bands_[fish.restBand_];
+        fish.restSlot_ = band.size();
+        band.push_back(&fish);
+        ++count_;
+    }
+    void Remove(FishMove& fish) {
+        auto it = bands_.find(fish.restBand_);
+        if (it == bands_.end()) return;
+        std::vector<FishMove*>& band = it->second;
+        if (fish.restSlot_ >= band.size() || band[fish.restSlot_] != &fish) return;
+        band[fish.restSlot_] = band.back();
+        band[fish.restSlot_]->restSlot_ = fish.restSlot_;
+        band.pop_back();
+        --count_;
+    }
+    void Wake() {
+        if (count_ == 0) return;
+        const SeaContext& sea = SeaContext::Current();
+        if (!sea.followCamera || !sea.Optimize()) {
+            for (auto& [key, band] : bands_)
+                while (!band.empty()) {
+                    FishMove* fish = band.back();
+                    fish->LeaveRest();
+                    if (!band.empty() && band.back() == fish) band.pop_back();
+                }
+            count_ = 0;
+            return;
+        }
+        float camera = sea.followCamera->position().y;
+        for (int key = BandOf(camera - kReach), last = BandOf(camera + kReach); key <= last; ++key) {
+            auto it = bands_.find(key);
+            if (it == bands_.end()) continue;
+            std::vector<FishMove*>& band = it->second;
+            // Backwards: waking one moves the last of the band into its slot, which was already looked at.
+            for (size_t i = band.size(); i-- > 0;)
+                if (i < band.size() && !band[i]->FarFromCamera()) band[i]->LeaveRest();
+        }
+    }
+
+private:
+    static int BandOf(float y) { return static_cast<int>(std::floor(y / kBand)); }
+    std::unordered_map<int, std::vector<FishMove*>> bands_;
+    size_t count_ = 0;
+};
+
+namespace {
+struct RestSlot {
+    Engine* engine = nullptr;
+    std::weak_ptr<FishRest> rest;
+};
+RestSlot gRest;
+}  // namespace
+
+FishRest* FishRest::TryCurrent() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || gRest.engine != engine) return nullptr;
+    return gRest.rest.lock().get();
+}
+
+FishRest& FishRest::Current() {
+    if (FishRest* rest = TryCurrent()) return *rest;
+    Engine& engine = Engine::Current();
+    auto rest = std::make_shared<FishRest>();
+    gRest = {&engine, rest};
+    // The engine owns the bands through this system, so they die with it. Before the physics step, so a woken
+    // creature is in the step and swims in the same frame.
+    engine.AddSystem(Phase::BeginFrame, 0, [rest] { rest->Wake(); });
+    return *rest;
+}
+
+void FishMove::WakeNearCamera() {
+    if (FishRest* rest = FishRest::TryCurrent()) rest->Wake();
+}
+
+void FishMove::Rest() {
+    FishRest& rest = FishRest::Current();
+    resting_ = true;
+    restWalls_.clear();
+    restWallFrames_ = 0;
+    if (fishCollider && fishCollider->enabled()) {
+        ignoringWallExits_ = true;
+        fishCollider->SetEnabled(false);  // no body while resting
+        ignoringWallExits_ = false;
+        colliderRested_ = true;
+    }
+    // A finished turn is let go while resting, so resting creatures cost the tweens nothing; the next turn
+    // after waking makes it again. A turn still under way finishes first (see RotateTo).
+    if (rotateTweener.IsActive() && rotateTweener.IsComplete()) rotateTweener.Kill();
+    rest.Add(*this);
+    SetEnabled(false);
+}
+
+void FishMove::LeaveRest() {
+    if (!resting_) return;
+    resting_ = false;
+    if (FishRest* rest = FishRest::TryCurrent()) rest->Remove(*this);
+    if (colliderRested_) {
+        colliderRested_ = false;
+        if (fishCollider && !captured()) fishCollider->SetEnabled(true);
+    }
+    restWallFrames_ = restWalls_.empty() ? 0 : kWallSettleFrames;
+    SetEnabled(true);
+}
+
+void FishMove::OnEnable() { LeaveRest(); }
+
+void FishMove::OnDestroy() {
+    if (!resting_) return;
+    resting_ = false;
+    if (FishRest* rest = FishRest::TryCurrent()) rest->Remove(*this);
+}
 
 void FishMove::Start() {
     RandomStream& random = Random::Stream("fish");
@@ -45,7 +175,10 @@ void FishMove::RotateTo(float yaw, float tilt) {
             Tweens::To([this] { return CurrentRotation(); }, [this](Vec2 v) { ApplyRotation(v); }, end, 1.0f)
                 .SetAutoKill(false)
                 .SetTarget(gameObject())
-                .OnComplete([this] { isRotating = false; });
+                .OnComplete([this] {
+                    isRotating = false;
+                    if (resting_) rotateTweener.Kill();
+                });
     } else {
         rotateTweener.ChangeEndValue(end, true).Restart();
     }
@@ -77,7 +210,15 @@ void FishMove::GetNextPoint() {
 
 void FishMove::Update() {
     if (!inited || !hasConfig) return;
-    if (FarFromCamera()) return;
+    if (restWallFrames_ > 0 && --restWallFrames_ == 0) {
+        // A wall it rested against reported no enter again: it was left meanwhile.
+        if (!restWalls_.empty()) moveTagert = nullptr;
+        restWalls_.clear();
+    }
+    if (FarFromCamera()) {
+        Rest();
+        return;
+    }
     Transform& t = transform();
     float dt = Time::deltaTime();
     Vec3 p = t.localPosition();
@@ -112,6 +253,10 @@ void FishMove::Update() {
 void FishMove::OnHitFish(int damage) { FishBase::OnHitFish(damage); }
 
 void FishMove::OnTriggerEnter2D(Collider2D& other) {
+    if (auto it = std::find(restWalls_.begin(), restWalls_.end(), other.GetInstanceId()); it != restWalls_.end()) {
+        restWalls_.erase(it);  // the wall it rested against, touched again: not a new contact
+        return;
+    }
     GameObject* go = other.gameObject();
     if (!go->CompareTag("Wall") || isRotating) return;
     const std::vector<Transform*>* points = WallPointsOf(*go);
@@ -132,5 +277,10 @@ void FishMove::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void FishMove::OnTriggerExit2D(Collider2D& other) {
-    if (other.gameObject()->CompareTag("Wall")) moveTagert = nullptr;
+    if (!other.gameObject()->CompareTag("Wall")) return;
+    if (ignoringWallExits_) {
+        restWalls_.push_back(other.GetInstanceId());
+        return;
+    }
+    moveTagert = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/game/ConfigInit.h"
@@ -19,6 +20,7 @@ constexpr float kMetre = 0.7f;
 
 void Body(GameObject& root, const std::string& sprite, float width, float radius) {
     root.tag = "Fish";
+    root.layer = FishTemplates::FishLayer();
     auto* renderer = root.AddComponent<SpriteRenderer>(Sprite(sprite));
     renderer->size = {width, 0};
     auto* collider = root.AddComponent<CircleCollider2D>();
@@ -78,6 +80,15 @@ void FishTemplates::RegisterEgg() {
                                                           debris->speed = 0.3f;
                                                           debris->arrow = Marker();
                                                       }});
+}
+
+int FishTemplates::FishLayer() {
+    constexpr int kFishLayer = 8;
+    // Layer settings are shared by every engine and tests may reset them, so this is checked on every use; a
+    // change of the matrix makes every physics world refilter, so it is only made when needed.
+    if (Layers::LayerToName(kFishLayer) != "Fish") Layers::SetName(kFishLayer, "Fish");
+    if (!Layers::GetIgnoreLayerCollision(kFishLayer, kFishLayer)) Layers::IgnoreLayerCollision(kFishLayer, kFishLayer);
+    return kFishLayer;
 }
 
 void FishTemplates::RegisterLoadedArea() {
