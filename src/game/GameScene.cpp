@@ -44,6 +44,7 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Loading/LoadingView.h"
+#include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
 
@@ -466,6 +467,11 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     Hook::OnHitFish() = [](kl::GameObject& creature, int damage) {
         if (auto* fish = creature.GetComponent<FishBase>()) fish->OnHitFish(damage);
     };
+
+    // The hub is built with the scene and starts before the area arrives, so it is linked here: otherwise the
+    // trip would run without switching the hub's panels and the character's stations would not reach its
+    // action button.
+    if (MainView* hub = MainView::Instance()) hub->Connect();
 
     // Scenery that moves: the back row of waves steps along, and lightning over the stormy area.
     if (kl::Transform* waves = root.transform().Find("WavesBack")) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TempDir.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
@@ -26,6 +29,7 @@
 #include "src/game/Hook.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
 
 namespace {
@@ -217,6 +221,47 @@ TEST_F(PlaythroughTest, TheCameraFollowsTheHookDownAndReturnsAboveTheBoat) {
     for (int i = 0; i < 60 * 30 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
     engine.StepFixed(90);
     EXPECT_NEAR(CameraRig().position().y, restY, 0.2f);
+}
+
+TEST_F(PlaythroughTest, TheHubShowsTheFishingPanelDuringATripAndTheDeckAgainAfterTheResult) {
+    kl::Engine engine;
+    Launch(engine);
+    MainView* hub = MainView::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->mainPanel->activeSelf());
+    EXPECT_FALSE(hub->fishPanel->activeSelf());
+
+    // At the rod the action button is up with the rod's icon, and Space goes through it.
+    Keys(engine, "0 key_down A\n40 key_up A\n", 60);
+    ASSERT_EQ(PlayerMove::Instance()->station, 1);
+    EXPECT_EQ(hub->actionIndex, 1);
+    EXPECT_FLOAT_EQ(hub->action->localScale().x, 1.0f) << "no action button at the rod";
+    EXPECT_EQ(hub->actionIcon->sprite.path(), hub->actions[1].path());
+    Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
+    ASSERT_TRUE(GameStatus::Instance()->isFishing);
+    EXPECT_FALSE(hub->mainPanel->activeSelf()) << "the deck panel stayed up during the trip";
+    EXPECT_TRUE(hub->fishPanel->activeSelf());
+
+    // The read-outs follow the hook.
+    engine.StepFixed(120);
+    int line = static_cast<int>(FishingLogic::Instance()->lineLength);
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(hub->tDepth->text(), kl::Format("{0}/{1} m", line, FishingLogic::Instance()->rodConfig.length));
+
+    // Space now presses the stop button; the hook comes back and the result opens over the deck.
+    Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
+    EXPECT_TRUE(GameStatus::Instance()->isTakeBack);
+    for (int i = 0; i < 60 * 10 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
+    ASSERT_FALSE(GameStatus::Instance()->isFishing);
+    ResultView* result = ResultView::Instance();
+    ASSERT_TRUE(result->content->activeSelf());
+    EXPECT_FALSE(hub->fishPanel->activeSelf());
+    for (int i = 0; i < 120 && !result->listingDone(); ++i) engine.StepFixed();
+    Keys(engine, "0 key_down Return\n1 key_up Return\n", 3);
+    EXPECT_FALSE(result->content->activeSelf());
+    EXPECT_TRUE(hub->mainPanel->activeSelf());
+    EXPECT_FALSE(hub->fishPanel->activeSelf());
+    EXPECT_FALSE(GameStatus::Instance()->isFishing) << "closing the result cast again";
 }
 
 }  // namespace
