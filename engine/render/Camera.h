@@ -5,11 +5,14 @@
 // Screen coordinates are output pixels with the origin at the bottom-left corner and y up; z of a screen point
 // is the distance in front of the camera (world z − camera z).
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace kl {
+
+class Material;
 
 enum class CameraClear { SolidColor, Nothing };
 
@@ -24,6 +27,11 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: draw objects on layer n
     int depth = 0;
     Rect viewport{0, 0, 1, 1};  // normalised rectangle of the output, origin bottom-left
+    // A full-screen pass: when set, the camera draws into an offscreen target that is then copied to its
+    // viewport through this material ("_GrayScale" 0..1 greys the frame; a Darkness material darkens it around
+    // its hole; any other effect washes the frame with "_Color", whose alpha is the strength). A camera that
+    // clears with Nothing starts its target from what is already on the output. nullptr: no target, no cost.
+    std::shared_ptr<Material> postProcess;
 
     // The camera tagged "MainCamera" that is active and enabled (lowest depth wins), else nullptr.
     static Camera* main();

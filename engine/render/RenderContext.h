@@ -82,6 +82,8 @@ public:
     // Clip rectangles in pixels, intersected with the enclosing one; always pop what you push.
     void PushClip(Rect pixels);
     void PopClip();
+    // Sends the current clip to the renderer again (a render target switch resets the renderer's clip).
+    void ApplyClip();
 
     int drawCalls() const { return drawCalls_; }
     void ResetCounters() { drawCalls_ = 0; }
@@ -92,7 +94,6 @@ private:
     void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);
     void DrawScrolled(const SpriteDraw& draw, Vec2 offset, Color color, float grey);
     const TextureEntry& Texture(const SpriteDraw& draw, float scale, bool grey);
-    void ApplyClip();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderable.h"
 
@@ -17,7 +18,10 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice& device) : RenderSystem(
 }
 
 RenderSystem::RenderSystem(RenderDevice& device)
-    : presentOnRender(!device.headless()), device_(device), context_(device.renderer(), device.textures()) {
+    : presentOnRender(!device.headless()),
+      device_(device),
+      context_(device.renderer(), device.textures()),
+      post_(device.renderer()) {
     cameras_.reserve(8);
     items_.reserve(1024);
     drawList_.reserve(1024);
@@ -47,6 +51,9 @@ void RenderSystem::Render() {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     context_.BeginCamera(camera, device_.width(), device_.height());
+    const Material* post = camera.postProcess.get();
+    if (post && !post_.Begin(context_, device_.width(), device_.height(), camera.clearFlags == CameraClear::Nothing))
+        post = nullptr;
     if (camera.clearFlags == CameraClear::SolidColor)
         context_.ClearViewport(camera.backgroundColor, device_.width(), device_.height());
     Rect view = context_.viewRect();
@@ -76,6 +83,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
         drawList_.push_back(it.renderable);
     }
     stats_.drawn += static_cast<int>(items_.size());
+    if (post) {
+        post_.End(context_, *post);
+        ++stats_.postPasses;
+    }
     context_.EndCamera();
 }
 

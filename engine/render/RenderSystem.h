@@ -1,11 +1,13 @@
 #pragma once
 // The render pass: hooked into Phase::Render of an engine, it clears the device, then for every active and
 // enabled camera in depth order collects the renderables it sees (layer in mask, bounds overlapping the view),
-// sorts them and draws them; on a window it then presents. Steady-state frames allocate nothing.
+// sorts them and draws them (through an offscreen target and its material when the camera has a postProcess);
+// on a window it then presents. Steady-state frames allocate nothing.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/PostProcessPass.h"
 #include "engine/render/RenderContext.h"
 
 namespace kl {
@@ -19,6 +21,7 @@ struct RenderStats {
     int considered = 0;  // renderables active, enabled and in a camera's mask
     int culled = 0;
     int drawn = 0;
+    int postPasses = 0;  // cameras drawn through their post-process material
 };
 
 class RenderSystem {
@@ -38,6 +41,8 @@ public:
     // The renderables the last camera drew, in draw order (for tests and debugging).
     const std::vector<Renderable*>& lastDrawList() const { return drawList_; }
     RenderContext& context() { return context_; }
+    // The offscreen target of the cameras' full-screen passes (0 × 0 until a camera has a postProcess material).
+    const PostProcessPass& postPass() const { return post_; }
 
 private:
     void RenderCamera(Camera& camera);
@@ -51,6 +56,7 @@ private:
     Engine::SystemId systemId_ = 0;
     RenderDevice& device_;
     RenderContext context_;
+    PostProcessPass post_;
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
     std::vector<Renderable*> drawList_;

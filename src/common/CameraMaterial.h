@@ -1,27 +1,22 @@
 #pragma once
-// A full-screen pass over what the camera on this object drew: after everything else of that camera it draws
-// cameraMat over the camera's whole view. Darkness materials darken the frame around their lamp hole; Sprite
-// materials wash the frame with their "_Color" (its alpha is the strength). No material, no pass. The pass
-// draws last in the camera because it sorts after every other renderer; put the component on the camera's
-// object, whose layer the camera must draw.
-#include <climits>
+// A full-screen pass for the camera on this object: after the camera renders, its frame is copied through
+// cameraMat when one is set ("_GrayScale" 0..1 greys the frame, a Darkness material darkens it around its lamp
+// hole, other materials wash it with "_Color", whose alpha is the strength). No material, no pass: the camera
+// draws straight to the screen. The material is handed to the camera every frame, so swapping or clearing
+// cameraMat takes effect on the next frame; disabling the component removes the pass.
 #include <memory>
 
-#include "engine/core/Math.h"
+#include "engine/core/Component.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderable.h"
 
-class CameraMaterial : public kl::Renderable {
+class CameraMaterial : public kl::Component {
 public:
-    CameraMaterial() {
-        sortingLayer = INT_MAX;
-        sortingOrder = INT_MAX;
-    }
     std::shared_ptr<kl::Material> cameraMat;
 
-    void Draw(kl::RenderContext& ctx) override;
-    bool GetWorldBounds(kl::Rect& out) const override {
-        (void)out;
-        return false;
-    }
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+    void OnDisable() override;
+
+    // Hands cameraMat to this object's camera now (no camera: nothing happens).
+    void Apply();
 };

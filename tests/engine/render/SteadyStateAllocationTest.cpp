@@ -65,5 +65,20 @@ TEST_F(RenderFixture, SteadyStateFramesDoNotAllocate) {
     EXPECT_GT(system->stats().drawn, 40);
 }
 
+TEST_F(RenderFixture, SteadyFramesThroughAGreyCameraPassDoNotAllocate) {
+    for (int i = 0; i < 10; ++i) AddSprite("quad.svg", {(i % 5) * 2 - 4.0f, (i / 5) * 4 - 2.0f, 0}, {1.5f, 1.5f});
+    camera->postProcess = std::make_shared<Material>(MaterialEffect::Darkness);
+    camera->postProcess->SetFloat("_GrayScale", 0.5f);
+    camera->postProcess->SetFloat("_Radius", 0.2f);
+    system->Render();
+
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 5; ++i) system->Render();
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(system->stats().postPasses, 1);
+}
+
 }  // namespace
 }  // namespace kl::test

@@ -40,3 +40,34 @@ TEST(CameraMaterial, DarknessCoversItsCameraExceptTheHoleAndNothingWithoutAMater
     engine.StepFixed();
     EXPECT_EQ(device->ReadPixels().At(5, 195)[0], 255);
 }
+
+TEST(CameraMaterial, GreyMaterialGreysTheFrameUntilClearedOrDisabled) {
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(60, 80);
+    RenderSystem render(engine, *device);
+    GameObject* camGo = GameObject::Create("Main Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Red();
+    auto* pass = camGo->AddComponent<CameraMaterial>();
+    auto grey = std::make_shared<Material>();
+    grey->SetFloat("_GrayScale", 1);
+    auto redAt = [&] {
+        engine.StepFixed();
+        return static_cast<int>(device->ReadPixels().At(30, 40)[0]);
+    };
+
+    pass->cameraMat = grey;
+    EXPECT_EQ(redAt(), 76);  // the luma of pure red
+    pass->cameraMat = nullptr;
+    EXPECT_EQ(redAt(), 255);
+    EXPECT_EQ(cam->postProcess, nullptr);
+
+    pass->cameraMat = grey;
+    EXPECT_EQ(redAt(), 76);
+    pass->SetEnabled(false);
+    EXPECT_EQ(redAt(), 255);
+    EXPECT_EQ(cam->postProcess, nullptr);
+    pass->SetEnabled(true);
+    EXPECT_EQ(redAt(), 76);
+    engine.scenes().DestroyAll();  // the camera and the pass go together without touching freed state
+}

@@ -1,0 +1,117 @@
+#include "engine/render/PostProcessPass.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+
+namespace kl {
+namespace {
+
+// Moves every pixel toward its Rec. 601 luma by amount/256 (256 = fully grey), keeping alpha.
+void Grey(uint32_t* p, size_t count, uint32_t amount) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t c = p[i];
+        int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+        int l = static_cast<int>((r * 299u + g * 587u + b * 114u + 500u) / 1000u);
+        if (amount < 256) {
+            int a = static_cast<int>(amount);
+            r += ((l - r) * a) / 256, g += ((l - g) * a) / 256, b += ((l - b) * a) / 256;
+        } else {
+            r = g = b = l;
+        }
+        p[i] = (c & 0xFF000000u) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+               static_cast<uint32_t>(b);
+    }
+}
+
+}  // namespace
+
+PostProcessPass::PostProcessPass(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+PostProcessPass::~PostProcessPass() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+bool PostProcessPass::EnsureTarget(int width, int height) {
+    if (target_ && width == width_ && height == height_) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    width_ = height_ = 0;
+    if (!SDL_RenderTargetSupported(renderer_)) {
+        if (!warned_) Log::Error("render: no render targets on this renderer; camera passes are skipped");
+        warned_ = true;
+        return false;
+    }
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target_) {
+        if (!warned_) Log::Error(std::string("render: cannot create the camera pass target: ") + SDL_GetError());
+        warned_ = true;
+        return false;
+    }
+    // A 1:1 opaque copy: no filtering, no blending, so a pass with nothing to do leaves the frame unchanged.
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+    width_ = width;
+    height_ = height;
+    ++creations_;
+    return true;
+}
+
+// Reads the viewport from whichever target is current.
+bool PostProcessPass::ReadRect() {
+    pixels_.resize(static_cast<size_t>(w_) * h_);
+    SDL_Rect r{x_, y_, w_, h_};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w_ * 4) == 0) return true;
+    if (!warned_) Log::Error(std::string("render: cannot read the camera pass pixels: ") + SDL_GetError());
+    warned_ = true;
+    return false;
+}
+
+bool PostProcessPass::Begin(RenderContext& ctx, int outputWidth, int outputHeight, bool seedFromOutput) {
+    Rect vp = ctx.viewportPixels();
+    x_ = static_cast<int>(std::lround(vp.x));
+    y_ = static_cast<int>(std::lround(vp.y));
+    w_ = static_cast<int>(std::lround(vp.x + vp.w)) - x_;
+    h_ = static_cast<int>(std::lround(vp.y + vp.h)) - y_;
+    if (w_ <= 0 || h_ <= 0 || !EnsureTarget(outputWidth, outputHeight)) return false;
+    SDL_Rect r{x_, y_, w_, h_};
+    if (seedFromOutput && ReadRect()) SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        if (!warned_) Log::Error(std::string("render: cannot draw into the camera pass target: ") + SDL_GetError());
+        warned_ = true;
+        return false;
+    }
+    ctx.ApplyClip();
+    return true;
+}
+
+void PostProcessPass::End(RenderContext& ctx, const Material& material) {
+    SDL_Rect r{x_, y_, w_, h_};
+    float grey = Clamp01(material.GetFloat("_GrayScale"));
+    auto amount = static_cast<uint32_t>(std::lround(grey * 256));
+    bool greyed = amount > 0 && ReadRect();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (greyed) {
+        Grey(pixels_.data(), pixels_.size(), amount);
+        SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
+    }
+    ctx.ApplyClip();
+    SDL_RenderCopy(renderer_, target_, &r, &r);
+
+    // Overlays drawn straight onto the output, over the copied frame.
+    if (material.effect == MaterialEffect::Darkness) {
+        Rect view = ctx.viewRect();
+        SpriteDraw draw;
+        draw.world = Affine2{1, 0, 0, 1, view.x + view.w * 0.5f, view.y + view.h * 0.5f};
+        draw.size = {view.w, view.h};
+        ctx.DrawSprite(draw, &material);
+    } else {
+        ctx.FillRectPixels(ctx.viewportPixels(), material.GetColor("_Color", Color{1, 1, 1, 0}));
+    }
+}
+
+}  // namespace kl
