@@ -27,6 +27,16 @@ bool Alive(const Handle<FishBase>& h) {
     FishBase* f = h.Get();
     return f && !f->captured() && !f->gameObject()->isDestroying();
 }
+
+// The saved count of gatekeepers caught indexes the chain; a damaged save may hold a negative one, which starts
+// the chain again instead of reading before its first link.
+int ChainStep(SpecialFish& special) {
+    if (special.shgs < 0) {
+        Log::Warning(Format("Saved gatekeeper count {0} is negative; the chain starts again", special.shgs));
+        special.shgs = 0;
+    }
+    return special.shgs;
+}
 }  // namespace
 
 FishManager::FishManager() {
@@ -52,7 +62,7 @@ Routine FishManager::DoInitFishs() {
     std::vector<IFishConfig> records;
     for (auto& [id, record] : ConfigInit::Instance().FishConfigs()) records.push_back(record);
     std::sort(records.begin(), records.end(), [](auto& a, auto& b) { return a.id < b.id; });
-    const SpecialFish& special = GameData::single().SpecialFish();
+    SpecialFish& special = GameData::single().SpecialFish();
     for (const IFishConfig& record : records) {
         auto type = static_cast<GameConfig::FishType>(record.type);
         if (festivalOver && (type == GameConfig::FishType::ActivityFish || type == GameConfig::FishType::ActivityItem))
@@ -64,7 +74,7 @@ Routine FishManager::DoInitFishs() {
         bool spawns = record.maxCount >= 1 && record.appear > 0 && Rng().Value() <= record.appear;
         if (spawns && record.rarity == 1) {
             GSLIDS.push_back(record.id);
-            if (record.id != GSLIDS.front() + special.shgs) continue;
+            if (record.id != GSLIDS.front() + ChainStep(special)) continue;
             GSLConfig = record;
             gsl = CreateFish(record);
         } else if (spawns) {
@@ -119,8 +129,9 @@ void FishManager::CheckFishs() {
     if (GSLIDS.empty()) return;
     if (!gsl.Get()) {
         ShowLongdong();
-        if (special.shgs < static_cast<int>(GSLIDS.size())) {
-            if (const IFishConfig* record = ConfigInit::Instance().GetFishConfigData(GSLIDS[special.shgs])) {
+        if (int step = ChainStep(special); step < static_cast<int>(GSLIDS.size())) {
+            if (const IFishConfig* record =
+                    ConfigInit::Instance().GetFishConfigData(GSLIDS[static_cast<size_t>(step)])) {
                 GSLConfig = *record;
                 gsl = CreateFish(*record);
             }

@@ -160,3 +160,20 @@ TEST_F(SeaFixture, FarCreaturesRest) {
     engine.StepFixed(30);
     EXPECT_NE(far->transform().position(), farStart);
 }
+
+TEST_F(SeaFixture, ANegativeSavedGatekeeperCountStartsTheChainAgain) {
+    tables["csv/1/FishConfig_1"] = FishHeader() + Row(201, 1, 1, 1, 100, 200, 1, 1) + Row(202, 1, 1, 1, 200, 300, 1, 1);
+    LoadArea(1);
+    GameData::single().SpecialFish().shgs = -2;
+    Build();
+    EXPECT_EQ(GameData::single().SpecialFish().shgs, 0);
+    ASSERT_EQ(CreaturesWithId(201).size(), 1u);
+    manager->CheckFishs();
+    EXPECT_EQ(CreaturesWithId(201).size(), 1u) << "the living gatekeeper heals, no second one";
+
+    GameData::single().SpecialFish().shgs = -5;
+    DestroyImmediate(CreaturesWithId(201)[0]->gameObject());
+    manager->CheckFishs();
+    EXPECT_EQ(CreaturesWithId(201).size(), 1u);
+    EXPECT_TRUE(CreaturesWithId(202).empty());
+}
