@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -89,6 +90,24 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
     state.counters["drawCalls"] = scene.system->context().drawCalls();
 }
 BENCHMARK(BM_SpritesThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The same frame with the camera drawn through a fully grey full-screen pass: the offscreen target, reading
+// its pixels back, the grey copy on the CPU and the upload.
+void BM_SpritesThroughEngineGreyPass(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Open(state)) return;
+    scene.camera->postProcess = std::make_shared<kl::Material>();
+    scene.camera->postProcess->SetFloat("_GrayScale", 1);
+    scene.system->Render();
+    scene.Sync();
+    for (auto _ : state) {
+        scene.system->Render();
+        scene.Sync();
+    }
+    state.counters["drawn"] = scene.system->stats().drawn;
+    state.counters["postPasses"] = scene.system->stats().postPasses;
+}
+BENCHMARK(BM_SpritesThroughEngineGreyPass)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_SpritesBareCopyEx(benchmark::State& state) {
     Scene scene;

@@ -51,7 +51,8 @@ void RenderSystem::Render() {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     context_.BeginCamera(camera, device_.width(), device_.height());
-    const Material* post = camera.postProcess.get();
+    // Held for the whole camera: a renderer that swaps the camera's material mid-draw must not free it under us.
+    std::shared_ptr<Material> post = camera.postProcess;
     if (post && !post_.Begin(context_, device_.width(), device_.height(), camera.clearFlags == CameraClear::Nothing))
         post = nullptr;
     if (camera.clearFlags == CameraClear::SolidColor)

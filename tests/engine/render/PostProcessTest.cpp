@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Renderable.h"
 
 namespace kl::test {
 namespace {
@@ -21,6 +23,14 @@ std::shared_ptr<Material> GreyMaterial(float amount) {
 }
 
 class PostProcessTest : public RenderFixture {};
+
+// A renderer that takes the pass off its camera while the camera is being drawn.
+class PassRemover : public Renderable {
+public:
+    Camera* camera = nullptr;
+    void Draw(RenderContext&) override { camera->postProcess = nullptr; }
+    bool GetWorldBounds(Rect&) const override { return false; }
+};
 
 TEST_F(PostProcessTest, GreyPassGreysOnlyItsOwnCamerasViewport) {
     // Two cameras side by side see the same sprite; only the left one has the pass.
@@ -116,6 +126,19 @@ TEST_F(PostProcessTest, WashAndDarknessDrawOverTheCopiedFrame) {
     img = Frame();
     EXPECT_TRUE(Near(At(img, *camera, {-5, -9}), Color::Hex(0x02040A), 0.02f));  // outside the hole
     EXPECT_TRUE(Near(At(img, *camera, kRedOffset), kRedGrey, 0.02f));            // in the hole: grey frame
+}
+
+TEST_F(PostProcessTest, MaterialTakenOffMidFrameFinishesThatFrameAndStopsAfter) {
+    AddSprite("quad.svg", {0, 0, 0});
+    auto* remover = GameObject::Create("remover")->AddComponent<PassRemover>();
+    remover->camera = camera;
+    remover->sortingOrder = -1;             // before the sprite
+    camera->postProcess = GreyMaterial(1);  // the camera holds the only reference
+    Image img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, kRedOffset), kRedGrey, 0.02f));
+    img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, kRedOffset), Color::Red(), 0.02f));
+    EXPECT_EQ(system->stats().postPasses, 0);
 }
 
 TEST(PostProcessWindow, TargetFollowsTheOutputSizeWhenTheWindowIsResized) {
