@@ -22,7 +22,16 @@ public:
     static int64_t deltaTimeUs();
     static int64_t unscaledDeltaTimeUs();
 
-    static constexpr int64_t SecondsToUs(double s) { return static_cast<int64_t>(s * 1e6 + (s >= 0 ? 0.5 : -0.5)); }
+    // Rounded to the nearest microsecond. Saturates at ±kMaxUs (about 31 years), so a wait or a delay too long
+    // for the clock lasts for ever instead of wrapping round to "now"; NaN is 0.
+    static constexpr int64_t kMaxUs = 1'000'000'000'000'000;
+    static constexpr int64_t SecondsToUs(double s) {
+        if (!(s == s)) return 0;
+        double us = s * 1e6;
+        if (us >= static_cast<double>(kMaxUs)) return kMaxUs;
+        if (us <= -static_cast<double>(kMaxUs)) return -kMaxUs;
+        return static_cast<int64_t>(us + (s >= 0 ? 0.5 : -0.5));
+    }
 };
 
 // The per-engine clock state behind Time.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,25 @@ TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
     EXPECT_TRUE(h);
     engine.StepFixed(1);  // frame 30 ends at exactly 0.5 s
     EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, DelaysTooLongForTheClockWaitForeverAndABadDelayIsNone) {
+    struct Case {
+        float delay;
+        bool aliveAfterASecond;
+    };
+    const Case cases[] = {{1e30f, true},
+                          {std::numeric_limits<float>::infinity(), true},
+                          {std::numeric_limits<float>::quiet_NaN(), false},
+                          {-1e30f, false}};
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("timed");
+        Handle<GameObject> h(go);
+        Destroy(go, c.delay);
+        engine.StepFixed(60);
+        EXPECT_EQ(static_cast<bool>(h), c.aliveAfterASecond) << "delay " << c.delay;
+        if (h) DestroyImmediate(go);
+    }
 }
 
 TEST_F(LifecycleTest, DestroyingParentDestroysChildren) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -51,6 +52,13 @@ TEST_F(RoutineTest, HalfSecondWaitWakesOnTheThirtiethFrame) {
     runner->StartCoroutine(runner->WaitGame(0.5f));
     engine.StepFixed(30);
     EXPECT_EQ(runner->wokeAtFrame, std::vector<int64_t>{30});
+}
+
+TEST_F(RoutineTest, WaitsTooLongForTheClockNeverWake) {
+    runner->StartCoroutine(runner->WaitGame(1e30f));
+    runner->StartCoroutine(runner->WaitReal(std::numeric_limits<float>::infinity()));
+    engine.StepFixed(120);
+    EXPECT_TRUE(runner->wokeAtFrame.empty());
 }
 
 TEST_F(RoutineTest, GameTimeStopsWhilePausedButRealTimeRuns) {
