@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 
 namespace kl {
+namespace {
+// About 46 hours at 60 frames a second; a damaged count beyond it must not take all the memory.
+constexpr long long kMaxFrames = 10'000'000;
+}  // namespace
 
 std::string SessionFile::ToText() const {
     std::ostringstream out;
@@ -38,8 +42,9 @@ std::optional<SessionFile> SessionFile::Parse(const std::string& text) {
             }
         } else if (line.rfind("# frames ", 0) == 0) {
             long long first = 0, count = 0, us = 0;
-            if (std::sscanf(line.c_str(), "# frames %lld %lld %lld", &first, &count, &us) != 3 || count < 0 ||
-                first != static_cast<long long>(s.frameUs.size())) {
+            if (std::sscanf(line.c_str(), "# frames %lld %lld %lld", &first, &count, &us) != 3 || count < 0 || us < 0 ||
+                first != static_cast<long long>(s.frameUs.size()) ||
+                count > kMaxFrames - static_cast<long long>(s.frameUs.size())) {
                 Log::Error("Session file: bad frame line '" + line + "'");
                 return std::nullopt;
             }
