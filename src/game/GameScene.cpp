@@ -265,6 +265,8 @@ void RegisterTemplates() {
     FishTemplates::RegisterLoadedArea();
 }
 
+constexpr float kWallTileAspect = 512.0f / 200.0f;  // height over width of the wall drawing
+
 // A rock wall: a box collider tagged "Wall" on the layer "Wall" with its way-points a little in front of it.
 // `from`..`to` is its x extent, `top`..`bottom` its y extent (world units).
 void AddWall(kl::Transform& parent, const std::string& name, int area, float from, float to, float top, float bottom) {
@@ -275,11 +277,22 @@ void AddWall(kl::Transform& parent, const std::string& name, int area, float fro
     go->transform().SetLocalPosition(centre);
     kl::Vec2 size{to - from, top - bottom};
     go->AddComponent<kl::BoxCollider2D>()->SetSize(size);
-    auto* art = AddSprite(*go, "art", kl::Format("sprites/env/wall_{0}", area), {}, size, -40);
-    art->flipX = centre.x > 0;
+    bool side = size.y > size.x;
+    if (side) {
+        // The rock column is drawn for a few units of height; stacked, it keeps its shape all the way down.
+        const float tile = size.x * kWallTileAspect;
+        for (float y = top - tile * 0.5f; y > bottom - tile * 0.5f; y -= tile) {
+            auto* art = AddSprite(*go, "art", kl::Format("sprites/env/wall_{0}", area), {0, y - centre.y, 0},
+                                  {size.x, tile}, -40);
+            art->flipX = centre.x > 0;
+        }
+    } else {
+        // A shelf drawn edge to edge, so the part under the rod reads as rock, with its rounded end in the sea.
+        auto* art = AddSprite(*go, "art", kl::Format("sprites/env/ledge_{0}", area), {}, {size.x, size.y * 1.25f}, -40);
+        art->flipX = centre.x > 0;
+    }
     auto* wall = go->AddComponent<Wall>();
     // Way-points: off the open end of a ledge, or in front of a side wall every 20 units of depth.
-    bool side = size.y > size.x;
     float openX = centre.x > 0 ? from - 2.0f : to + 2.0f;
     int count = side ? std::max(1, static_cast<int>(size.y / 20.0f)) : 2;
     for (int i = 0; i < count; ++i) {
@@ -363,7 +376,12 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     player->colliderFishing = rod;
     player->colliderScrape = bench;
     player->colliderFeed = feed;
-    player->feedIcon = AddSprite(*feed->gameObject(), "icon", "ui/icons/meat", {0, 2.1f, 0}, {0.7f, 0.7f}, 4);
+    // The feeding spot's sign: the meat (or help) icon on a round badge that bobs over the bucket.
+    auto* badge = AddSprite(*feed->gameObject(), "badge", "sprites/env/icon_badge", {0, 2.05f, 0}, {1.3f, 1.46f}, 4);
+    kl::Tweens::LocalMoveY(badge->transform(), 2.2f, 0.9f)
+        .SetEase(kl::Ease::InOutSine)
+        .SetLoops(-1, kl::LoopType::Yoyo);
+    player->feedIcon = AddSprite(*badge->gameObject(), "icon", "ui/icons/meat", {0, 0.1f, 0}, {0.9f, 0.9f}, 5);
     player->links.text = [](std::string_view key) {
         return LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
     };

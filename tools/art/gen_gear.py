@@ -187,12 +187,31 @@ def diamond(svg: K.Svg, cx, cy, r, sw):
 
 
 def meat(svg: K.Svg, cx, cy, r, sw):
-    svg.path(f"M{K.f(cx - r)},{K.f(cy)} C{K.f(cx - r)},{K.f(cy - r * 0.9)} {K.f(cx + r * 0.9)},{K.f(cy - r * 0.9)} "
-             f"{K.f(cx + r)},{K.f(cy - r * 0.1)} C{K.f(cx + r * 1.05)},{K.f(cy + r * 0.7)} {K.f(cx - r)},{K.f(cy + r * 0.8)} Z",
-             "#FF8C7A", OL, sw)
-    svg.path(f"M{K.f(cx - r * 0.6)},{K.f(cy - r * 0.2)} C{K.f(cx - r * 0.2)},{K.f(cy - r * 0.5)} {K.f(cx + r * 0.3)},{K.f(cy - r * 0.4)} {K.f(cx + r * 0.7)},{K.f(cy - r * 0.1)}", "none", "#FFD1C7", sw * 1.1)
-    svg.path(f"M{K.f(cx - r * 0.7)},{K.f(cy + r * 0.2)} C{K.f(cx - r * 0.2)},{K.f(cy)} {K.f(cx + r * 0.3)},{K.f(cy + r * 0.05)} {K.f(cx + r * 0.75)},{K.f(cy + r * 0.3)}", "none", "#FFD1C7", sw * 1.1)
-    svg.circle(cx - r * 0.1, cy + r * 0.05, r * 0.16, "#FFF1E6", OL, sw * 0.7)
+    """A chunk of meat on a bone: a bone end sticks out to the lower left, the red meat with its pale fat rim and
+    one highlight fills the rest, so it reads at icon size."""
+    bx, by = cx - r * 0.55, cy + r * 0.55  # where the bone leaves the meat
+    ex, ey = cx - r * 0.8, cy + r * 0.8  # the bone's knobbed end
+    svg.path(f"M{K.f(bx)},{K.f(by)} L{K.f(ex)},{K.f(ey)}", "none", OL, r * 0.42 + sw * 2)
+    svg.circle(ex - r * 0.12, ey - r * 0.08, r * 0.15 + sw, OL)
+    svg.circle(ex + r * 0.08, ey + r * 0.12, r * 0.15 + sw, OL)
+    svg.path(f"M{K.f(bx)},{K.f(by)} L{K.f(ex)},{K.f(ey)}", "none", "#FFF6E8", r * 0.42)
+    svg.circle(ex - r * 0.12, ey - r * 0.08, r * 0.15, "#FFF6E8")
+    svg.circle(ex + r * 0.08, ey + r * 0.12, r * 0.15, "#FFF6E8")
+    body = (f"M{K.f(cx - r * 0.75)},{K.f(cy + r * 0.35)} "
+            f"C{K.f(cx - r * 1.0)},{K.f(cy - r * 0.45)} {K.f(cx - r * 0.2)},{K.f(cy - r * 1.0)} {K.f(cx + r * 0.45)},{K.f(cy - r * 0.75)} "
+            f"C{K.f(cx + r * 1.05)},{K.f(cy - r * 0.5)} {K.f(cx + r * 1.0)},{K.f(cy + r * 0.35)} {K.f(cx + r * 0.45)},{K.f(cy + r * 0.6)} "
+            f"C{K.f(cx)},{K.f(cy + r * 0.8)} {K.f(cx - r * 0.45)},{K.f(cy + r * 0.75)} {K.f(cx - r * 0.75)},{K.f(cy + r * 0.35)} Z")
+    svg.path(body, "#FFD9C2", OL, sw)
+    inner = (f"M{K.f(cx - r * 0.55)},{K.f(cy + r * 0.22)} "
+             f"C{K.f(cx - r * 0.75)},{K.f(cy - r * 0.35)} {K.f(cx - r * 0.15)},{K.f(cy - r * 0.8)} {K.f(cx + r * 0.4)},{K.f(cy - r * 0.58)} "
+             f"C{K.f(cx + r * 0.85)},{K.f(cy - r * 0.38)} {K.f(cx + r * 0.8)},{K.f(cy + r * 0.25)} {K.f(cx + r * 0.38)},{K.f(cy + r * 0.42)} "
+             f"C{K.f(cx)},{K.f(cy + r * 0.58)} {K.f(cx - r * 0.35)},{K.f(cy + r * 0.55)} {K.f(cx - r * 0.55)},{K.f(cy + r * 0.22)} Z")
+    svg.path(inner, "#D9453A")
+    svg.path(f"M{K.f(cx + r * 0.45)},{K.f(cy + r * 0.35)} C{K.f(cx + r * 0.8)},{K.f(cy + r * 0.1)} {K.f(cx + r * 0.8)},{K.f(cy - r * 0.3)} "
+             f"{K.f(cx + r * 0.6)},{K.f(cy - r * 0.45)}", "none", "#A8322B", sw * 1.4)
+    svg.ellipse(cx - r * 0.1, cy - r * 0.45, r * 0.3, r * 0.13, "#FF9A8C", rot=-20)
+    svg.path(f"M{K.f(cx - r * 0.3)},{K.f(cy + r * 0.05)} C{K.f(cx - r * 0.1)},{K.f(cy - r * 0.15)} {K.f(cx + r * 0.15)},{K.f(cy - r * 0.1)} "
+             f"{K.f(cx + r * 0.35)},{K.f(cy)}", "none", "#FFD9C2", sw)
 
 
 def bait(svg: K.Svg, cx, cy, r, sw):

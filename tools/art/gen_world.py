@@ -19,6 +19,39 @@ AREA_ROCK = ["#E9C98B", "#4E7A66", "#5E6B7A", "#2E2A52"]
 
 
 # ---------------------------------------------------------------- character
+def ledge(a: int) -> str:
+    """A rock shelf reaching out from the left wall, drawn edge to edge so any part of it reads on screen: a
+    dark core, a row of outlined boulders along the top and bottom, and a rounded open end on the right (mirror
+    it for a shelf from the right wall)."""
+    rng = random.Random(f"ledge-{a}")
+    w, h = 1024, 160
+    svg = K.Svg(w, h)
+    rock = AREA_ROCK[a]
+    core = K.darken(rock, 0.35)
+    svg.rect(0, 24, w - 60, h - 48, core)
+    svg.circle(w - 70, h / 2, h / 2 - 16, core, OL, 6)
+    for row_y, rmin, rmax in ((h * 0.33, 34, 52), (h * 0.7, 28, 44)):
+        x = -10.0
+        while x < w - 40:
+            r = rng.uniform(rmin, rmax)
+            cy = row_y + rng.uniform(-8, 8)
+            pts = [(x + r * math.cos(t) * rng.uniform(0.85, 1.1), cy + r * 0.75 * math.sin(t) * rng.uniform(0.85, 1.1))
+                   for t in [k * math.pi / 4 for k in range(8)]]
+            svg.poly(pts, rock, OL, 6, smooth=True)
+            svg.poly(K.scale_poly(pts, 0.6, 0.4, dy=-r * 0.25), K.lighten(rock, 0.35), smooth=True)
+            x += r * 1.45
+    for k in range(int(w / 90)):
+        x = 30 + k * 90 + rng.uniform(-20, 20)
+        if a == 0 and rng.random() < 0.5:
+            svg.path(f"M{K.f(x)},{K.f(26)} l-10,-20 M{K.f(x)},{K.f(26)} l8,-22 M{K.f(x)},{K.f(26)} l20,-12",
+                     "none", "#FF6F91", 7)
+        elif a == 1 and rng.random() < 0.3:
+            svg.rect(x - 10, 6, 20, 24, "#EF476F", 6, OL, 4)
+        elif a == 3 and rng.random() < 0.4:
+            svg.circle(x, 20, 7, "#4DFFF3", OL, 3)
+    return str(svg)
+
+
 def character(svg: K.Svg, rid: int, frame: int, walking: bool, ox=0.0, oy=0.0):
     """A chunky sailor in a 160 x 240 box, feet at the bottom; skins differ in hat, clothes and build."""
     rng = random.Random(f"role-{rid}")
@@ -296,6 +329,7 @@ def scenery(out: Path) -> int:
                 wall.rect(x - 10, y - 10, 20, 26, "#EF476F", 6, OL, 4)
             y += r * 1.2
         write(env / f"wall_{a}.svg", str(wall)); n += 1
+        write(env / f"ledge_{a}.svg", ledge(a)); n += 1
     mark = K.Svg(1024, 24)
     mark.rect(0, 9, 1024, 6, "#FFFFFF", 3, opacity=0.45)
     for x in range(0, 1024, 64):
@@ -313,6 +347,14 @@ def scenery(out: Path) -> int:
     ray = K.Svg(128, 512)
     ray.path("M40,0 L88,0 L128,512 L0,512 Z", ray.linear([(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)]))
     write(env / "light_ray.svg", str(ray)); n += 1
+    # the round badge behind a world-space icon (the feeding spot's meat or help sign)
+    badge = K.Svg(160, 180)
+    badge.path("M62,140 L80,176 L98,140 Z", "#FFFFFF", OL, 6)
+    badge.circle(80, 80, 70, "#FFFFFF", OL, 6)
+    badge.path("M66,145 L80,170 L94,145 Z", "#FFFFFF")
+    badge.circle(80, 80, 58, "#FFF3DC")
+    badge.ellipse(56, 40, 20, 10, "#FFFFFF", rot=-30)
+    write(env / "icon_badge.svg", str(badge)); n += 1
     bub = K.Svg(64, 64)
     bub.circle(32, 32, 26, "#BDE7F5", "#FFFFFF", 4, opacity=0.55)
     bub.ellipse(24, 22, 8, 5, "#FFFFFF", rot=-30)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/ContentPath.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Text.h"
@@ -263,5 +266,63 @@ TEST_F(PlaythroughTest, TheHubShowsTheFishingPanelDuringATripAndTheDeckAgainAfte
     EXPECT_FALSE(hub->fishPanel->activeSelf());
     EXPECT_FALSE(GameStatus::Instance()->isFishing) << "closing the result cast again";
 }
+
+// The deck at the rod, a deep trip in the dark with the lamp's hole on the hook, and the trip's result, written
+// to $KELPLINE_SHOT_DIR (default /tmp/kelpline_shots) at each phone size for review.
+class PlaythroughShots : public PlaythroughTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PlaythroughShots, ADeepTripWithGoodGearIsDarkAroundTheLampAndEndsInTheResult) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    const std::filesystem::path out = env && *env ? env : "/tmp/kelpline_shots";
+    std::filesystem::create_directories(out);
+    auto [w, h] = GetParam();
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(w, h);
+    ASSERT_NE(device, nullptr);
+    kl::RenderSystem render(*device);  // drawn only for the shots
+    auto shoot = [&](const std::string& name) {
+        render.Render();
+        auto file = out / kl::Format("{0}_{1}x{2}.png", name, w, h);
+        EXPECT_TRUE(device->SavePng(file.string())) << file;
+    };
+
+    Launch(engine);
+    GameData& data = GameData::single();
+    data.SetRodLevel(30);
+    data.SetSinkerLevel(20);
+    data.SetLightLevel(1);  // a small lamp: its circle of light sits well inside the screen
+    data.SetMatLevel(30);
+    for (int i = 0; i < 4; ++i) data.AddBagCapacity();
+    data.SetMaxDepth(120);  // the sinker works from 100 m
+    MainView::Instance()->RefreshUI();
+    Keys(engine, "0 key_down A\n40 key_up A\n", 60);
+    shoot("deck");
+
+    Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
+    FishingLogic& logic = *FishingLogic::Instance();
+    ASSERT_TRUE(logic.isSinkerDeep) << "the sinker did not carry the hook";
+    for (int i = 0; i < 60 * 90 && GameStatus::Instance()->isFishing && logic.currentDepth < 330; ++i)
+        engine.StepFixed();
+    ASSERT_GE(logic.currentDepth, 330.0f) << "the trip ended at " << logic.currentDepth << " m";
+    ASSERT_FALSE(logic.isSinkerDeep);
+    engine.StepFixed(60);  // the camera settles on the hook
+    kl::Material& dark = logic.deepLight->material();
+    EXPECT_GT(dark.GetColor("_Color").a, 0.5f) << "no darkness at depth";
+    EXPECT_LE(dark.GetColor("_Color").a, FishingLogic::kDarknessCap);
+    EXPECT_NEAR(dark.GetFloat("_CenterX"), 0.5f, 0.1f) << "the lamp's hole is off the hook";
+    EXPECT_NEAR(dark.GetFloat("_CenterY"), 0.5f, 0.1f);
+    shoot("trip_deep");
+
+    MainView::Instance()->ClickStopFish();
+    for (int i = 0; i < 60 * 10 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
+    ResultView* result = ResultView::Instance();
+    for (int i = 0; i < 60 * 5 && !result->listingDone(); ++i) engine.StepFixed();
+    ASSERT_TRUE(result->listingDone());
+    engine.StepFixed(30);  // the last tile has grown in
+    shoot("result");
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, PlaythroughShots, ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2340}));
 
 }  // namespace
