@@ -11,7 +11,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "src/game/SeaContext.h"
-#include "src/game/WallPoints.h"
 
 using namespace kl;
 
@@ -85,15 +84,8 @@ void Debris::Update() {
     if (!inited || !hasConfig) return;
     UpdateMarker();
     if (FarFromCamera()) return;
-    Transform& t = transform();
     float dt = Time::deltaTime();
-    Vec2 right = t.right(), up = t.up();
-    float forward = speed * dt * speedAdd;
-    float wobble = dt * std::sin(Time::time() * sinSpeed) * 0.5f;
-    Vec3 world = t.position();
-    world.x += right.x * forward + up.x * wobble;
-    world.y += right.y * forward + up.y * wobble;
-    t.SetPosition(world);
+    SwimStep(speed, sinSpeed, dt);
     if (moveTagert) return;
     if (waitTime > 0) {
         waitTime -= dt;
@@ -117,20 +109,11 @@ void Debris::Turn() {
 void Debris::OnTriggerEnter2D(Collider2D& other) {
     GameObject* go = other.gameObject();
     if (!go->CompareTag("Wall")) return;
-    const std::vector<Transform*>* points = WallPointsOf(*go);
-    if (!points) return;
-    Vec3 self = transform().position();
-    float best = 10000;
-    for (Transform* point : *points) {
-        if (!point || point == moveTagert) continue;
-        Vec3 wp = point->position();
-        float d = Vec3::Distance(self, wp);
-        if (d >= best || std::fabs(wp.x) >= kLimit) continue;
-        best = d;
-        moveTagert = point;
-        direction = wp.x > self.x ? 1 : -1;
-        transform().SetLocalYaw(direction > 0 ? 0.0f : 180.0f);
-    }
+    Transform* point = NearestWallPoint(*go, moveTagert);
+    if (!point) return;
+    moveTagert = point;
+    direction = point->position().x > transform().position().x ? 1 : -1;
+    transform().SetLocalYaw(direction > 0 ? 0.0f : 180.0f);
 }
 
 void Debris::OnTriggerExit2D(Collider2D& other) {

@@ -10,9 +10,15 @@
 #include "engine/tween/Tweens.h"
 #include "src/game/FishManager.h"
 #include "src/game/SeaContext.h"
+#include "src/game/WallPoints.h"
 #include "src/manager/SoundManager.h"
 
 using namespace kl;
+
+namespace {
+// Creatures keep within this distance of the sea's middle, units.
+constexpr float kSeaHalfWidth = 25.0f;
+}  // namespace
 
 void FishBase::Awake() {
     if (!spriteRenderer) spriteRenderer = GetComponent<SpriteRenderer>();
@@ -33,6 +39,34 @@ bool FishBase::FarFromCamera() const {
     const SeaContext& sea = SeaContext::Current();
     if (!sea.followCamera || !sea.Optimize()) return false;
     return std::fabs(transform().position().y - sea.followCamera->position().y) > 20.0f;
+}
+
+void FishBase::SwimStep(float speed, float sinSpeed, float dt) {
+    Transform& t = transform();
+    Vec2 right = t.right(), up = t.up();
+    float forward = speed * dt * speedAdd;
+    float wobble = dt * std::sin(Time::time() * sinSpeed) * 0.5f;
+    Vec3 world = t.position();
+    world.x += right.x * forward + up.x * wobble;
+    world.y += right.y * forward + up.y * wobble;
+    t.SetPosition(world);
+}
+
+Transform* FishBase::NearestWallPoint(GameObject& wall, const Transform* current) const {
+    const std::vector<Transform*>* points = WallPointsOf(wall);
+    if (!points) return nullptr;
+    Vec3 self = transform().position();
+    float best = 10000;
+    Transform* nearest = nullptr;
+    for (Transform* point : *points) {
+        if (!point || point == current) continue;
+        Vec3 wp = point->position();
+        float d = Vec3::Distance(self, wp);
+        if (d >= best || std::fabs(wp.x) >= kSeaHalfWidth) continue;
+        best = d;
+        nearest = point;
+    }
+    return nearest;
 }
 
 void FishBase::OnHitFish(int damage) {

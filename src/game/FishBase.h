@@ -10,6 +10,8 @@
 namespace kl {
 class SpriteRenderer;
 class Collider2D;
+class GameObject;
+class Transform;
 }  // namespace kl
 
 class FishBase : public kl::Component {
@@ -37,6 +39,12 @@ public:
 protected:
     // True when the creature is more than 20 units above or below the following camera and far creatures rest.
     bool FarFromCamera() const;
+    // Moves the creature dt seconds along its facing at speed × speedAdd units per second, with a sine wobble
+    // across it (sinSpeed: its rate).
+    void SwimStep(float speed, float sinSpeed, float dt);
+    // The way-point of wall (a Wall-tagged object) nearest the creature, other than current and inside the
+    // sea's width; null when the object has no such point.
+    kl::Transform* NearestWallPoint(kl::GameObject& wall, const kl::Transform* current) const;
 
 private:
     kl::TweenHandle flash_;

@@ -12,7 +12,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/SeaContext.h"
-#include "src/game/WallPoints.h"
 
 using namespace kl;
 
@@ -229,13 +228,7 @@ void FishMove::Update() {
         p.y -= 0.1f;
         t.SetLocalPosition(p);
     }
-    Vec2 right = t.right(), up = t.up();
-    float forward = speed * dt * speedAdd;
-    float wobble = dt * std::sin(Time::time() * sinSpeed) * 0.5f;
-    Vec3 world = t.position();
-    world.x += right.x * forward + up.x * wobble;
-    world.y += right.y * forward + up.y * wobble;
-    t.SetPosition(world);
+    SwimStep(speed, sinSpeed, dt);
     Vec3 local = t.localPosition();
     if (local.z != 0) t.SetLocalPosition({local.x, local.y, 0});
     if (moveTagert) return;
@@ -259,21 +252,13 @@ void FishMove::OnTriggerEnter2D(Collider2D& other) {
     }
     GameObject* go = other.gameObject();
     if (!go->CompareTag("Wall") || isRotating) return;
-    const std::vector<Transform*>* points = WallPointsOf(*go);
-    if (!points) return;
-    Vec3 self = transform().position();
-    float best = 10000;
-    for (Transform* point : *points) {
-        if (!point || point == moveTagert) continue;
-        Vec3 wp = point->position();
-        float d = Vec3::Distance(self, wp);
-        if (d >= best || std::fabs(wp.x) >= kLimit) continue;
-        best = d;
-        moveTagert = point;
-        speedAdd = 5;
-        direction = wp.x > self.x ? 1 : -1;
-        RotateTo(direction > 0 ? 0.0f : 180.0f, wp.y > self.y ? 45.0f : -45.0f);
-    }
+    Transform* point = NearestWallPoint(*go, moveTagert);
+    if (!point) return;
+    Vec3 self = transform().position(), wp = point->position();
+    moveTagert = point;
+    speedAdd = 5;
+    direction = wp.x > self.x ? 1 : -1;
+    RotateTo(direction > 0 ? 0.0f : 180.0f, wp.y > self.y ? 45.0f : -45.0f);
 }
 
 void FishMove::OnTriggerExit2D(Collider2D& other) {
