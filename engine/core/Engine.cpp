@@ -191,7 +191,10 @@ void Engine::DestroyNow(Object* obj) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             StopRoutinesOf(c);
-            if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
         }
     }
     for (auto& h : handles) {
@@ -253,7 +256,10 @@ void Engine::EndConstruction() {
                 for (size_t i = 0; i < g->components_.size(); ++i) {
                     Component* c = g->components_[i].get();
                     if (c->destroyed_) continue;
-                    if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
+                    if (!c->awoken_) {
+                        c->awoken_ = true;
+                        c->Awake();
+                    }
                     if (c->enabled_ && !c->enableCalled_ && !c->destroyed_ && g->activeInHierarchy()) {
                         c->enableCalled_ = true;
                         c->OnEnable();

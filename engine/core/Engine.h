@@ -70,8 +70,18 @@ public:
     size_t routineCount() const { return routines_.size(); }
 
 private:
-    struct System { SystemId id; Phase phase; int order; std::function<void()> fn; };
-    struct RoutineEntry { RoutineId id; uint64_t ownerId; Routine::Handle handle; bool dead = false; };
+    struct System {
+        SystemId id;
+        Phase phase;
+        int order;
+        std::function<void()> fn;
+    };
+    struct RoutineEntry {
+        RoutineId id;
+        uint64_t ownerId;
+        Routine::Handle handle;
+        bool dead = false;
+    };
     void RunSystems(Phase phase);
     void TickRoutines(bool endOfFrame);
     bool TickRoutine(Routine::Handle h, bool endOfFrame);  // true when finished
@@ -91,7 +101,10 @@ private:
     uint64_t passSerial_ = 0;  // serial of the component whose Update or LateUpdate runs
     bool passLate_ = false;
     std::vector<uint64_t> pendingStarts_;
-    struct PendingDestroy { uint64_t id; int64_t atUs; };
+    struct PendingDestroy {
+        uint64_t id;
+        int64_t atUs;
+    };
     std::vector<PendingDestroy> destroys_;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;

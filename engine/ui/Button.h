@@ -38,8 +38,8 @@ public:
 private:
     std::vector<Callback> listeners_;
     bool pressed_ = false;
-    float squash_ = 1.0f;     // current scale factor
-    float velocity_ = 0.0f;   // of the spring that pops back
+    float squash_ = 1.0f;    // current scale factor
+    float velocity_ = 0.0f;  // of the spring that pops back
     float baseScaleX_ = 1, baseScaleY_ = 1;
     bool scaled_ = false;
 };

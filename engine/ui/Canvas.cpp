@@ -99,7 +99,8 @@ void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool bloc
     } else if (rt && blocksRaycasts) {
         // Invisible but still catching pointers (an alpha-0 blocker).
         for (auto& c : go->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget) raycastList_.push_back(g);
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
+                raycastList_.push_back(g);
     }
     auto& kids = go->transform().ownedChildren();
     for (size_t i = 0; i < kids.size(); ++i) DrawNode(ctx, kids[i].get(), alpha, blocksRaycasts);

@@ -35,9 +35,14 @@ public:
 
     void Awake() override;
     void Draw(RenderContext& ctx) override;
-    bool GetWorldBounds(Rect& out) const override { (void)out; return false; }
+    bool GetWorldBounds(Rect& out) const override {
+        (void)out;
+        return false;
+    }
 
-    struct Hit { Graphic* graphic; };
+    struct Hit {
+        Graphic* graphic;
+    };
     // Graphics that accept pointers, in draw order (last drawn is top-most), as of the last draw.
     const std::vector<Graphic*>& raycastList() const { return raycastList_; }
     static const std::vector<Canvas*>& all();

@@ -18,13 +18,17 @@ Vec2 ScrollRect::Overshoot(Vec2 pos) const {
     Vec2 out{};
     if (vertical) {
         float range = std::max(0.0f, cs.y - vs.y);
-        if (pos.y < 0) out.y = pos.y;
-        else if (pos.y > range) out.y = pos.y - range;
+        if (pos.y < 0)
+            out.y = pos.y;
+        else if (pos.y > range)
+            out.y = pos.y - range;
     }
     if (horizontal) {
         float range = std::max(0.0f, cs.x - vs.x);
-        if (pos.x > 0) out.x = pos.x;
-        else if (pos.x < -range) out.x = pos.x + range;
+        if (pos.x > 0)
+            out.x = pos.x;
+        else if (pos.x < -range)
+            out.x = pos.x + range;
     }
     return out;
 }

@@ -23,7 +23,8 @@ const TextLayout& Text::layout() {
     Vec2 box = rt ? rt->size() : Vec2{0, 0};
     TextStyle s = style;
     s.color = Color::White();  // the draw tints by the graphic colour; spans keep their own colours relative to it
-    if (!valid_ || layoutText_ != text_ || !SameStyle(layoutStyle_, s) || box.x != layoutBox_.x || box.y != layoutBox_.y) {
+    if (!valid_ || layoutText_ != text_ || !SameStyle(layoutStyle_, s) || box.x != layoutBox_.x ||
+        box.y != layoutBox_.y) {
         layout_ = LayoutText(text_, s, box.x, s.bestFit ? box.y : 0);
         layoutText_ = text_;
         layoutStyle_ = s;

@@ -14,8 +14,10 @@ GameObject* CreateUIRoot(const std::string& name, int sortingOrder, int cameraDe
     canvas->sortingOrder = sortingOrder;
     bool haveUICamera = false;
     for (Camera* cam : Camera::all()) {
-        if (cam->cullingMask == (1u << kUILayer)) haveUICamera = true;
-        else cam->cullingMask &= ~(1u << kUILayer);  // world cameras never draw the UI a second time
+        if (cam->cullingMask == (1u << kUILayer))
+            haveUICamera = true;
+        else
+            cam->cullingMask &= ~(1u << kUILayer);  // world cameras never draw the UI a second time
     }
     if (!haveUICamera) {
         GameObject* camGo = GameObject::Create("UICamera", &root->transform());

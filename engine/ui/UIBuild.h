@@ -22,7 +22,8 @@ GameObject* CreateUIRoot(const std::string& name = "Canvas", int sortingOrder = 
 GameObject* CreateUIObject(const std::string& name, Transform* parent, Vec2 anchor = {0.5f, 0.5f},
                            Vec2 position = {0, 0}, Vec2 size = {100, 100});
 // An element stretched over its parent with insets.
-GameObject* CreateStretched(const std::string& name, Transform* parent, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
+GameObject* CreateStretched(const std::string& name, Transform* parent, Vec2 offsetMin = {0, 0},
+                            Vec2 offsetMax = {0, 0});
 
 UIImage* AddImage(GameObject* go, Sprite sprite, Color color = Color::White());
 Text* AddText(GameObject* go, std::string text, int fontSize, Color color = Color::White(),

@@ -11,7 +11,8 @@ namespace kl {
 
 Vec2 UIImage::NativeSize() const {
     if (sprite.rect) return {sprite.rect->w, sprite.rect->h};
-    if (RenderDevice* dev = RenderDevice::Current(); dev && !sprite.empty()) return dev->textures().NaturalSize(sprite.sourceId());
+    if (RenderDevice* dev = RenderDevice::Current(); dev && !sprite.empty())
+        return dev->textures().NaturalSize(sprite.sourceId());
     return {100, 100};
 }
 
@@ -27,8 +28,10 @@ void UIImage::DrawUI(UIDrawContext& dc) {
         // A plain colour honours the fill too (progress bars without a picture).
         if (type == Type::Filled && fillMethod != FillMethod::Radial360) {
             float f = Clamp01(fillAmount);
-            if (fillMethod == FillMethod::Horizontal) r = fillFromEnd ? Rect{r.x + r.w * (1 - f), r.y, r.w * f, r.h} : Rect{r.x, r.y, r.w * f, r.h};
-            else r = fillFromEnd ? Rect{r.x, r.y + r.h * (1 - f), r.w, r.h * f} : Rect{r.x, r.y, r.w, r.h * f};
+            if (fillMethod == FillMethod::Horizontal)
+                r = fillFromEnd ? Rect{r.x + r.w * (1 - f), r.y, r.w * f, r.h} : Rect{r.x, r.y, r.w * f, r.h};
+            else
+                r = fillFromEnd ? Rect{r.x, r.y + r.h * (1 - f), r.w, r.h * f} : Rect{r.x, r.y, r.w, r.h * f};
         }
         FillRect(dc, r, color);
         return;
@@ -77,7 +80,8 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
     }
     float k = borderScale;
     // Shrink the borders when the rectangle is smaller than both borders together.
-    float sx = std::min(1.0f, r.w / std::max(1e-3f, (l + rr) * k)), sy = std::min(1.0f, r.h / std::max(1e-3f, (b + t) * k));
+    float sx = std::min(1.0f, r.w / std::max(1e-3f, (l + rr) * k)),
+          sy = std::min(1.0f, r.h / std::max(1e-3f, (b + t) * k));
     float L = l * k * sx, R = rr * k * sx, B = b * k * sy, T = t * k * sy;
     float xs[4] = {r.x, r.x + L, r.x + r.w - R, r.x + r.w};
     float ys[4] = {r.y, r.y + B, r.y + r.h - T, r.y + r.h};  // bottom to top
@@ -87,7 +91,8 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
         for (int ix = 0; ix < 3; ++ix) {
             Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
             Rect src{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
-            if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0) DrawSpriteRect(dc, sprite, part, color, src);
+            if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0)
+                DrawSpriteRect(dc, sprite, part, color, src);
         }
 }
 
@@ -115,7 +120,10 @@ void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {
     float total = 2 * kPi * Clamp01(fillAmount);
     for (int i = 0; i < count; ++i) {
         float a0 = total * i / count, a1 = total * (i + 1) / count;
-        if (fillFromEnd) { a0 = -a0; a1 = -a1; }
+        if (fillFromEnd) {
+            a0 = -a0;
+            a1 = -a1;
+        }
         v.push_back(mid);
         v.push_back(vertexAt(a0));
         v.push_back(vertexAt(a1));

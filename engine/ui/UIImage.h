@@ -17,12 +17,12 @@ public:
     Sprite sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1.0f;     // 0..1
-    bool fillFromEnd = false;    // fill from the right / top / counter-clockwise
+    float fillAmount = 1.0f;   // 0..1
+    bool fillFromEnd = false;  // fill from the right / top / counter-clockwise
     bool preserveAspect = false;
     // Nine-slice border in source pixels of the sprite: left, bottom, right, top.
     float border[4] = {0, 0, 0, 0};
-    float borderScale = 1.0f;    // reference units per border pixel
+    float borderScale = 1.0f;  // reference units per border pixel
 
     // The sprite's own size in source pixels (for "set native size").
     Vec2 NativeSize() const;

@@ -36,7 +36,8 @@ protected:
         Input::QueueEvent({InputEventType::MouseButtonDown, KeyCode::None, 0, 0, px(from)});
         engine.StepFixed();
         for (int i = 1; i <= steps; ++i) {
-            Input::QueueEvent({InputEventType::MouseMove, KeyCode::None, 0, 0, px(Vec2::Lerp(from, to, float(i) / steps))});
+            Input::QueueEvent(
+                {InputEventType::MouseMove, KeyCode::None, 0, 0, px(Vec2::Lerp(from, to, float(i) / steps))});
             engine.StepFixed();
         }
         Input::QueueEvent({InputEventType::MouseButtonUp, KeyCode::None, 0, 0, px(to)});
@@ -75,8 +76,10 @@ TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverIt) {
 
 TEST_F(UITest, TopMostGraphicTakesThePointerAndEmptyScreenFallsThrough) {
     int under = 0, over = 0;
-    AddButton(CreateUIObject("under", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400}), Sprite(), [&] { ++under; });
-    AddButton(CreateUIObject("over", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}), Sprite(), [&] { ++over; });
+    AddButton(CreateUIObject("under", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400}), Sprite(),
+              [&] { ++under; });
+    AddButton(CreateUIObject("over", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}), Sprite(),
+              [&] { ++over; });
     engine.StepFixed();
     Tap({540, 960});
     EXPECT_EQ(over, 1);
