@@ -26,24 +26,32 @@ Material& SpriteRenderer::material() {
 }
 
 Vec2 SpriteRenderer::DrawnSize() const {
-    if (size.x != 0 || size.y != 0) return size;
-    if (sprite.empty()) return {};
+    if (size.x != 0 && size.y != 0) return size;
+    if (sprite.empty()) return size;
     float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
-    if (sprite.rect) return Vec2{sprite.rect->w, sprite.rect->h} / ppu;
-    if (naturalOf_ != sprite.sourceId()) {
-        auto* device = RenderDevice::Current();
-        if (!device) return {};
-        natural_ = device->textures().NaturalSize(sprite.sourceId());
-        naturalOf_ = sprite.sourceId();
+    Vec2 natural;
+    if (sprite.rect) {
+        natural = Vec2{sprite.rect->w, sprite.rect->h} / ppu;
+    } else {
+        if (naturalOf_ != sprite.sourceId()) {
+            auto* device = RenderDevice::Current();
+            if (!device) return size;
+            natural_ = device->textures().NaturalSize(sprite.sourceId());
+            naturalOf_ = sprite.sourceId();
+        }
+        natural = natural_ / ppu;
     }
-    return natural_ / ppu;
+    // One side given: the other follows the picture's aspect ratio.
+    if (size.x != 0 && natural.x > 0) return {size.x, size.x * natural.y / natural.x};
+    if (size.y != 0 && natural.y > 0) return {size.y * natural.x / natural.y, size.y};
+    return natural;
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
     SpriteDraw d;
     d.sprite = &sprite;
     d.world = transform().localToWorld();
-    d.size = size;
+    d.size = DrawnSize();  // one side given: the other follows the picture
     d.color = color;
     d.flipX = flipX;
     d.flipY = flipY;

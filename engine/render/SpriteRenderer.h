@@ -19,7 +19,7 @@ public:
     Sprite sprite;
     Color color = Color::White();  // tint, alpha included
     bool flipX = false, flipY = false;
-    Vec2 size{0, 0};  // world units; zero = natural size
+    Vec2 size{0, 0};  // world units; zero = natural size; one side zero keeps the picture's aspect ratio
 
     // The shared material, or nullptr (plain sprite).
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

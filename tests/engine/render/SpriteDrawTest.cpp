@@ -224,3 +224,20 @@ TEST_F(RenderFixture, NaturalSizeComesFromTheSourceAndPixelsPerUnit) {
 
 }  // namespace
 }  // namespace kl::test
+
+namespace kl::test {
+
+// Templates often give only a width: the height follows the picture, in the bounds and in the drawing.
+TEST_F(RenderFixture, ASizeWithOneSideKeepsThePicturesAspectRatio) {
+    Vec2 natural = device->textures().NaturalSize(Sprite(RenderData("fish.svg")).sourceId());
+    ASSERT_GT(natural.x, 0);
+    auto* wide = AddSprite("fish.svg", {0, 4, 0}, {6, 0});
+    auto* tall = AddSprite("quad.svg", {0, -4, 0}, {0, 3});
+    EXPECT_NEAR(wide->DrawnSize().y, 6 * natural.y / natural.x, 1e-3f);
+    EXPECT_NEAR(tall->DrawnSize().x, 3.0f, 1e-3f);  // the quad is square
+    Image img = Frame();
+    EXPECT_FALSE(Near(At(img, *camera, {0, 4}), Color::Black())) << "the width-only sprite was not drawn";
+    EXPECT_FALSE(Near(At(img, *camera, {0, -4}), Color::Black())) << "the height-only sprite was not drawn";
+}
+
+}  // namespace kl::test

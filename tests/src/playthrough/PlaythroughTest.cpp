@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/core/ContentPath.h"
@@ -121,7 +122,11 @@ TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossAR
         EXPECT_NEAR(HookTransform().localRotationZ(), 0.0f, 5.0f);
         engine.StepFixed(60);
 
-        // A fish that does not swim, right in the hook's path.
+        // A fish that does not swim, right in the hook's path; the rest of the sea makes way, so that no earlier
+        // strike holds the hook's strike interval while it passes.
+        for (auto& list : FishManager::Instance->fishLists)
+            for (auto& h : list.fishs)
+                if (FishBase* other = h.Get()) kl::Destroy(other->gameObject());
         const IFishConfig* record = WeakFish();
         ASSERT_NE(record, nullptr);
         fishId = record->id;
@@ -134,10 +139,14 @@ TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossAR
         fish->transform().SetPosition({hp.x, hp.y - 2.5f, 0});
 
         FishingLogic& logic = *FishingLogic::Instance();
-        for (int i = 0; i < 180 && logic.captureFishNew.empty() && logic.captureFish.empty(); ++i) engine.StepFixed();
-        int caught = logic.captureFishNew.count(fishId) ? logic.captureFishNew.at(fishId) : 0;
-        caught += logic.captureFish.count(fishId) ? logic.captureFish.at(fishId) : 0;
-        ASSERT_EQ(caught, 1) << "the hook went past the fish";
+        // The sea is alive: other creatures may take the hook on the way down too.
+        auto caughtOf = [&logic](int id) {
+            return (logic.captureFishNew.count(id) ? logic.captureFishNew.at(id) : 0) +
+                   (logic.captureFish.count(id) ? logic.captureFish.at(id) : 0);
+        };
+        int before = caughtOf(fishId);
+        for (int i = 0; i < 180 && caughtOf(fishId) == before; ++i) engine.StepFixed();
+        ASSERT_EQ(caughtOf(fishId), before + 1) << "the hook went past the fish";
 
         // The line runs out and the hook is reeled in; the result lists the catch.
         for (int i = 0; i < 60 * 30 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
@@ -148,7 +157,10 @@ TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossAR
         ASSERT_TRUE(result->content->activeSelf());
         for (int i = 0; i < 120 && !result->listingDone(); ++i) engine.StepFixed();
         ASSERT_TRUE(result->listingDone());
-        EXPECT_EQ(result->objs.size(), 1u);
+        std::set<int> kinds;  // one tile per kind caught
+        for (const auto& [id, n] : logic.captureFishNew) kinds.insert(id);
+        for (const auto& [id, n] : logic.captureFish) kinds.insert(id);
+        EXPECT_EQ(result->objs.size(), kinds.size());
 
         // Return closes it and does not cast again, although the character stands at the rod.
         Keys(engine, "0 key_down Return\n1 key_up Return\n", 3);
