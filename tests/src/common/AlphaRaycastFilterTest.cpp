@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -16,8 +18,11 @@ using namespace kl;
 
 namespace {
 // A 100 × 100 picture: an opaque disc of radius 40 in the middle, transparent corners.
+// One file per test and process: CTest runs the cases of this suite side by side.
 std::string DiscSvg() {
-    auto path = std::filesystem::temp_directory_path() / "kelpline_alpha_disc.svg";
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    auto path = std::filesystem::temp_directory_path() /
+                ("kelpline_alpha_disc_" + name + "_" + std::to_string(::getpid()) + ".svg");
     std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                         << R"(<circle cx="50" cy="50" r="40" fill="#FFB300"/></svg>)";
     return path.string();
