@@ -32,7 +32,7 @@ Engine* Engine::TryCurrent() { return gCurrent; }
 
 Engine::SystemId Engine::AddSystem(Phase phase, int order, std::function<void()> fn) {
     SystemId id = nextSystemId_++;
-    System sys{id, phase, order, std::move(fn)};
+    System sys{id, phase, order, fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr};
     auto pos = std::upper_bound(systems_.begin(), systems_.end(), sys, [](const System& a, const System& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
@@ -49,7 +49,7 @@ void Engine::RunSystems(Phase phase) {
     for (size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i].phase == phase && systems_[i].fn) {
             auto fn = systems_[i].fn;  // a system may add or remove systems
-            fn();
+            (*fn)();
         }
     std::erase_if(systems_, [](const System& s) { return !s.fn; });
 }
@@ -352,9 +352,8 @@ void Engine::Step(int64_t realDeltaUs) {
     RunSystems(Phase::BeginFrame);
     RunSystems(Phase::Physics);
 
-    auto starts = std::move(pendingStarts_);
-    pendingStarts_.clear();
-    for (uint64_t id : starts) {
+    runningStarts_.swap(pendingStarts_);  // starts queued by these Start calls wait for the next frame
+    for (uint64_t id : runningStarts_) {
         auto* c = dynamic_cast<Component*>(Object::FindById(id));
         if (!c) continue;
         c->startQueued_ = false;
@@ -363,6 +362,7 @@ void Engine::Step(int64_t realDeltaUs) {
             c->Start();
         }
     }
+    runningStarts_.clear();
     CompactComponents();  // components enabled since the last frame take their places again
     RunComponents(false);
     TickRoutines(false);

@@ -74,7 +74,8 @@ private:
         SystemId id;
         Phase phase;
         int order;
-        std::function<void()> fn;
+        // Shared so a running system stays alive while it removes itself, and calling one copies no closure.
+        std::shared_ptr<const std::function<void()>> fn;
     };
     struct RoutineEntry {
         RoutineId id;
@@ -101,6 +102,7 @@ private:
     uint64_t passSerial_ = 0;  // serial of the component whose Update or LateUpdate runs
     bool passLate_ = false;
     std::vector<uint64_t> pendingStarts_;
+    std::vector<uint64_t> runningStarts_;  // the frame's starts, taken from pendingStarts_ (storage reused)
     struct PendingDestroy {
         uint64_t id;
         int64_t atUs;

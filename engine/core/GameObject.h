@@ -57,6 +57,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
+    // The same into a list the caller keeps (cleared first), so a caller that runs every frame allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {
         if (!includeInactive && !activeInHierarchy_) return nullptr;

@@ -27,6 +27,7 @@ void Collider2D::SetTrigger(bool trigger) {
 
 void Collider2D::MarkShapeDirty() {
     shapeDirty_ = true;
+    localShapesStale_ = true;
     if (world_) world_->RefreshCollider(this);
 }
 

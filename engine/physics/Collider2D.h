@@ -60,6 +60,8 @@ private:
     PhysicsWorld2D* world_ = nullptr;  // set while registered
     std::vector<b2Fixture*> fixtures_;
     bool shapeDirty_ = true;
+    std::vector<ColliderShape> localShapes_;  // GetShapes as of the last settings change
+    bool localShapesStale_ = true;
     bool centredCircles_ = false;  // its built shapes are all circles about the object's origin
 };
 

@@ -91,6 +91,13 @@ struct PhysicsWorld2D::Impl {
     std::unordered_map<ObjectId, std::unique_ptr<BodyEntry>> bodies;  // by game object id
     std::vector<BodyEntry*> order;                                    // creation order, for determinism
     std::vector<Pair> touching;                                       // trigger pairs, sorted
+    // Reused every step so a steady frame allocates nothing: cleared, never freed.
+    std::vector<Pair> now, entered, stayed, exited;
+    std::vector<Component*> componentScratch;
+    // Ids of the components a notification goes to. Hooks may cause nested notifications (a destroy reports
+    // exits at once); each call appends its ids above the caller's and cuts the list back when it returns.
+    std::vector<ObjectId> recipients;
+    std::vector<PointerEvent> pointerEvents;  // this frame's, copied: a handler may queue input
     std::function<Vec2(Vec2)> screenToWorld;
     ObjectId pressed = 0;  // object under the mouse when the button went down
     bool warnedTiny = false;
@@ -168,8 +175,13 @@ struct PhysicsWorld2D::Impl {
     void BuildFixtures(BodyEntry& e, Collider2D* c) {
         DestroyFixtures(c);
         c->shapeDirty_ = false;
-        std::vector<ColliderShape> shapes;
-        c->GetShapes(shapes);
+        // The local shapes change only with the collider's own settings; a new scale reuses them.
+        if (c->localShapesStale_) {
+            c->localShapes_.clear();
+            c->GetShapes(c->localShapes_);
+            c->localShapesStale_ = false;
+        }
+        const std::vector<ColliderShape>& shapes = c->localShapes_;
         const float* m = e.shape;
         auto apply = [m](Vec2 p) { return b2Vec2(m[0] * p.x + m[2] * p.y, m[1] * p.x + m[3] * p.y); };
         int layer = std::clamp(e.go->layer, 0, Layers::kCount - 1);
@@ -318,8 +330,8 @@ struct PhysicsWorld2D::Impl {
                 if (c->shapeDirty_) BuildFixtures(*e, c);
     }
 
-    std::vector<Pair> TouchingTriggers() {
-        std::vector<Pair> out;
+    void TouchingTriggers(std::vector<Pair>& out) {
+        out.clear();
         // Box2D refreshes a contact only when one of its bodies is awake; bodies placed by their transforms sleep,
         // so the overlap of every trigger pair the broad phase found is tested here, as Box2D tests sensors.
         for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
@@ -336,18 +348,30 @@ struct PhysicsWorld2D::Impl {
         }
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
-        return out;
+    }
+
+    // Appends the ids of go's components to recipients; the guard cuts the list back to where it was.
+    struct RecipientsScope {
+        std::vector<ObjectId>& ids;
+        size_t begin, end;
+        ~RecipientsScope() { ids.resize(begin); }
+    };
+    RecipientsScope CollectRecipients(const GameObject& go) {
+        size_t begin = recipients.size();
+        go.GetComponents(componentScratch);
+        for (Component* c : componentScratch) recipients.push_back(c->GetInstanceId());
+        componentScratch.clear();
+        return {recipients, begin, recipients.size()};
     }
 
     // Calls the trigger hook on every component of the receiver's object. Everything is looked up again by id
     // before each call: a hook may disable or destroy either side.
-    static void Deliver(ObjectId receiverId, ObjectId otherId, TriggerKind kind) {
+    void Deliver(ObjectId receiverId, ObjectId otherId, TriggerKind kind) {
         Collider2D* receiver = ColliderById(receiverId);
         if (!receiver) return;
-        std::vector<ObjectId> comps;
-        for (Component* c : receiver->gameObject()->GetComponents<Component>()) comps.push_back(c->GetInstanceId());
-        for (ObjectId id : comps) {
-            auto* comp = dynamic_cast<Component*>(Object::FindById(id));
+        RecipientsScope scope = CollectRecipients(*receiver->gameObject());
+        for (size_t i = scope.begin; i < scope.end; ++i) {
+            auto* comp = dynamic_cast<Component*>(Object::FindById(recipients[i]));
             Collider2D* other = ColliderById(otherId);
             if (!comp || !other) return;
             switch (kind) {
@@ -377,25 +401,26 @@ struct PhysicsWorld2D::Impl {
     }
 
     void ReportTriggers(const PhysicsWorld2D* self) {
-        std::vector<Pair> now = TouchingTriggers();
-        std::vector<Pair> entered, stayed, exited;
+        TouchingTriggers(now);
+        entered.clear();
+        stayed.clear();
+        exited.clear();
         std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(entered));
         std::set_intersection(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(stayed));
         std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(exited));
-        touching = std::move(now);
+        touching.swap(now);  // the old list's storage holds the next step's pairs
         for (const Pair& p : entered) Dispatch(p, TriggerKind::Enter, self);
         for (const Pair& p : stayed)
             if (std::binary_search(touching.begin(), touching.end(), p)) Dispatch(p, TriggerKind::Stay, self);
         for (const Pair& p : exited) Dispatch(p, TriggerKind::Exit, self);
     }
 
-    static void SendMouse(ObjectId goId, MouseKind kind) {
+    void SendMouse(ObjectId goId, MouseKind kind) {
         auto* go = dynamic_cast<GameObject*>(Object::FindById(goId));
         if (!go) return;
-        std::vector<ObjectId> comps;
-        for (Component* c : go->GetComponents<Component>()) comps.push_back(c->GetInstanceId());
-        for (ObjectId id : comps) {
-            auto* c = dynamic_cast<Component*>(Object::FindById(id));
+        RecipientsScope scope = CollectRecipients(*go);
+        for (size_t i = scope.begin; i < scope.end; ++i) {
+            auto* c = dynamic_cast<Component*>(Object::FindById(recipients[i]));
             if (!c || !c->isActiveAndEnabled()) continue;
             switch (kind) {
                 case MouseKind::Down:
@@ -646,21 +671,21 @@ void PhysicsWorld2D::DeliverPointer() {
         return best ? best->GetInstanceId() : 0;
     };
     bool wentDown = false;
-    auto events = Input::pointerEvents();  // copied: a handler may queue input
-    for (const PointerEvent& p : events) {
+    m.pointerEvents.assign(Input::pointerEvents().begin(), Input::pointerEvents().end());
+    for (const PointerEvent& p : m.pointerEvents) {
         if (p.pointerId != PointerEvent::kMouse || p.used) continue;
         if (p.phase == PointerPhase::Down) {
             m.pressed = pick(p.position);
             wentDown = true;
-            if (m.pressed) Impl::SendMouse(m.pressed, MouseKind::Down);
+            if (m.pressed) m.SendMouse(m.pressed, MouseKind::Down);
         } else if (p.phase == PointerPhase::Up && m.pressed) {
             ObjectId target = m.pressed;
             m.pressed = 0;
-            Impl::SendMouse(target, MouseKind::Up);
-            if (pick(p.position) == target) Impl::SendMouse(target, MouseKind::UpAsButton);
+            m.SendMouse(target, MouseKind::Up);
+            if (pick(p.position) == target) m.SendMouse(target, MouseKind::UpAsButton);
         }
     }
-    if (m.pressed && !wentDown && Input::GetMouseButton(0)) Impl::SendMouse(m.pressed, MouseKind::Drag);
+    if (m.pressed && !wentDown && Input::GetMouseButton(0)) m.SendMouse(m.pressed, MouseKind::Drag);
 }
 
 }  // namespace kl

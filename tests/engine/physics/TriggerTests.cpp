@@ -129,6 +129,34 @@ TEST(Triggers, DestroyingTheOtherSideInsideTheReportIsSafe) {
     EXPECT_EQ(PhysicsWorld2D::Current().bodyCount(), 1);
 }
 
+// A hook whose first component tears out a weed at once when it strikes a fish.
+class WeedCutter : public Component {
+public:
+    Handle<GameObject> weed;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (other.gameObject()->CompareTag("Fish") && weed) DestroyImmediate(weed.Get());
+    }
+};
+
+TEST(Triggers, AnExitReportedInsideAnEnterIsHeardAtOnceAndTheEnterGoesOnToEveryComponent) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
+    Engine engine;
+    GameObject* hook = Circle("hook", {0, 0}, 1, true);
+    GameObject* weed = Circle("weed", {0.5f, 0}, 0.3f, true, &log);
+    // More parts than the hook has: an enter that lost its place among the hook's parts would reach these.
+    for (int i = 0; i < 3; ++i) weed->AddComponent<Spy>();
+    hook->AddComponent<WeedCutter>()->weed = weed;
+    hook->AddComponent<Spy>()->log = &log;  // after the cutter
+    GameObject* fish = Circle("fish", {5, 0}, 0.3f, true, &log, "Fish");
+    hook->transform().Translate({0.01f, 0, 0});
+    engine.StepFixed(2);
+    fish->transform().SetPosition({-0.5f, 0, 0});
+    engine.StepFixed();
+    EXPECT_EQ(log, (std::vector<std::string>{"1 hook enter weed(Untagged)", "1 weed enter hook(Untagged)",
+                                             "3 hook exit weed(Untagged)", "3 weed exit hook(Untagged)",
+                                             "3 hook enter fish(Fish)", "3 fish enter hook(Untagged)"}));
+}
+
 TEST(Triggers, LayerMatrixKeepsFishFromTouchingFish) {
     test::LayerReset layers;
     Layers::SetName(6, "Fish");
