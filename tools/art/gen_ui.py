@@ -27,6 +27,52 @@ def panel_wood(w=240, h=240) -> str:
     return str(svg)
 
 
+def panel_board(w=240, h=240) -> str:
+    """The popup board: panel_wood's wood and rope with a plain middle. A tall board stretches its middle, which
+    would turn grain lines into bars, so the popup draws its grain at a fixed pitch over it instead."""
+    svg = K.Svg(w, h)
+    svg.rect(6, 10, w - 12, h - 12, "#7A4A26", 34, OL, 6)
+    svg.rect(6, 4, w - 12, h - 14, "#C98A4B", 34, OL, 6)
+    svg.rect(20, 16, w - 40, 18, "#E3AE72", 9, opacity=0.9)
+    svg.rect(16, 14, w - 32, h - 34, "none", 24, "#F2D6A2", 5)
+    svg.rect(16, 14, w - 32, h - 34, "none", 24, "#8A5A2B", 2)
+    return str(svg)
+
+
+def panel_inset(w=160, h=160) -> str:
+    """A recessed well in the board for lists: darker wood, a shadow under its top edge, a lit lip at the bottom.
+    Everything that is not flat sits in the 40-unit border, so the well stretches to any size."""
+    svg = K.Svg(w, h)
+    svg.rect(2, 4, w - 4, h - 6, "#E9B77C", 30)
+    svg.rect(2, 2, w - 4, h - 10, "#93592D", 30, "#5A3217", 4)
+    svg.rect(14, 8, w - 28, 14, "#6E3F1C", 7, opacity=0.6)
+    return str(svg)
+
+
+def gauge_track(w=64, h=256) -> str:
+    """The depth gauge's groove: dark navy with a light rim, so it reads on bright shallows and in the dark deep."""
+    svg = K.Svg(w, h)
+    svg.rect(4, 4, w - 8, h - 8, "#12304A", 26, OL, 6)
+    svg.rect(10, 10, w - 20, h - 20, "none", 20, "#7FD1E6", 3)
+    return str(svg)
+
+
+def gauge_fill(w=32, h=256) -> str:
+    """The gauge's fill: gold with a highlight and a shadow running along it (it only ever stretches lengthwise)."""
+    svg = K.Svg(w, h)
+    svg.rect(0, 0, w, h, "#FFC93C")
+    svg.rect(4, 0, 8, h, "#FFF0A8")
+    svg.rect(w - 8, 0, 8, h, "#E8961E")
+    return str(svg)
+
+
+def plate_dark(w=96, h=64) -> str:
+    """A small navy backing plate for labels over the sea, with a light rim."""
+    svg = K.Svg(w, h)
+    svg.rect(3, 3, w - 6, h - 6, "#1B2A41", 26, "#7FD1E6", 3)
+    return str(svg)
+
+
 def panel_glass(w=240, h=240) -> str:
     svg = K.Svg(w, h)
     svg.rect(6, 10, w - 12, h - 12, "#2F6E8E", 34, OL, 6)
@@ -145,9 +191,16 @@ def generate(src: Path, out: Path) -> int:
     ui = out / "ui"
     n = 0
     slices = {"about": "Nine-slice margins in SVG units: left, top, right, bottom. Corners keep their size; edges stretch one way; the middle stretches both."}
-    for name, text in (("panel_wood", panel_wood()), ("panel_glass", panel_glass())):
+    for name, text in (("panel_wood", panel_wood()), ("panel_glass", panel_glass()), ("panel_board", panel_board())):
         write(ui / f"{name}.svg", text)
         slices[name] = [48, 52, 48, 52]
+        n += 1
+    for name, text, margins in (("panel_inset", panel_inset(), [40, 40, 40, 40]),
+                                ("gauge_track", gauge_track(), [30, 30, 30, 30]),
+                                ("gauge_fill", gauge_fill(), [0, 0, 0, 0]),
+                                ("plate_dark", plate_dark(), [30, 30, 30, 30])):
+        write(ui / f"{name}.svg", text)
+        slices[name] = margins
         n += 1
     for name, c in BUTTONS.items():
         for pressed in (False, True):

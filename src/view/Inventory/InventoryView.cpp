@@ -34,7 +34,7 @@ InventoryView* InventoryView::Create(Transform* canvas) {
     view->content = content;
     UIKit::Backdrop(&content->transform());
     GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 1500});
-    UIKit::Panel(panel, "panel_wood");
+    UIKit::Board(panel);
     view->anim = &panel->transform();
     Transform* p = &panel->transform();
     GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -100}, {700, 110});

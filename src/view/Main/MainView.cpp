@@ -21,6 +21,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/HoldButton.h"
@@ -57,6 +58,7 @@ void MainView::Awake() {
 
 void MainView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    languageChanged_.Reset();
     EventManager::Single().RemoveListener(EventKeys::has_reward, this, &MainView::OnHasReward);
 }
 
@@ -64,6 +66,7 @@ void MainView::Start() {
     Connect();
     EventManager::Single().AddListener(EventKeys::has_reward, this, &MainView::OnHasReward);
     if (tVersion) tVersion->SetText(GameData::single().appVersion);
+    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { SetActionIcon(); });
     GoFishing(TripRunning());
     Show();
     EventManager::Single().InvokeEvent(EventKeys::change_role);
@@ -155,9 +158,25 @@ void MainView::GoFishing(bool fishing) {
     }
 }
 
+std::string MainView::ActionText(int index) {
+    switch (index) {
+        case 1:
+            return Text("gofish", "Fish");
+        case 2:
+            return Text("scrape", "Scrape");
+        case 3:
+            return Text("feed", "Feed");
+        case 4:
+            return Text("help", "Help");
+        default:
+            return {};
+    }
+}
+
 void MainView::SetActionIcon() {
-    if (actionIcon && actionIndex > 0 && actionIndex < static_cast<int>(actions.size()))
-        actionIcon->sprite = actions[static_cast<size_t>(actionIndex)];
+    if (!actionIcon || actionIndex <= 0 || actionIndex >= static_cast<int>(actions.size())) return;
+    actionIcon->sprite = actions[static_cast<size_t>(actionIndex)];
+    LocalTxt::SetLabel(tAction, LocalTxt::TextType::RichUiText, ActionText(actionIndex));
 }
 
 void MainView::RefreshActionUI(int index) {

@@ -13,6 +13,7 @@
 
 #include "engine/render/Sprite.h"
 #include "src/event/EventArg.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -46,6 +47,7 @@ public:
     kl::Transform* action = nullptr;
     kl::Button* actionButton = nullptr;
     kl::UIImage* actionIcon = nullptr;
+    kl::Text* tAction = nullptr;        // the action button's caption: what a tap does at this station
     std::array<kl::Sprite, 5> actions;  // icon per action index; 0 is never drawn
     kl::UIImage* leftArrow = nullptr;
     kl::UIImage* rightArrow = nullptr;
@@ -109,6 +111,8 @@ public:
     void ClickComingSoon();
     // A locked twin: tells the depth that unlocks it.
     void ClickLocked(int depth);
+    // The action button's caption for an action index ("" for none).
+    static std::string ActionText(int index);
     // "mapcandition" with the depth in metres.
     static std::string LockText(int depth);
 
@@ -128,5 +132,6 @@ private:
     void SetArrowLook(kl::UIImage* arrow, bool held);
     void SetActionIcon();
     bool popupLastFrame_ = false;
+    LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button
     static inline MainView* instance_ = nullptr;
 };

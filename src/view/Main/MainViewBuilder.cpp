@@ -57,8 +57,8 @@ Button* SideButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot,
         img->border[0] = img->border[2] = 48;
         img->border[1] = img->border[3] = 40;
     }
-    Icon(go, icon, {0, 18}, 96);
-    Caption(go, caption, {0.5f, 0}, {0, 26}, {150, 40}, 30);
+    Icon(go, icon, {0, 20}, 92);
+    Caption(go, caption, {0.5f, 0}, {0, 28}, {136, 40}, 30);
     return b;
 }
 
@@ -154,7 +154,10 @@ void BuildDeck(MainView* v, Transform* p) {
         img->border[0] = img->border[2] = 48;
         img->border[1] = img->border[3] = 40;
     }
-    v->actionIcon = Icon(act, "", {0, 24}, 200);
+    // The icon above, the caption in the face's lower band (placed by its bottom edge).
+    v->actionIcon = Icon(act, "", {0, 50}, 150);
+    v->tAction = Caption(act, "", {0.5f, 0}, {0, 48}, {250, 64}, 50);
+    v->tAction->style.outlineWidth = 4;
     v->action = &act->transform();
     act->transform().SetLocalScale({0, 0, 1});
     v->actions = {Sprite(), Sprite("Image/rod/yugan_1"), Sprite("Image/knife/dao_1"), Sprite("ui/icons/meat"),
@@ -178,12 +181,16 @@ void BuildFishing(MainView* v, Transform* p) {
     AddImage(fishIcon, Sprite("ui/icons/fish"))->preserveAspect = true;
     v->tMaxFish = Caption(catches, "0/0", {0, 0.5f}, {120, 0}, {180, 80}, 56);
 
-    // Right edge: the depth gauge, filled from the top, with marks at the three depth bands.
-    const float gaugeTop = -kTop - 320, gaugeHeight = 900;
-    GameObject* gauge = Box("RightSlider", p, {1, 1}, {1, 1}, {-kSide - 10, gaugeTop}, {44, gaugeHeight});
-    AddImage(gauge, Sprite(), Color(0.05f, 0.1f, 0.2f, 0.55f))->raycastTarget = false;
-    GameObject* fill = CreateStretched("Fill", &gauge->transform(), {6, 6}, {-6, -6});
-    UIImage* fillImg = AddImage(fill, Sprite("ui/button_yellow"));
+    // Right edge: the depth gauge, filled from the top, with marks at the three depth bands. The groove and the
+    // label plates are dark with a light rim so they read over the bright shallows and in the dark deep alike.
+    const float gaugeTop = -kTop - 320, gaugeHeight = 900, gaugeWidth = 60, inset = 13;
+    GameObject* gauge = Box("RightSlider", p, {1, 1}, {1, 1}, {-kSide - 6, gaugeTop}, {gaugeWidth, gaugeHeight});
+    UIImage* track = AddImage(gauge, Sprite("ui/gauge_track"));
+    track->type = UIImage::Type::Sliced;
+    for (float& b : track->border) b = 28;
+    track->raycastTarget = false;
+    GameObject* fill = CreateStretched("Fill", &gauge->transform(), {inset, inset}, {-inset, -inset});
+    UIImage* fillImg = AddImage(fill, Sprite("ui/gauge_fill"));
     fillImg->type = UIImage::Type::Filled;
     fillImg->fillMethod = UIImage::FillMethod::Vertical;
     fillImg->fillFromEnd = true;
@@ -193,16 +200,24 @@ void BuildFishing(MainView* v, Transform* p) {
     slider->fill = fillImg;
     slider->SetValue(0, false);
     v->rightSlider = slider;
+    const float fillHeight = gaugeHeight - 2 * inset;
     for (int i = 0; i < 3; ++i) {
-        float y = -gaugeHeight * static_cast<float>(i + 1) / 3.0f;
-        GameObject* mark = Box("Band", &gauge->transform(), {0, 1}, {1, 0.5f}, {-4, y}, {170, 56});
+        // The marks sit where the fill reaches each band; the last one at the groove's floor.
+        float y = -inset - fillHeight * static_cast<float>(MainView::kBandDepths[i]) / MainView::kGaugeDepth;
+        GameObject* band = Box("Band", &gauge->transform(), {0, 1}, {1, 0.5f}, {-6, y}, {150, 56});
+        UIKit::Plate(band);
+        GameObject* tick = Box("Tick", &gauge->transform(), {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {gaugeWidth - 8, 6});
+        AddImage(tick, Sprite(), kInk)->raycastTarget = false;
+        GameObject* notch = CreateUIObject("Notch", &tick->transform(), {0.5f, 0.5f}, {0, 0}, {gaugeWidth - 14, 2});
+        AddImage(notch, Sprite(), Color::White())->raycastTarget = false;
+        // Only the depth text fades until the band is reached; its plate stays solid so the dim text still reads.
+        GameObject* mark = CreateStretched("Mark", &band->transform());
         auto* group = mark->AddComponent<CanvasGroup>();
         group->alpha = 0.5f;
         group->blocksRaycasts = false;
-        GameObject* tick = CreateUIObject("Tick", &mark->transform(), {1, 0.5f}, {-8, 0}, {16, 8});
-        AddImage(tick, Sprite(), Color::White())->raycastTarget = false;
-        Caption(mark, std::to_string(MainView::kBandDepths[i]) + " m", {0, 0.5f}, {72, 0}, {140, 50}, 34,
-                TextAlign::Right);
+        Text* label =
+            Caption(mark, std::to_string(MainView::kBandDepths[i]) + " m", {0.5f, 0.5f}, {0, 1}, {130, 44}, 32);
+        label->style.outlineWidth = 0;
         v->rightGroups[static_cast<size_t>(i)] = group;
     }
 
@@ -211,17 +226,23 @@ void BuildFishing(MainView* v, Transform* p) {
     UIKit::Panel(sinker, "panel_glass");
     GameObject* sinkerIcon = Box("Icon", &sinker->transform(), {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {130, 130});
     AddImage(sinkerIcon, Sprite("Image/sinker/yuzhui_1"))->preserveAspect = true;
-    Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {70, -18}, {380, 50}, 40);
-    v->tSinkerTip = Caption(sinker, "0 m", {0.5f, 0.5f}, {70, 0}, {380, 64}, 60);
-    v->tSinker = Caption(sinker, "0/0 m", {0.5f, 0}, {70, 16}, {380, 44}, 34);
+    // Navy on the light glass: white outlined text would wash out there.
+    auto ink = [](Text* t) {
+        t->color = kInk;
+        t->style.outlineWidth = 0;
+        return t;
+    };
+    ink(Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {70, -22}, {380, 50}, 38));
+    v->tSinkerTip = ink(Caption(sinker, "0 m", {0.5f, 0.5f}, {70, -2}, {380, 64}, 60));
+    v->tSinker = ink(Caption(sinker, "0/0 m", {0.5f, 0}, {70, 30}, {380, 40}, 32));
     sinker->SetActive(false);
     v->sinkerTip = sinker;
 
     // Under the sinker hint and clear of the gauge's band labels.
-    GameObject* deep = Box("DeepTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 560}, {640, 160});
+    GameObject* deep = Box("DeepTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 560}, {560, 160});
     UIKit::Panel(deep, "panel_wood");
     Text* deepText = Caption(deep, Local("deeplighttip", "Too dark down here! A better lamp lights more."),
-                             {0.5f, 0.5f}, {0, 0}, {560, 120}, 40);
+                             {0.5f, 0.5f}, {0, 0}, {500, 120}, 40);
     deepText->style.wrap = true;
     deep->SetActive(false);
     v->deepTip = deep;

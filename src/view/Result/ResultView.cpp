@@ -1,11 +1,16 @@
 #include "src/view/Result/ResultView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
@@ -33,29 +38,84 @@ ResultView* ResultView::Create(Transform* canvas) {
     view->content = content;
     UIKit::Backdrop(&content->transform());
 
-    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 40}, {1000, 1300});
-    UIKit::Panel(panel, "panel_wood");
+    // The board: title and depth on top, the catch in a well, OK under it. Show sizes it to the catch.
+    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {kBoardWidth, 1000});
+    UIKit::Board(panel);
     view->anim = &panel->transform();
+    view->board = panel->GetComponent<RectTransform>();
     Transform* p = &panel->transform();
 
-    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -100}, {800, 110});
-    UIKit::Label(title, Local("result", "Catch"), 80, Color::White());
-    GameObject* depth = CreateUIObject("MaxDepth", p, {0.5f, 1}, {0, -210}, {820, 80});
-    view->tMaxDepth = UIKit::Label(depth, "", 52, Color::White());
+    // Placed by their top and bottom edges (the pivot follows the anchor).
+    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -56}, {820, 110});
+    UIKit::Label(title, Local("result", "Catch"), 76, Color::White())->style.outlineWidth = 4;
+    GameObject* depth = CreateUIObject("MaxDepth", p, {0.5f, 1}, {0, -162}, {820, 64});
+    view->tMaxDepth = UIKit::Label(depth, "", 50, Color::White());
+    view->tMaxDepth->style.outlineWidth = 3;
 
-    view->panelGet = CreateUIObject("PanelGet", p, {0.5f, 0.5f}, {0, -90}, {920, 760});
-    view->panelNo = CreateUIObject("PanelNo", p, {0.5f, 0.5f}, {0, -90}, {920, 760});
+    GameObject* well = CreateUIObject("Well", p);
+    well->GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -kHeader},
+                                               {kBoardWidth - 2 * kWellMargin, kEmptyWell});
+    UIKit::Inset(well);
+    view->well = well->GetComponent<RectTransform>();
+
+    // The tiles scroll inside the well's inner edge; the clear image takes drags that start between tiles.
+    GameObject* viewport = CreateStretched("Viewport", &well->transform(), {kRim, kRimBottom}, {-kRim, -kRim});
+    viewport->AddComponent<RectMask2D>();
+    AddImage(viewport, Sprite(), Color{0, 0, 0, 0})->raycastTarget = true;
+    view->panelGet = CreateUIObject("PanelGet", &viewport->transform());
+    auto* list = view->panelGet->GetComponent<RectTransform>();
+    list->anchorMin = {0, 1};
+    list->anchorMax = {1, 1};
+    list->pivot = {0.5f, 1};
+    list->sizeDelta = {0, kEmptyWell};
+    list->SetAnchoredPosition({0, 0});
+    view->scroll = viewport->AddComponent<ScrollRect>();
+    view->scroll->content = list;
+
+    view->panelNo = CreateStretched("PanelNo", &well->transform(), {30, 20}, {-30, -20});
     GameObject* none = CreateStretched("Label", &view->panelNo->transform());
-    UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 56, Color::Hex(0xDDE8F0));
+    UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 52, Color::Hex(0xFFF3DC))->style.outlineWidth = 3;
 
     view->item = Instantiate(ResultItem::Template(), &view->panelGet->transform());
     view->item->SetActive(false);
 
-    GameObject* ok = CreateUIObject("BtnOK", p, {0.5f, 0}, {0, 130}, {420, 150});
+    GameObject* ok = CreateUIObject("BtnOK", p, {0.5f, 0}, {0, 52}, {420, 150});
     view->btnOK = UIKit::Button(ok, "green", Local("ok", "OK"));
     view->btnOK->AddListener([view] { view->ClickClose(); });
     content->SetActive(false);
     return view;
+}
+
+float ResultView::VisibleRows(int rows, float screenHeight) {
+    const float pitch = ResultItem::kHeight + kGap;
+    float room = screenHeight - 2 * kScreenMargin - kHeader - kFooter - kPadTop - kPadBottom - kRim - kRimBottom + kGap;
+    int fit = std::clamp(static_cast<int>(std::floor(room / pitch)), kMinRows, kMaxRows);
+    if (rows <= fit) return static_cast<float>(std::max(rows, 1));
+    return static_cast<float>(fit) - 0.5f;
+}
+
+int ResultView::TileCount() const {
+    const auto& configs = ConfigInit::Instance().FishConfigs();
+    int n = 0;
+    for (const auto* catches : {&trip.captureFishNew, &trip.captureFish})
+        for (const auto& entry : *catches) n += configs.contains(entry.first) ? 1 : 0;
+    if (!trip.otherItems.empty() && ConfigInit::Instance().CurrentArea() != 0) ++n;
+    return n;
+}
+
+void ResultView::Layout(int tiles) {
+    const float pitch = ResultItem::kHeight + kGap;
+    int rows = (tiles + kColumns - 1) / kColumns;
+    float screen = Canvas::kReferenceHeight;
+    if (Canvas* c = board->canvas(); c && c->size().y > 0) screen = c->size().y;
+    float wellHeight =
+        tiles == 0 ? kEmptyWell : VisibleRows(rows, screen) * pitch - kGap + kPadTop + kPadBottom + kRim + kRimBottom;
+    well->SetSize({kBoardWidth - 2 * kWellMargin, wellHeight});
+    board->SetSize({kBoardWidth, kHeader + wellHeight + kFooter});
+    auto* list = panelGet->GetComponent<RectTransform>();
+    list->sizeDelta = {0, std::max(0, rows) * pitch - kGap + kPadTop + kPadBottom};
+    list->SetAnchoredPosition({0, 0});
+    scroll->StopMovement();
 }
 
 void ResultView::Awake() {
@@ -71,6 +131,8 @@ void ResultView::Show() {
     if (tripSource) trip = tripSource();
     if (item) item->SetActive(false);
     StopAllCoroutines();
+    tileCount_ = TileCount();
+    Layout(tileCount_);
     ShowWithoutAnim();
     paid_ = false;
     StartCoroutine(Listing());
@@ -79,13 +141,28 @@ void ResultView::Show() {
 GameObject* ResultView::AddTile() {
     GameObject* tile = Instantiate(*item, &panelGet->transform());
     if (!tile) return nullptr;
+    const float pitch = ResultItem::kHeight + kGap;
     int index = static_cast<int>(objs.size());
     int col = index % kColumns, row = index / kColumns;
-    float x = (static_cast<float>(col) - (kColumns - 1) * 0.5f) * (ResultItem::kWidth + 10);
-    float y = 380 - ResultItem::kHeight * 0.5f - static_cast<float>(row) * (ResultItem::kHeight + 10);
-    tile->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {x, y}, {ResultItem::kWidth, ResultItem::kHeight});
+    // A short last row sits in the middle, like the full rows above it.
+    int inRow = std::clamp(std::max(tileCount_, index + 1) - row * kColumns, 1, kColumns);
+    float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * (ResultItem::kWidth + kGap);
+    float y = -kPadTop - static_cast<float>(row) * pitch - ResultItem::kHeight * 0.5f;
+    tile->GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 0.5f}, {x, y},
+                                               {ResultItem::kWidth, ResultItem::kHeight});
     tile->SetActive(true);
     objs.emplace_back(tile);
+    // Keep the newest tile in sight while the list grows past the well.
+    if (auto* viewport = scroll->gameObject()->GetComponent<RectTransform>()) {
+        float bottom = static_cast<float>(row + 1) * pitch - kGap + kPadTop + kPadBottom;
+        auto* list = panelGet->GetComponent<RectTransform>();
+        float shown = list->anchoredPosition().y;
+        float need = bottom - viewport->size().y;
+        if (need > shown) {
+            list->SetAnchoredPosition({0, need});
+            scroll->StopMovement();
+        }
+    }
     return tile;
 }
 

@@ -15,6 +15,8 @@
 
 namespace kl {
 class Button;
+class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace kl
 
@@ -30,6 +32,14 @@ public:
 
     static constexpr float kFirstWait = 0.4f, kTileWait = 0.1f, kEmptyWait = 1.0f;
     static constexpr int kColumns = 4;
+    // Layout, in reference units: the board's width, the header above the list and the OK strip under it, the
+    // well's side margin, the gap between tiles and the padding inside the well (more on top: a tile's lower part
+    // is often empty); rows shown before the list scrolls depend on the screen's height, within these bounds.
+    static constexpr float kBoardWidth = 1020, kHeader = 250, kFooter = 230, kWellMargin = 22, kGap = 14;
+    static constexpr float kPadTop = 34, kPadBottom = 14;
+    static constexpr float kRim = 8, kRimBottom = 12;  // the well's rim around its scrolling inside
+    static constexpr float kEmptyWell = 260, kScreenMargin = 150;
+    static constexpr int kMinRows = 2, kMaxRows = 4;
 
     static ResultView* Instance() { return instance_; }
     // Builds the popup (hidden) under a UI canvas.
@@ -38,6 +48,9 @@ public:
     kl::GameObject* panelGet = nullptr;
     kl::GameObject* panelNo = nullptr;
     kl::GameObject* item = nullptr;  // the hidden template tile
+    kl::RectTransform* board = nullptr;
+    kl::RectTransform* well = nullptr;  // the list's backing; panelGet scrolls inside it
+    kl::ScrollRect* scroll = nullptr;
     kl::Button* btnOK = nullptr;
     kl::Text* tMaxDepth = nullptr;
     std::vector<kl::Handle<kl::GameObject>> objs;
@@ -55,6 +68,9 @@ public:
     void Hide();
 
     bool listingDone() const;
+    // Rows of tiles visible without scrolling on a screen `screenHeight` tall; a fraction means the list scrolls
+    // and half a row peeks out at the bottom.
+    static float VisibleRows(int rows, float screenHeight);
     // The popup is open, or was closed in this frame (so the key that closed it starts nothing else).
     bool blocksDeck() const;
 
@@ -65,6 +81,10 @@ public:
 private:
     kl::Routine Listing();
     kl::GameObject* AddTile();
+    // Tiles the trip will list, and the board sized to them.
+    int TileCount() const;
+    void Layout(int tiles);
+    int tileCount_ = 0;
     bool paid_ = true;
     int64_t closedFrame_ = -1;
     static inline ResultView* instance_ = nullptr;

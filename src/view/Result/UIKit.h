@@ -10,8 +10,15 @@
 
 class UIKit {
 public:
-    // "ui/panel_wood" or "ui/panel_glass" sliced over the element.
+    // "ui/panel_wood", "ui/panel_glass" or "ui/panel_board" sliced over the element.
     static kl::UIImage* Panel(kl::GameObject* go, const std::string& kind);
+    // The popup board: plain wood sliced over the element with thin grain lines at a fixed pitch behind whatever
+    // is added after it, so a board of any height shows grain instead of stretched bars.
+    static kl::UIImage* Board(kl::GameObject* go);
+    // A recessed dark-wood well for a list inside a board.
+    static kl::UIImage* Inset(kl::GameObject* go);
+    // A small navy plate with a light rim that keeps a label readable over light and dark water.
+    static kl::UIImage* Plate(kl::GameObject* go);
     // "ui/button_{colour}" with a centred bold caption child "Label".
     static kl::Button* Button(kl::GameObject* go, const std::string& colour, const std::string& caption);
     static kl::Text* Label(kl::GameObject* go, const std::string& text, int fontSize, kl::Color color,

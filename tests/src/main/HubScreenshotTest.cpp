@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,15 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// Renders the deck, a trip and a sinker descent over the first sea area to /tmp for review.
+// Where the pictures go: $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// Renders the deck, a trip and a sinker descent over the first sea area for review.
 class HubScreenshotTest : public HubFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 }  // namespace
 
@@ -41,7 +50,7 @@ TEST_P(HubScreenshotTest, DeckAndTripRenderAtPhoneSizes) {
         engine.StepFixed();
         render.Render();
         std::string size = std::to_string(w) + "x" + std::to_string(h);
-        EXPECT_TRUE(device->SavePng("/tmp/kelpline_hub_deck_" + size + ".png"));
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hub_deck_" + size + ".png")));
 
         view->GoFishing(true);
         view->SetDepth(312, 1000);
@@ -51,16 +60,16 @@ TEST_P(HubScreenshotTest, DeckAndTripRenderAtPhoneSizes) {
         view->PressLeft(true);
         engine.StepFixed();
         render.Render();
-        EXPECT_TRUE(device->SavePng("/tmp/kelpline_hub_trip_" + size + ".png"));
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hub_trip_" + size + ".png")));
         view->PressLeft(false);
 
         view->ShowSinkerTip(true);
         view->SetSinker(14, 20);
         engine.StepFixed();
         render.Render();
-        EXPECT_TRUE(device->SavePng("/tmp/kelpline_hub_sinker_" + size + ".png"));
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hub_sinker_" + size + ".png")));
         view->ShowSinkerTip(false);
-        EXPECT_TRUE(std::filesystem::exists("/tmp/kelpline_hub_trip_" + size + ".png"));
+        EXPECT_TRUE(std::filesystem::exists(ShotPath("kelpline_hub_trip_" + size + ".png")));
     }
 }
 

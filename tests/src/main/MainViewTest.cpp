@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "src/main/HubFixture.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Main/HoldButton.h"
 
@@ -18,6 +25,13 @@ using namespace kl::test;
 
 namespace {
 HoldButton* Hold(UIImage* arrow) { return arrow->gameObject()->GetComponent<HoldButton>(); }
+// An element's rectangle in canvas space (as of the last layout).
+Rect CanvasRect(RectTransform* rt) {
+    Rect r = rt->rect();
+    Affine2 m = rt->CanvasMatrix();
+    Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 }  // namespace
 
 TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
@@ -26,15 +40,16 @@ TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
         bool needHelp;
         int actionIndex;
         const char* icon;
+        const char* caption;
         bool feedWithAd;
         float scale;
     };
     const Case cases[] = {
-        {1, false, 1, "Image/rod/yugan_1", false, 1},
-        {2, false, 2, "Image/knife/dao_1", false, 1},
-        {3, false, 3, "ui/icons/meat", true, 1},
-        {3, true, 4, "sprites/scrape/barnacle", false, 1},
-        {0, false, 0, "sprites/scrape/barnacle", false, 0},  // leaving keeps the last icon, hides the button
+        {1, false, 1, "Image/rod/yugan_1", "Fish", false, 1},
+        {2, false, 2, "Image/knife/dao_1", "Scrape", false, 1},
+        {3, false, 3, "ui/icons/meat", "Feed", true, 1},
+        {3, true, 4, "sprites/scrape/barnacle", "Help", false, 1},
+        {0, false, 0, "sprites/scrape/barnacle", "Help", false, 0},  // leaving keeps the last look, hides the button
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
@@ -43,9 +58,35 @@ TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
         StepSeconds(0.3f);
         EXPECT_EQ(view->actionIndex, c.actionIndex);
         EXPECT_EQ(view->actionIcon->sprite.path(), c.icon);
+        EXPECT_EQ(view->tAction->text(), c.caption);
         EXPECT_EQ(view->feedWithAd->activeSelf(), c.feedWithAd);
         EXPECT_FLOAT_EQ(ActionScale(), c.scale);
     }
+}
+
+TEST_F(HubFixture, ActionCaptionIsLocalisedAndFollowsALanguageChange) {
+    // gofish: "Fish" / "钓鱼"; scrape: "Scrape" / "刮鳞" (texts in base64, as the language file keeps them).
+    auto* texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    texts->deviceLanguage = [] { return SystemLanguage::English; };
+    texts->dataSource = [] {
+        return std::optional<std::string>(
+            "key,English,ChineseSimplified\ngofish,RmlzaA==,6ZKT6bG8\n"
+            "scrape,U2NyYXBl,5Yiu6bOe\n");
+    };
+    texts->Init({});
+    MainView* hub = MainViewBuilder::Create(&canvas->transform());  // a hub that starts with the texts ready
+    engine.StepFixed();
+    hub->RefreshActionUI(2);
+    EXPECT_EQ(hub->tAction->text(), "Scrape");
+    texts->language = SystemLanguage::ChineseSimplified;
+    texts->Refresh();
+    EXPECT_EQ(hub->tAction->text(), "刮鳞") << "the caption stayed in the old language";
+    EXPECT_TRUE(hub->tAction->style.chinese);
+    hub->RefreshActionUI(1);
+    EXPECT_EQ(hub->tAction->text(), "钓鱼");
+    Destroy(hub->gameObject());
+    engine.StepFixed();
+    texts->Refresh();  // a destroyed hub hears nothing
 }
 
 TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
@@ -213,6 +254,27 @@ TEST_F(HubFixture, DepthGaugeAndBandMarks) {
         view->RefreshRightDeep(c.depth);
         EXPECT_FLOAT_EQ(view->rightSlider->value(), c.value);
         for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(view->rightGroups[static_cast<size_t>(i)]->alpha, c.alphas[i]);
+    }
+}
+
+// The gauge's marks sit where its fill ends at their depth, so "reached" lights up as the fill passes the mark.
+TEST_F(HubFixture, BandMarksSitWhereTheFillEndsAtTheirDepth) {
+    view->GoFishing(true);
+    auto* gauge = view->rightSlider->gameObject();
+    std::vector<RectTransform*> ticks;
+    for (int i = 0; i < gauge->transform().childCount(); ++i)
+        if (GameObject* child = gauge->transform().GetChild(i)->gameObject(); child->name == "Tick")
+            ticks.push_back(child->GetComponent<RectTransform>());
+    ASSERT_EQ(ticks.size(), 3u);
+    auto* fill = view->rightSlider->fill;
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(MainView::kBandDepths[i]);
+        view->RefreshRightDeep(MainView::kBandDepths[i]);
+        canvas->GetComponent<Canvas>()->UpdateLayout();
+        Rect area = CanvasRect(fill->gameObject()->GetComponent<RectTransform>());
+        float fillEnd = area.y + area.h * (1 - fill->fillAmount);  // filled from the top
+        EXPECT_NEAR(CanvasRect(ticks[i]).Center().y, fillEnd, 1.0f);
+        EXPECT_TRUE(view->rightGroups[i]->alpha == 1.0f);
     }
 }
 

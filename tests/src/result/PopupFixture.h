@@ -1,6 +1,9 @@
 #pragma once
 // The popups over a small sea: fish 101 (fish, size 3), 102 (sea food, cash 25), 103 (fish, size 0.5), 104
 // (sea food), 501 (dragon-scale chest worth 3 × 4 scales) in areas 0 and 1; an empty save; a UI canvas.
+#include <vector>
+
+#include "engine/core/Format.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/SaveFixture.h"
 
@@ -25,6 +28,18 @@ protected:
         LoadBoth();
         data().Buff() = {};  // the worn skins' bonus is set by each test
         canvas = CreateUIRoot();
+    }
+    // Adds fish 201, 202, … (drawn with the first sea's fish pictures) to the current sea; returns their ids.
+    std::vector<int> AddFishKinds(int count) {
+        std::vector<int> ids;
+        for (int i = 0; i < count; ++i) {
+            int id = 201 + i;
+            tables[Format("csv/{0}/FishConfig_{0}", area)] +=
+                Format("{0},1,f{0},0,{1},1,1,1,1,{2},0,100,3,1,10,1,0,0,0,0,0\r\n", id, i % 4, 11001 + i % 15);
+            ids.push_back(id);
+        }
+        LoadTables(area);
+        return ids;
     }
     void UseArea(int index) {
         area = index;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
@@ -11,8 +12,30 @@
 using namespace kl;
 using namespace kl::test;
 
-// Renders a finished result at phone sizes to /tmp for review; the popup must draw something over the backdrop.
+namespace {
+// $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
+std::filesystem::path ShotDir() {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+// Renders a finished result with one tile, a full row and a list long enough to scroll, at phone sizes, for review.
 TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
+    std::vector<int> many = AddFishKinds(9);
+    struct Shot {
+        const char* name;
+        std::map<int, int> fresh, known;
+    };
+    std::map<int, int> long_known = {{102, 3}, {104, 5}};
+    for (int id : many) long_known[id] = id % 7 + 1;
+    const Shot shots[] = {
+        {"kelpline_result_one_", {{103, 1}}, {}},
+        {"kelpline_result_", {{101, 2}, {103, 1}}, {{102, 3}, {104, 5}}},
+        {"kelpline_result_long_", {{101, 2}, {103, 1}}, long_known},
+    };
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(w, h);
         RenderSystem render(engine, *device);
@@ -21,15 +44,18 @@ TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
         cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
         GameObject* ui = CreateUIRoot();
         ResultView* view = ResultView::Create(&ui->transform());
-        view->trip.maxDepth = 123.4f;
-        view->trip.captureFishNew = {{101, 2}, {103, 1}};
-        view->trip.captureFish = {{102, 3}, {104, 5}};
-        view->Show();
-        StepSeconds(1.2f);
-        render.Render();
-        std::string path = "/tmp/kelpline_result_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-        EXPECT_TRUE(device->SavePng(path));
-        EXPECT_TRUE(std::filesystem::exists(path));
+        for (const Shot& shot : shots) {
+            view->trip.maxDepth = 123.4f;
+            view->trip.captureFishNew = shot.fresh;
+            view->trip.captureFish = shot.known;
+            view->Show();
+            StepSeconds(2.2f);
+            ASSERT_TRUE(view->listingDone());
+            render.Render();
+            auto path = ShotDir() / (shot.name + std::to_string(w) + "x" + std::to_string(h) + ".png");
+            EXPECT_TRUE(device->SavePng(path.string())) << path;
+            view->ClickClose();
+        }
         Destroy(ui);
         Destroy(cam);
         engine.StepFixed();

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Result/IncomeBonus.h"
@@ -39,6 +46,15 @@ protected:
         view->checkUnlock = [this] { ++unlocks; };
     }
     ResultItem* tile(size_t i) const { return view->objs.at(i).Get()->GetComponent<ResultItem>(); }
+    // An element's rectangle in canvas space, after a fresh layout.
+    Rect CanvasRect(GameObject* go) const {
+        canvas->GetComponent<Canvas>()->UpdateLayout();
+        auto* rt = go->GetComponent<RectTransform>();
+        Rect r = rt->rect();
+        Affine2 m = rt->CanvasMatrix();
+        Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
     bool okShown() const { return view->btnOK->gameObject()->activeSelf(); }
 
     ResultView* view = nullptr;
@@ -148,6 +164,52 @@ TEST_F(ResultViewTest, DragonScaleChestsCountOnlyOutsideTheFirstArea) {
             EXPECT_EQ(data().LongMen().cnob, cnob + 24);
         }
         EXPECT_TRUE(okShown());
+        view->ClickClose();
+    }
+}
+
+// The board grows with the catch up to what the screen holds, then the list scrolls and follows the newest tile;
+// a short last row is centred, and the title and OK never cover the list.
+TEST_F(ResultViewTest, BoardFitsTheScreenAndKeepsItsTilesInTheWell) {
+    std::vector<int> ids = AddFishKinds(13);
+    ids.insert(ids.end(), {101, 102, 103, 104});
+    struct Case {
+        int screenHeight, tiles;
+        bool scrolls;
+    };
+    const Case cases[] = {{1920, 1, false}, {1920, 4, false},  {1920, 6, false}, {1920, 12, false},
+                          {1920, 13, true}, {2340, 13, false}, {2340, 17, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenHeight) + " tall, " + std::to_string(c.tiles) + " tiles");
+        auto device = RenderDevice::CreateHeadless(1080, c.screenHeight);
+        view->trip = {};
+        for (int i = 0; i < c.tiles; ++i) view->trip.captureFish[ids[static_cast<size_t>(i)]] = 1;
+        view->Show();
+        StepSeconds(1.0f + 0.1f * static_cast<float>(c.tiles));  // every tile has grown in
+        ASSERT_EQ(view->objs.size(), static_cast<size_t>(c.tiles));
+
+        Rect screen{0, 0, 1080, static_cast<float>(c.screenHeight)};
+        Rect board = CanvasRect(view->board->gameObject()), well = CanvasRect(view->well->gameObject());
+        Rect list = CanvasRect(view->scroll->gameObject());
+        EXPECT_TRUE(screen.Contains({board.x, board.y}) && screen.Contains({board.x + board.w, board.y + board.h}));
+        EXPECT_GE(CanvasRect(view->tMaxDepth->gameObject()).y, well.y + well.h) << "the depth runs into the list";
+        Rect ok = CanvasRect(view->btnOK->gameObject());
+        EXPECT_LE(ok.y + ok.h, well.y) << "OK covers the list";
+
+        auto* content = view->panelGet->GetComponent<RectTransform>();
+        EXPECT_EQ(content->size().y > list.h, c.scrolls);
+        for (int i = 0; i < c.tiles; ++i) {
+            Rect t = CanvasRect(view->objs[static_cast<size_t>(i)].Get());
+            EXPECT_TRUE(t.x >= list.x && t.x + t.w <= list.x + list.w) << "tile " << i << " cut at the side";
+            bool inSight = t.y >= list.y - 0.5f && t.y + t.h <= list.y + list.h + 0.5f;
+            if (!c.scrolls || i == c.tiles - 1) {
+                EXPECT_TRUE(inSight) << "tile " << i << " out of sight";
+            }
+        }
+        int lastRow = (c.tiles - 1) / ResultView::kColumns * ResultView::kColumns;
+        float left = CanvasRect(view->objs[static_cast<size_t>(lastRow)].Get()).x;
+        Rect last = CanvasRect(view->objs.back().Get());
+        EXPECT_NEAR((left + last.x + last.w) * 0.5f, list.x + list.w * 0.5f, 1.0f) << "last row off centre";
         view->ClickClose();
     }
 }
