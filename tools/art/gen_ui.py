@@ -73,6 +73,13 @@ def plate_dark(w=96, h=64) -> str:
     return str(svg)
 
 
+def tag(w=96, h=64) -> str:
+    """A white rounded tag with the navy outline, tinted in the game (the red "new" tag on a catch)."""
+    svg = K.Svg(w, h)
+    svg.rect(3, 3, w - 6, h - 6, "#FFFFFF", 24, OL, 5)
+    return str(svg)
+
+
 def panel_glass(w=240, h=240) -> str:
     svg = K.Svg(w, h)
     svg.rect(6, 10, w - 12, h - 12, "#2F6E8E", 34, OL, 6)
@@ -198,7 +205,8 @@ def generate(src: Path, out: Path) -> int:
     for name, text, margins in (("panel_inset", panel_inset(), [40, 40, 40, 40]),
                                 ("gauge_track", gauge_track(), [30, 30, 30, 30]),
                                 ("gauge_fill", gauge_fill(), [0, 0, 0, 0]),
-                                ("plate_dark", plate_dark(), [30, 30, 30, 30])):
+                                ("plate_dark", plate_dark(), [30, 30, 30, 30]),
+                                ("tag", tag(), [28, 28, 28, 28])):
         write(ui / f"{name}.svg", text)
         slices[name] = margins
         n += 1

@@ -4,6 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIBuild.h"
 #include "src/game/GameConfig.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/Stars.h"
 #include "src/view/Result/UIKit.h"
@@ -13,6 +15,11 @@ using namespace kl;
 namespace {
 const Color kNavy = Color::Hex(0x1B2A41);
 const Color kGold = Color::Hex(0xF5D62E);
+
+std::string Local(const char* key, const char* fallback) {
+    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
+    return s.empty() ? fallback : s;
+}
 
 // A rounded badge with an icon on the left and a label; returns the label.
 Text* Badge(Transform* parent, const char* name, Vec2 pos, const char* iconPath, Color textColor) {
@@ -44,11 +51,16 @@ void ResultItem::Build(GameObject& root) {
 
     GameObject* num = CreateUIObject("Num", &frame->transform(), {1, 0}, {-14, 8}, {110, 56});
     item->tNum = UIKit::Label(num, "x0", 44, kNavy, TextAlign::Right);
+    item->tNum->style.outlineWidth = 3;  // white rim: the count sits over the icon's corner
+    item->tNum->style.outlineColor = Color::White();
 
-    item->newTip = CreateUIObject("NewTip", &frame->transform(), {0, 1}, {48, -22}, {104, 48});
-    AddImage(item->newTip, Sprite(), Color::Hex(0xE53935));
-    GameObject* newText = CreateStretched("Label", &item->newTip->transform());
-    UIKit::Label(newText, "NEW", 32, Color::White());
+    item->newTip = CreateUIObject("NewTip", &frame->transform(), {0, 1}, {-8, 10}, {118, 54});
+    UIImage* tag = AddImage(item->newTip, Sprite("ui/tag"), Color::Hex(0xE53935));
+    tag->type = UIImage::Type::Sliced;
+    for (float& b : tag->border) b = 26;
+    tag->raycastTarget = false;
+    GameObject* newText = CreateStretched("Label", &item->newTip->transform(), {8, 6}, {-8, -6});
+    UIKit::Label(newText, LocalTxt::Upper(Local("newcatch", "New")), 30, Color::White())->style.outlineWidth = 2;
 
     GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -228}, {200, 36});
     item->star = stars->AddComponent<Stars>();

@@ -22,7 +22,8 @@ std::filesystem::path ShotDir() {
 }
 }  // namespace
 
-// Renders a finished result with one tile, a full row and a list long enough to scroll, at phone sizes, for review.
+// Renders a finished result with one tile, a full row, a list long enough to scroll and an empty catch, at phone
+// sizes, for review.
 TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
     std::vector<int> many = AddFishKinds(9);
     struct Shot {
@@ -35,6 +36,7 @@ TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
         {"kelpline_result_one_", {{103, 1}}, {}},
         {"kelpline_result_", {{101, 2}, {103, 1}}, {{102, 3}, {104, 5}}},
         {"kelpline_result_long_", {{101, 2}, {103, 1}}, long_known},
+        {"kelpline_result_empty_", {}, {}},
     };
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(w, h);
