@@ -1,3 +1,4 @@
+// kelpline-bench census …: creatures in view per depth window on a real trip; see census.cpp.
 // kelpline-bench sea [--creatures N] [--frames F] [--render]: N swimming creatures over twenty 50 m bands, a hook
 // sinking through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value
 // line. With --render every frame is also drawn at 1080 × 1920 in a window with the OpenGL renderer (headless:
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/scenario/census.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -49,12 +51,15 @@ public:
 constexpr int kWidth = 1080, kHeight = 1920;
 
 int Usage() {
-    std::fprintf(stderr, "usage: kelpline-bench sea [--creatures N] [--frames F] [--render]\n");
+    std::fprintf(stderr,
+                 "usage: kelpline-bench sea [--creatures N] [--frames F] [--render]\n"
+                 "       kelpline-bench census --help\n");
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "census") == 0) return RunCensus(argc, argv);
     if (argc < 2 || std::strcmp(argv[1], "sea") != 0) return Usage();
     int creatures = 2000, frames = 6000;
     bool render = false;

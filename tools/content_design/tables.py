@@ -24,6 +24,25 @@ APPEAR = {0: 1.0, 1: 1.0, 2: 0.7, 3: 0.45, 4: 0.25}
 COUNT = {0: 7, 1: 1, 2: 3, 3: 2, 4: 1}
 GEAR_WEIGHT = dict(rod=1.0, sinker=0.9, hook=0.7, mat=0.8, knife=0.45, light=0.35)
 CUSTOMER_PAY = 1.25      # coins a customer pays per point of hunger, on average over the queue
+TRIPS_SCALE = 1.4        # trips of income an upgrade costs, against the curve in price_tables
+
+# Population. A kind's count follows the height of its band (a kind spread over 200 m needs about twice the
+# creatures of one over 100 m) instead of being fixed per rarity, so the water holds a planned number of creatures
+# per metre of depth at every depth. Densities are creatures per metre over the sea's whole 50-unit width; the
+# camera sees about VIEW_METRES of that (its 20 x 11 units plus a creature's size, measured with
+# `kelpline-bench census`, about 8 m), so 0.45 per metre is about 4 creatures in view.
+FILL_MARGIN = 3.0
+DENSITY_MAX = 0.45
+DENSITY_MIN = 0.08
+BAG = 10                  # the bag holds 10 until it is enlarged, which caps what one trip brings home
+# Share of the water each kind takes against a common fish of the same band (fish), sea food against that.
+SHARE = {0: 1.0, 2: 0.45, 3: 0.2, 4: 0.05}
+SEAFOOD_SHARE = {0: 0.2, 2: 0.06, 3: 0.05}
+COUNT_CAP = {3: 4, 4: 1}  # a legendary stays a find, the mythic fish is one of a kind
+# Contacts of a sinking hook per metre for one creature per metre of depth (census: about 0.09 for a hook going
+# straight down); the player model steers neither into fish nor round them.
+CONTACT = 0.09
+STEER = 1.0
 
 
 def nice(x):
@@ -111,7 +130,7 @@ def area_creatures(a):
         key, en, zh, depth, size = R.DRAGON
         row = creature(area, base + 1000 + n0 + len(R.GATEKEEPERS) + 1, 1, key, 2, depth - 40, depth + 40, size,
                        linMin=100, linMax=150, linWorth=3)
-        row.update(hp=int(area.hook(area.progress_at(depth)) * 12), star=5, maxCount=1, appear=1.0,
+        row.update(hp=int(area.hook(area.progress_at(depth)) * 12), star=5, maxCount=1, appear=1.0, fixed=True,
                    scaleCount=nice(area.common_value(depth) * 6))
         row["cash"] = row["scaleCount"]
         rows.append(row)
@@ -137,7 +156,54 @@ def area_creatures(a):
         row.update(hp=1, maxCount=2, appear=0.5, star=0, linMin=10, linMax=10, linWorth=5, icon="DragonScaleChest")
         rows.append(row)
         names.append((key, en, zh))
+    populate(area, rows)
     return rows, names
+
+
+def density_target(area, depth):
+    """Creatures per metre planned at depth: as many as the catch limit over the line of the gear that first
+    fishes there (with a margin, so the line rather than the catch usually ends a matched trip), within the
+    lively-shallows and never-empty bounds."""
+    t = area.progress_at(depth)
+    catch_share = 1.0 / STRIKES[0]  # a matched hook catches a common fish in about two strikes of three
+    wanted = min(area.mat(t), BAG) / (FILL_MARGIN * area.rod_length(t) * CONTACT * STEER * catch_share)
+    return max(DENSITY_MIN, min(DENSITY_MAX, wanted))
+
+
+def scaled(c):
+    """Kinds whose count follows the population targets: ordinary fish and sea food (the gatekeepers, the dragon,
+    the festival kinds and the chests keep their own counts)."""
+    if c["type"] == 1:
+        return c["rarity"] in SHARE and not c.get("fixed")
+    return c["type"] == 3
+
+
+def density(rows, depth):
+    """Creatures per metre at depth for the counts in rows (a kind spreads evenly over its band)."""
+    return sum(c["maxCount"] * c["appear"] / max(1, c["hi"] - c["lo"]) for c in rows
+               if c["lo"] <= depth < c["hi"] and c["rarity"] != 1)
+
+
+def populate(area, rows):
+    """Sets the counts of the scaled kinds so the water holds about density_target(d) creatures per metre at every
+    depth d: at each depth the water still free after the fixed kinds is split among the kinds living there by
+    their shares, and a kind's count is what it gets summed over its band (it spreads evenly over the band)."""
+    kinds = [c for c in rows if scaled(c)]
+    share = {c["id"]: (SHARE if c["type"] == 1 else SEAFOOD_SHARE)[c["rarity"]] for c in kinds}
+    fixed = [c for c in rows if not scaled(c) and c["rarity"] != 1]
+    got = {c["id"]: 0.0 for c in kinds}
+    step = 5
+    for depth in range(0, max(c["hi"] for c in kinds), step):
+        here = [c for c in kinds if c["lo"] <= depth < c["hi"]]
+        if not here:
+            continue
+        free = density_target(area, depth) - density(fixed, depth)
+        total = sum(share[c["id"]] for c in here)
+        for c in here:
+            got[c["id"]] += max(0.0, free) * share[c["id"]] / total * step
+    for c in kinds:
+        count = max(1, int(round(got[c["id"]] / c["appear"])))
+        c["maxCount"] = min(count, COUNT_CAP.get(c["rarity"], count))
 
 
 def gear_tables(a):
@@ -177,6 +243,14 @@ def income_per_trip(area, creatures, depth, fish_count):
     return fish_count * avg * CUSTOMER_PAY + food_coins
 
 
+def trip_income(area, creatures, t):
+    """Coins of one trip with the gear of progress t: the sinker carries the hook to its depth once it is unlocked
+    (from a third of the way on), then the hook fishes down its line until the line or the catch limit ends it."""
+    sink = area.sinker(t) if t >= 1.0 / 3.0 else 0.0
+    end = min(sink + area.rod_length(t), area.p["fish_bottom"])
+    return dive(creatures, sink, end, min(area.mat(t), BAG), area.hook(t))[2]
+
+
 def price_tables(a, gear, creatures):
     area = Area(a)
     for kind, rows in gear.items():
@@ -186,9 +260,34 @@ def price_tables(a, gear, creatures):
                 continue
             t = r["t"]
             depth = min(area.reach(t), area.p["fish_bottom"])
-            trips = 0.15 + 0.9 * t ** 1.3
-            r["price"] = nice(GEAR_WEIGHT[kind] * trips * income_per_trip(area, creatures, depth, min(area.mat(t), 10)))
+            trips = TRIPS_SCALE * (0.15 + 0.9 * t ** 1.3)
+            r["price"] = nice(GEAR_WEIGHT[kind] * trips * trip_income(area, creatures, t))
         rows[-1]["price"] = nice(rows[-2]["price"] * 1.5)
+
+
+def dive(creatures, start, end, limit, damage):
+    """One descent of the hook from start to end metres (the sinker carries it to start without catching): the
+    contacts with the creatures it passes, the share of them the hook's damage catches at once (a creature that
+    survives a strike darts off), until the catch limit ends the trip. Returns (catch, deepest metre, coins)."""
+    step = 5.0
+    catch, coins, depth = 0.0, 0.0, float(start)
+    while depth < end and catch < limit:
+        gained, paid = 0.0, 0.0
+        for c in creatures:
+            if c["rarity"] == 1 or not c["lo"] <= depth < c["hi"]:
+                continue
+            n = c["maxCount"] * c["appear"] / max(1, c["hi"] - c["lo"]) * CONTACT * STEER * step
+            n *= min(1.0, damage / max(1, c["hp"]))
+            gained += n
+            if c["type"] in (1, 2):
+                paid += n * c["scaleCount"] * CUSTOMER_PAY
+            elif c["type"] == 3:
+                paid += n * c["cash"]
+        part = min(1.0, (limit - catch) / gained) if gained > 0 else 1.0
+        catch += gained * part
+        coins += paid * part
+        depth += step * part
+    return catch, min(depth, end), coins
 
 
 def simulate(a, gear, creatures, cfg):
@@ -199,21 +298,23 @@ def simulate(a, gear, creatures, cfg):
     best = 0
     marks = {}
     thresholds = [100, 200, 300, 400, 600, 800, 1000, 1400, 2000]
-    bag = 10
+    bag = BAG
     while trips < 3000:
         rod = gear["rod"][levels["rod"] - 1]
         sink = gear["sinker"][levels["sinker"] - 1]["depth"] if best >= cfg["sinkerUnlock"] else 0
-        depth = min(rod["length"] + sink, area.p["fish_bottom"])
+        reach = min(rod["length"] + sink, area.p["fish_bottom"])
         mat = gear["mat"][levels["mat"] - 1]["maxFishCount"]
-        catch = min(mat, bag)
+        damage = gear["hook"][levels["hook"] - 1]["damage"]
+        catch, depth, coins = dive(creatures, sink, reach, min(mat, bag), damage)
         speed = rod["speed"] * 0.8 / 0.7
-        seconds = sink / (4 * speed) + rod["length"] / speed + min(5.0, 0.01 * depth * 0.7 + 0.3) + catch * 7.0 + 15.0
+        seconds = (sink / (4 * speed) + (depth - sink) / speed + min(5.0, 0.01 * depth * 0.7 + 0.3) + catch * 7.0
+                   + 15.0)
         minutes += seconds / 60.0
         trips += 1
-        money += income_per_trip(area, creatures, depth, catch)
+        money += coins
         best = max(best, depth)
         for th in thresholds:
-            if best >= th and th not in marks:
+            if best >= th - 0.5 and th not in marks:
                 marks[th] = (round(minutes, 1), trips)
         while True:
             options = []
@@ -235,7 +336,7 @@ def simulate(a, gear, creatures, cfg):
                 break
             money -= price
             levels[kind] += 1
-        if all(levels[k] >= len(gear[k]) for k in ("rod", "sinker")) and depth >= area.p["fish_bottom"]:
+        if depth >= area.p["fish_bottom"] - 0.5 or (all(levels[k] >= len(gear[k]) for k in gear) and trips > 400):
             break
     return dict(marks=marks, minutes=round(minutes, 1), trips=trips, levels=levels)
 
