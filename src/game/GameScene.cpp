@@ -35,6 +35,7 @@
 #include "src/game/InfoUI.h"
 #include "src/game/LeiDianCtr.h"
 #include "src/game/PlayerMove.h"
+#include "src/game/SeaAmbience.h"
 #include "src/game/SeaContext.h"
 #include "src/game/SkinManager.h"
 #include "src/game/Wall.h"
@@ -415,6 +416,9 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     auto* effects = kl::GameObject::Create("Effects", &root.transform());
     auto* manager = fishes->AddComponent<FishManager>();
     manager->fishParent = &fishes->transform();
+    auto* ambience = kl::GameObject::Create("SeaAmbience", &root.transform())->AddComponent<SeaAmbience>();
+    ambience->area = area;
+    ambience->view = rig ? &rig->transform() : nullptr;
 
     // The darkness: a 40-unit square on the rig (not on the shaking camera) with its hole on the hook.
     kl::SpriteRenderer* darkness = nullptr;
