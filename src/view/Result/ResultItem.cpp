@@ -28,7 +28,9 @@ Text* Badge(Transform* parent, const char* name, Vec2 pos, const char* iconPath,
     GameObject* ic = CreateUIObject("Icon", &badge->transform(), {0, 0.5f}, {34, 0}, {56, 56});
     AddImage(ic, Sprite(iconPath))->preserveAspect = true;
     GameObject* label = CreateStretched("Label", &badge->transform(), {64, 4}, {-12, -4});
-    return UIKit::Label(label, "0", 40, textColor);
+    Text* t = UIKit::Label(label, "0", 40, textColor);
+    t->style.outlineWidth = 3;  // navy rim: gold or cyan alone washes out on the light glass
+    return t;
 }
 }  // namespace
 

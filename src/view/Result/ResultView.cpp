@@ -47,7 +47,7 @@ ResultView* ResultView::Create(Transform* canvas) {
 
     // Placed by their top and bottom edges (the pivot follows the anchor).
     GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -56}, {820, 110});
-    UIKit::Label(title, Local("result", "Catch"), 76, Color::White())->style.outlineWidth = 4;
+    UIKit::Label(title, Local("result", "Catch of the trip"), 76, Color::White())->style.outlineWidth = 4;
     GameObject* depth = CreateUIObject("MaxDepth", p, {0.5f, 1}, {0, -162}, {820, 64});
     view->tMaxDepth = UIKit::Label(depth, "", 50, Color::White());
     view->tMaxDepth->style.outlineWidth = 3;
@@ -72,9 +72,11 @@ ResultView* ResultView::Create(Transform* canvas) {
     view->scroll = viewport->AddComponent<ScrollRect>();
     view->scroll->content = list;
 
-    view->panelNo = CreateStretched("PanelNo", &well->transform(), {30, 20}, {-30, -20});
+    view->panelNo = CreateStretched("PanelNo", &well->transform(), {70, 30}, {-70, -30});
     GameObject* none = CreateStretched("Label", &view->panelNo->transform());
-    UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 52, Color::Hex(0xFFF3DC))->style.outlineWidth = 3;
+    Text* noneText = UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 52, Color::Hex(0xFFF3DC));
+    noneText->style.outlineWidth = 3;
+    noneText->style.wrap = true;  // a long sentence takes two lines rather than the well's whole width
 
     view->item = Instantiate(ResultItem::Template(), &view->panelGet->transform());
     view->item->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "src/game/GameScene.h"
 #include "src/main/HubFixture.h"
+#include "src/view/Result/ResultView.h"
 
 using namespace kl;
 using namespace kl::test;
@@ -23,11 +24,23 @@ std::string ShotPath(const std::string& name) {
     return (dir / name).string();
 }
 
-// Renders the deck, a trip and a sinker descent over the first sea area for review.
+// Renders the deck, a trip, a sinker descent and a trip's result over the first sea area for review.
 class HubScreenshotTest : public HubFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 }  // namespace
 
-TEST_P(HubScreenshotTest, DeckAndTripRenderAtPhoneSizes) {
+TEST_P(HubScreenshotTest, DeckTripAndResultRenderAtPhoneSizes) {
+    // Catches drawn with the first sea's pictures for the result over the deck: fish, and sea food that pays.
+    tables["csv/0/FishConfig_0"] +=
+        "102,1,f102,1,2,1,1,1,1,11003,0,100,3,1,10,1,0,0,0,0,0\r\n"
+        "103,1,f103,3,3,1,1,1,1,11007,0,100,3,1,10,1,0,0,0,0,0\r\n"
+        "104,3,f104,0,1,1,1,1,1,13001,0,100,3,1,25,1,0,0,0,0,0\r\n"
+        "105,3,f105,0,1,1,1,1,1,13002,0,100,3,1,7,1,0,0,0,0,0\r\n"
+        "106,1,f106,2,2,1,1,1,1,11010,0,100,3,1,10,1,0,0,0,0,0\r\n";
+    bool loaded = false;
+    engine.StartRoutine(nullptr, ConfigInit::Instance().LoadConfig(0, [&] { loaded = true; }));
+    for (int i = 0; i < 200 && !loaded; ++i) engine.StepFixed();
+    ASSERT_TRUE(loaded);
+
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetLocalPosition({0, GameScene::kCameraY, -10});
@@ -70,6 +83,17 @@ TEST_P(HubScreenshotTest, DeckAndTripRenderAtPhoneSizes) {
         EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hub_sinker_" + size + ".png")));
         view->ShowSinkerTip(false);
         EXPECT_TRUE(std::filesystem::exists(ShotPath("kelpline_hub_trip_" + size + ".png")));
+
+        view->GoFishing(false);
+        ResultView* result = ResultView::Create(&canvas->transform());
+        result->trip.maxDepth = 312;
+        result->trip.captureFishNew = {{103, 1}, {106, 2}};
+        result->trip.captureFish = {{102, 3}, {104, 2}, {105, 4}};
+        result->Show();
+        StepSeconds(1.6f);
+        ASSERT_TRUE(result->listingDone());
+        render.Render();
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hub_result_" + size + ".png")));
     }
 }
 
