@@ -106,6 +106,7 @@ int ResultView::TileCount() const {
 }
 
 void ResultView::Layout(int tiles) {
+    if (!board || !well || !scroll || !panelGet) return;  // a popup built without its list keeps its layout
     const float pitch = ResultItem::kHeight + kGap;
     int rows = (tiles + kColumns - 1) / kColumns;
     float screen = Canvas::kReferenceHeight;
@@ -155,7 +156,7 @@ GameObject* ResultView::AddTile() {
     tile->SetActive(true);
     objs.emplace_back(tile);
     // Keep the newest tile in sight while the list grows past the well.
-    if (auto* viewport = scroll->gameObject()->GetComponent<RectTransform>()) {
+    if (auto* viewport = scroll ? scroll->gameObject()->GetComponent<RectTransform>() : nullptr) {
         float bottom = static_cast<float>(row + 1) * pitch - kGap + kPadTop + kPadBottom;
         auto* list = panelGet->GetComponent<RectTransform>();
         float shown = list->anchoredPosition().y;
