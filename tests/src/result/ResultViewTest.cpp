@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -212,4 +214,35 @@ TEST_F(ResultViewTest, BoardFitsTheScreenAndKeepsItsTilesInTheWell) {
         EXPECT_NEAR((left + last.x + last.w) * 0.5f, list.x + list.w * 0.5f, 1.0f) << "last row off centre";
         view->ClickClose();
     }
+}
+
+// A long catch scrolls under the finger, also when the drag starts on a tile, and rests inside its ends.
+TEST_F(ResultViewTest, ALongCatchScrollsBackUpUnderAFingerDrag) {
+    auto device = RenderDevice::CreateHeadless(540, 960);  // scale 0.5: pointer pixels are half reference units
+    RenderSystem render(engine, *device);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    for (int id : AddFishKinds(13)) view->trip.captureFish[id] = 1;
+    view->Show();
+    StepSeconds(2.0f);
+    auto* content = view->panelGet->GetComponent<RectTransform>();
+    float atEnd = content->anchoredPosition().y;
+    ASSERT_GT(atEnd, 100.0f) << "the list did not follow its newest tile";
+
+    Rect list = CanvasRect(view->scroll->gameObject());
+    Vec2 from = list.Center(), to = from + Vec2{0, -600};  // pull the list down, towards its first row
+    auto px = [](Vec2 r) { return Vec2{r.x * 0.5f, (1920 - r.y) * 0.5f}; };
+    Input::QueueEvent({InputEventType::MouseButtonDown, KeyCode::None, 0, 0, px(from)});
+    engine.StepFixed();
+    for (int i = 1; i <= 6; ++i) {
+        Input::QueueEvent({InputEventType::MouseMove, KeyCode::None, 0, 0, px(Vec2::Lerp(from, to, i / 6.0f))});
+        engine.StepFixed();
+    }
+    Input::QueueEvent({InputEventType::MouseButtonUp, KeyCode::None, 0, 0, px(to)});
+    StepSeconds(2.0f);
+    float rest = content->anchoredPosition().y;
+    EXPECT_LT(rest, atEnd - 300.0f);
+    EXPECT_GE(rest, -0.5f) << "rests past the first row";
+    Destroy(cam);
 }
