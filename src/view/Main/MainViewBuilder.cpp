@@ -10,6 +10,7 @@
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/Main/MoneyItemMax.h"
+#include "src/view/Main/SafeArea.h"
 #include "src/view/Result/UIKit.h"
 
 using namespace kl;
@@ -279,6 +280,8 @@ MainView* MainViewBuilder::Create(Transform* canvas) {
     view->content = content;
     view->mainPanel = CreateStretched("MainPanel", &content->transform());
     view->fishPanel = CreateStretched("FishPanel", &content->transform());
+    view->mainPanel->AddComponent<SafeArea>();
+    view->fishPanel->AddComponent<SafeArea>();
     BuildDeck(view, &view->mainPanel->transform());
     BuildFishing(view, &view->fishPanel->transform());
     view->fishPanel->SetActive(false);

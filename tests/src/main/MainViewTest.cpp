@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -275,6 +276,40 @@ TEST_F(HubFixture, BandMarksSitWhereTheFillEndsAtTheirDepth) {
         float fillEnd = area.y + area.h * (1 - fill->fillAmount);  // filled from the top
         EXPECT_NEAR(CanvasRect(ticks[i]).Center().y, fillEnd, 1.0f);
         EXPECT_TRUE(view->rightGroups[i]->alpha == 1.0f);
+    }
+}
+
+// A tall phone moves the deck's top and bottom rows in from the edges (notch, home bar), on the deck and during
+// a trip; at 16:9 they sit at the plain margins.
+TEST_F(HubFixture, TallScreensKeepTheTopAndBottomRowsClearOfTheEdges) {
+    struct Case {
+        int height;
+        float extraTop, extraBottom;  // at least this much beyond the margins
+        bool exact;
+    };
+    for (const Case& c : {Case{1920, 0, 0, true}, Case{2340, 80, 40, false}}) {
+        SCOPED_TRACE(c.height);
+        auto device = RenderDevice::CreateHeadless(1080, c.height);
+        for (bool trip : {false, true}) {
+            view->GoFishing(trip);
+            engine.StepFixed();
+            canvas->GetComponent<Canvas>()->UpdateLayout();
+            GameObject* panel = trip ? view->fishPanel : view->mainPanel;
+            Rect top = CanvasRect(
+                panel->transform().Find(trip ? "Depth" : "Bait")->gameObject()->GetComponent<RectTransform>());
+            Rect bottom = CanvasRect(
+                panel->transform().Find(trip ? "LeftAction" : "Action")->gameObject()->GetComponent<RectTransform>());
+            float topGap = static_cast<float>(c.height) - (top.y + top.h), bottomGap = bottom.y;
+            const float wantTop = MainViewBuilder::kTopMargin + c.extraTop;
+            const float wantBottom = MainViewBuilder::kBottomMargin + c.extraBottom;
+            if (c.exact) {
+                EXPECT_NEAR(topGap, wantTop, 0.5f) << (trip ? "trip" : "deck");
+                EXPECT_NEAR(bottomGap, wantBottom, 0.5f) << (trip ? "trip" : "deck");
+            } else {
+                EXPECT_GE(topGap, wantTop) << (trip ? "trip" : "deck");
+                EXPECT_GE(bottomGap, wantBottom) << (trip ? "trip" : "deck");
+            }
+        }
     }
 }
 
