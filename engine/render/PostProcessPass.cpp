@@ -11,26 +11,41 @@
 namespace kl {
 namespace {
 
-// Moves every pixel toward its Rec. 601 luma by amount/256 (256 = fully grey), keeping alpha.
+// Moves every pixel toward its Rec. 601 luma by amount/256 (256 = fully grey), keeping alpha. RedShift and
+// BlueShift say where the two channels sit in the pixel (green is always bits 8..15). The moves are looked up in
+// a table made for this amount (no division per channel); fully grey needs no table.
+template <int RedShift, int BlueShift>
 void Grey(uint32_t* p, size_t count, uint32_t amount) {
+    // toward[d + 255] = (d × amount) / 256 rounded toward zero, for d = luma − channel.
+    auto luma = [](uint32_t c) {
+        return ((c >> RedShift & 255) * 299u + (c >> 8 & 255) * 587u + (c >> BlueShift & 255) * 114u + 500u) / 1000u;
+    };
+    if (amount >= 256) {
+        for (size_t i = 0; i < count; ++i) p[i] = (p[i] & 0xFF000000u) | luma(p[i]) * 0x010101u;
+        return;
+    }
+    int toward[511];
+    for (int d = -255; d <= 255; ++d) toward[d + 255] = d * static_cast<int>(amount) / 256;
     for (size_t i = 0; i < count; ++i) {
         uint32_t c = p[i];
-        int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
-        int l = static_cast<int>((r * 299u + g * 587u + b * 114u + 500u) / 1000u);
-        if (amount < 256) {
-            int a = static_cast<int>(amount);
-            r += ((l - r) * a) / 256, g += ((l - g) * a) / 256, b += ((l - b) * a) / 256;
-        } else {
-            r = g = b = l;
-        }
-        p[i] = (c & 0xFF000000u) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-               static_cast<uint32_t>(b);
+        int l = static_cast<int>(luma(c));
+        int r = static_cast<int>(c >> RedShift & 255), g = static_cast<int>(c >> 8 & 255),
+            b = static_cast<int>(c >> BlueShift & 255);
+        r += toward[l - r + 255], g += toward[l - g + 255], b += toward[l - b + 255];
+        p[i] = (c & 0xFF000000u) | (static_cast<uint32_t>(r) << RedShift) | (static_cast<uint32_t>(g) << 8) |
+               (static_cast<uint32_t>(b) << BlueShift);
     }
 }
 
 }  // namespace
 
-PostProcessPass::PostProcessPass(SDL_Renderer* renderer) : renderer_(renderer) {}
+PostProcessPass::PostProcessPass(SDL_Renderer* renderer) : renderer_(renderer) {
+    // The software renderer draws in ARGB8888 (0xAARRGGBB); GL drivers keep RGBA bytes (ABGR8888), so reading
+    // and uploading in that order skips a channel swap on each of the two copies.
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    format_ = software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+}
 
 PostProcessPass::~PostProcessPass() {
     if (target_) SDL_DestroyTexture(target_);
@@ -46,7 +61,7 @@ bool PostProcessPass::EnsureTarget(int width, int height) {
         warned_ = true;
         return false;
     }
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    target_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target_) {
         if (!warned_) Log::Error(std::string("render: cannot create the camera pass target: ") + SDL_GetError());
         warned_ = true;
@@ -65,7 +80,7 @@ bool PostProcessPass::EnsureTarget(int width, int height) {
 bool PostProcessPass::ReadRect() {
     pixels_.resize(static_cast<size_t>(w_) * h_);
     SDL_Rect r{x_, y_, w_, h_};
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w_ * 4) == 0) return true;
+    if (SDL_RenderReadPixels(renderer_, &r, format_, pixels_.data(), w_ * 4) == 0) return true;
     if (!warned_) Log::Error(std::string("render: cannot read the camera pass pixels: ") + SDL_GetError());
     warned_ = true;
     return false;
@@ -96,7 +111,10 @@ void PostProcessPass::End(RenderContext& ctx, const Material& material) {
     bool greyed = amount > 0 && ReadRect();
     SDL_SetRenderTarget(renderer_, nullptr);
     if (greyed) {
-        Grey(pixels_.data(), pixels_.size(), amount);
+        if (format_ == SDL_PIXELFORMAT_ARGB8888)
+            Grey<16, 0>(pixels_.data(), pixels_.size(), amount);
+        else
+            Grey<0, 16>(pixels_.data(), pixels_.size(), amount);
         SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
     }
     ctx.ApplyClip();

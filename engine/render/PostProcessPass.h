@@ -3,8 +3,8 @@
 // target texture the size of the output (made on first use, re-made when the output size changes) so the camera
 // draws there; End() copies the camera's viewport back to the output through the material. The grey copy is
 // made on the CPU from the target's pixels (the same integer luma as grey sprite textures), which works on the
-// software renderer and on GL alike. Owns its texture; the renderer must outlive it. Steady frames allocate
-// nothing.
+// software renderer and on GL alike: SDL's renderer has no shaders, and its blend modes cannot mix channels. Owns its
+// texture; the renderer must outlive it. Steady frames allocate nothing.
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +45,8 @@ private:
     SDL_Texture* target_ = nullptr;
     int width_ = 0, height_ = 0, creations_ = 0;
     int x_ = 0, y_ = 0, w_ = 0, h_ = 0;  // the viewport being drawn, output pixels, origin top-left
-    std::vector<uint32_t> pixels_;       // ARGB8888 rows of the viewport, for seeding and the grey copy
+    uint32_t format_;                    // the target's pixel format: the renderer's own channel order
+    std::vector<uint32_t> pixels_;       // rows of the viewport in format_, for seeding and the grey copy
     bool warned_ = false;
 };
 
