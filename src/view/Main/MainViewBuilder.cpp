@@ -262,10 +262,13 @@ void BuildFishing(MainView* v, Transform* p) {
     arrow("LeftAction", {0, 0}, kSide, "ui/icons/arrow_left", true);
     arrow("RightAction", {1, 0}, -kSide, "ui/icons/arrow_right", false);
 
-    GameObject* stop = Box("BtnStop", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 40}, {300, 170});
+    // Icon and caption side by side, like the deck's action button says what it does.
+    GameObject* stop = Box("BtnStop", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 40}, {320, 170});
     v->btnStop = UIKit::Button(stop, "red", "");
     v->btnStop->AddListener([v] { v->ClickStopFish(); });
-    Icon(stop, "ui/icons/stop", {0, 0}, 110);
+    Icon(stop, "ui/icons/stop", {-86, 4}, 92);
+    Text* stopText = Caption(stop, Local("reelin", "Reel in"), {0.5f, 0.5f}, {42, 4}, {196, 70}, 46);
+    stopText->style.outlineWidth = 4;
 
     GameObject* tip = Box("MoveTip", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 290}, {900, 70});
     Caption(tip, Local("tutorialsteer", "Hold left or right to steer the hook"), {0.5f, 0.5f}, {0, 0}, {880, 60}, 40);
