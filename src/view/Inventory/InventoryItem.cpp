@@ -13,18 +13,20 @@ void Build(GameObject& root, float width, float height) {
     GameObject* ic = CreateStretched("Icon", &root.transform(), {20, 16}, {-150, -16});
     item->icon = AddImage(ic, Sprite());
     item->icon->preserveAspect = true;
-    GameObject* label = CreateUIObject("Count", &root.transform(), {1, 0.5f}, {-75, 0}, {140, 70});
+    // Right of the icon (placed by its right edge), white with the navy rim of the hub's counters.
+    GameObject* label = CreateUIObject("Count", &root.transform(), {1, 0.5f}, {-14, 0}, {132, 70});
     item->countLabel = UIKit::Label(label, "", 48, Color::White());
+    item->countLabel->style.outlineWidth = 3;
 }
 }  // namespace
 
 const Prefab& InventoryItem::LeftTemplate() {
-    static const Prefab prefab{"InventoryLeft", [](GameObject& root) { Build(root, 440, 160); }};
+    static const Prefab prefab{"InventoryLeft", [](GameObject& root) { Build(root, 420, 160); }};
     return prefab;
 }
 
 const Prefab& InventoryItem::RightTemplate() {
-    static const Prefab prefab{"InventoryRight", [](GameObject& root) { Build(root, 440, 160); }};
+    static const Prefab prefab{"InventoryRight", [](GameObject& root) { Build(root, 420, 160); }};
     return prefab;
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
@@ -37,15 +39,28 @@ InventoryView* InventoryView::Create(Transform* canvas) {
     UIKit::Board(panel);
     view->anim = &panel->transform();
     Transform* p = &panel->transform();
-    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -100}, {700, 110});
+    // Title and close button along the top edge (placed by their top edges), the entries in a scrolling well.
+    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -56}, {640, 110});
     view->titleLabel = UIKit::Label(title, "", 80, Color::White());
-    GameObject* close = CreateUIObject("Close", p, {1, 1}, {-90, -90}, {130, 130});
+    view->titleLabel->style.outlineWidth = 4;
+    GameObject* close = CreateUIObject("Close", p, {1, 1}, {-40, -40}, {120, 120});
     AddButton(close, Sprite("ui/icons/close"), [view] { view->Hide(); });
 
-    GameObject* list = CreateStretched("List", p, {50, 60}, {-50, -180});
+    GameObject* well = CreateStretched("Well", p, {36, 50}, {-36, -190});
+    UIKit::Inset(well);
+    GameObject* list = CreateStretched("List", &well->transform(), {8, 12}, {-8, -8});
     list->AddComponent<RectMask2D>();
-    view->leftItem = Instantiate(InventoryItem::LeftTemplate(), &list->transform());
-    view->rightItem = Instantiate(InventoryItem::RightTemplate(), &list->transform());
+    AddImage(list, Sprite(), Color{0, 0, 0, 0})->raycastTarget = true;  // takes drags between entries
+    GameObject* entries = CreateUIObject("Entries", &list->transform());
+    view->entries_ = entries->GetComponent<RectTransform>();
+    view->entries_->anchorMin = {0, 1};
+    view->entries_->anchorMax = {1, 1};
+    view->entries_->pivot = {0.5f, 1};
+    view->entries_->sizeDelta = {0, 0};
+    view->scroll_ = list->AddComponent<ScrollRect>();
+    view->scroll_->content = view->entries_;
+    view->leftItem = Instantiate(InventoryItem::LeftTemplate(), &entries->transform());
+    view->rightItem = Instantiate(InventoryItem::RightTemplate(), &entries->transform());
     view->leftItem->SetActive(false);
     view->rightItem->SetActive(false);
     content->SetActive(false);
@@ -82,7 +97,7 @@ void InventoryView::Clear() {
             if (GameObject* o = h.Get()) Destroy(o);
         list->clear();
     }
-    leftY_ = rightY_ = 0;
+    leftY_ = rightY_ = kGap;
 }
 
 void InventoryView::Show(InventoryType type) {
@@ -126,6 +141,14 @@ void InventoryView::Show(InventoryType type) {
                 e->GetComponent<InventoryItem>()->RefreshUI(Format("{0}", m.value), Sprite("Image/prop/meat"));
         }
     }
+    FitList();
+}
+
+void InventoryView::FitList() {
+    if (!entries_) return;
+    entries_->sizeDelta = {0, std::max(leftY_, rightY_)};
+    entries_->SetAnchoredPosition({0, 0});
+    if (scroll_) scroll_->StopMovement();
 }
 
 void InventoryView::Hide() { AnimPopupHide(nullptr); }

@@ -8,6 +8,7 @@
 #include "src/view/ViewBase.h"
 
 namespace kl {
+class RectTransform;
 class Text;
 class ScrollRect;
 }  // namespace kl
@@ -41,6 +42,10 @@ public:
 private:
     kl::GameObject* AddEntry(bool left, float height);
     void Clear();
-    float leftY_ = 0, rightY_ = 0;
+    // Fits the scrolling list to its longer column and shows its top.
+    void FitList();
+    kl::RectTransform* entries_ = nullptr;
+    kl::ScrollRect* scroll_ = nullptr;
+    float leftY_ = kGap, rightY_ = kGap;
     static inline InventoryView* instance_ = nullptr;
 };

@@ -51,3 +51,22 @@ TEST_F(InventoryViewTest, MeatListsEveryPieceAndReopeningRebuilds) {
     EXPECT_EQ(Label(view->leftObjs[1]), "30");
     EXPECT_EQ(Label(view->rightObjs[0]), "5");
 }
+
+// A bag fuller than the well scrolls: the list covers its longer column and opens at its top.
+TEST_F(InventoryViewTest, AFullBagScrollsFromItsTop) {
+    for (int id : AddFishKinds(13)) data().dataMap.unscaledFishes.push_back({id, 0});
+    view->Show(InventoryType::Fish);
+    ASSERT_EQ(view->leftObjs.size(), 13u);
+    auto* list = view->leftObjs.back().Get()->transform().parent()->gameObject()->GetComponent<RectTransform>();
+    auto* viewport = list->parentRect();
+    const RectTransform* last = view->leftObjs.back().Get()->GetComponent<RectTransform>();
+    float lastBottom = -last->anchoredPosition().y + last->size().y;
+    EXPECT_GE(list->size().y, lastBottom) << "the last entries lie beyond the list's end";
+    EXPECT_GT(list->size().y, viewport->size().y);
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0);
+
+    data().dataMap.unscaledFishes = {{101, 0}};  // reopening with a short bag shows it from the top again
+    list->SetAnchoredPosition({0, 500});
+    view->Show(InventoryType::Fish);
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0);
+}

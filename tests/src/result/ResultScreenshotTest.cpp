@@ -7,6 +7,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "src/result/PopupFixture.h"
+#include "src/view/Inventory/InventoryView.h"
 #include "src/view/Result/ResultView.h"
 
 using namespace kl;
@@ -58,6 +59,28 @@ TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
             EXPECT_TRUE(device->SavePng(path.string())) << path;
             view->ClickClose();
         }
+        Destroy(ui);
+        Destroy(cam);
+        engine.StepFixed();
+    }
+}
+
+// Renders the bag's fish list on its board at phone sizes, for review.
+TEST_F(PopupFixture, InventoryRendersAtPhoneSizes) {
+    data().dataMap.unscaledFishes = {{101, 0}, {103, 0}, {101, 0}, {102, 0}, {104, 0}, {102, 0}};
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        auto device = RenderDevice::CreateHeadless(w, h);
+        RenderSystem render(engine, *device);
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+        GameObject* ui = CreateUIRoot();
+        InventoryView* view = InventoryView::Create(&ui->transform());
+        view->Show(InventoryType::Fish);
+        StepSeconds(0.5f);
+        render.Render();
+        auto path = ShotDir() / ("kelpline_inventory_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        EXPECT_TRUE(device->SavePng(path.string())) << path;
         Destroy(ui);
         Destroy(cam);
         engine.StepFixed();
