@@ -24,24 +24,40 @@ APPEAR = {0: 1.0, 1: 1.0, 2: 0.7, 3: 0.45, 4: 0.25}
 COUNT = {0: 7, 1: 1, 2: 3, 3: 2, 4: 1}
 GEAR_WEIGHT = dict(rod=1.0, sinker=0.9, hook=0.7, mat=0.8, knife=0.45, light=0.35)
 CUSTOMER_PAY = 1.25      # coins a customer pays per point of hunger, on average over the queue
-TRIPS_SCALE = 1.4        # trips of income an upgrade costs, against the curve in price_tables
+TRIPS_SCALE = 1.5        # trips of income an upgrade costs, against the curve in price_tables
 
 # Population. A kind's count follows the height of its band (a kind spread over 200 m needs about twice the
 # creatures of one over 100 m) instead of being fixed per rarity, so the water holds a planned number of creatures
 # per metre of depth at every depth. Densities are creatures per metre over the sea's whole 50-unit width; the
 # camera sees about VIEW_METRES of that (its 20 x 11 units plus a creature's size, measured with
 # `kelpline-bench census`, about 8 m), so 0.45 per metre is about 4 creatures in view.
-FILL_MARGIN = 3.0
-DENSITY_MAX = 0.45
-DENSITY_MIN = 0.08
+FILL_MARGIN = 2.5
+DENSITY_MAX = 0.75
+DENSITY_MIN = 0.14
 BAG = 10                  # the bag holds 10 until it is enlarged, which caps what one trip brings home
 # Share of the water each kind takes against a common fish of the same band (fish), sea food against that.
 SHARE = {0: 1.0, 2: 0.45, 3: 0.2, 4: 0.05}
 SEAFOOD_SHARE = {0: 0.2, 2: 0.06, 3: 0.05}
 COUNT_CAP = {3: 4, 4: 1}  # a legendary stays a find, the mythic fish is one of a kind
-# Contacts of a sinking hook per metre for one creature per metre of depth (census: about 0.09 for a hook going
-# straight down); the player model steers neither into fish nor round them.
-CONTACT = 0.09
+# Catches of a sinking hook per metre for one creature per metre of depth. The creatures swim across the hook's
+# path at about FISH_SPEED units a second, so a slow hook meets more of them per metre: the rate is
+# CONTACT x (1 + (FISH_SPEED / hook speed)^2), the hook sinking at 0.8 x the rod's speed. Measured with
+# `kelpline-bench census --catch` on real trips in the bay (levels 1, 10, 20 and 40 of the rod: 0.068, 0.05,
+# 0.038 and 0.038 a metre at 2.5, 3.1, 3.7 and 5 m/s, ten seeds each). The player model steers neither into fish
+# nor round them.
+CONTACT = 0.03
+FISH_SPEED = 2.0
+HOOK_RADIUS = 0.4         # units; a creature's strike circle is 0.8 x its size, so big creatures meet the hook more
+
+
+def contact_rate(speed):
+    """Meetings per metre of descent for one creature (of size 1) per metre of water, at a rod speed in m/s."""
+    return CONTACT * (1.0 + (FISH_SPEED / (0.8 * speed)) ** 2)
+
+
+def size_factor(size):
+    """Meetings with a creature of this size against one of size 1 (the bay's, which CONTACT was measured on)."""
+    return (HOOK_RADIUS + 0.8 * size) / (HOOK_RADIUS + 0.8)
 STEER = 1.0
 
 
@@ -156,6 +172,7 @@ def area_creatures(a):
         row.update(hp=1, maxCount=2, appear=0.5, star=0, linMin=10, linMax=10, linWorth=5, icon="DragonScaleChest")
         rows.append(row)
         names.append((key, en, zh))
+    area.rows = rows
     populate(area, rows)
     return rows, names
 
@@ -166,7 +183,10 @@ def density_target(area, depth):
     lively-shallows and never-empty bounds."""
     t = area.progress_at(depth)
     catch_share = 1.0 / STRIKES[0]  # a matched hook catches a common fish in about two strikes of three
-    wanted = min(area.mat(t), BAG) / (FILL_MARGIN * area.rod_length(t) * CONTACT * STEER * catch_share)
+    here = [c for c in area.rows if scaled(c) and c["lo"] <= depth < c["hi"]]
+    size = sum(c["size"] for c in here) / len(here) if here else 1.0
+    rate = contact_rate(area.rod_speed(t)) * size_factor(size) * STEER * catch_share
+    wanted = min(area.mat(t), BAG) / (FILL_MARGIN * area.rod_length(t) * rate)
     return max(DENSITY_MIN, min(DENSITY_MAX, wanted))
 
 
@@ -248,7 +268,7 @@ def trip_income(area, creatures, t):
     (from a third of the way on), then the hook fishes down its line until the line or the catch limit ends it."""
     sink = area.sinker(t) if t >= 1.0 / 3.0 else 0.0
     end = min(sink + area.rod_length(t), area.p["fish_bottom"])
-    return dive(creatures, sink, end, min(area.mat(t), BAG), area.hook(t))[2]
+    return dive(creatures, sink, end, min(area.mat(t), BAG), area.hook(t), area.rod_speed(t))[2]
 
 
 def price_tables(a, gear, creatures):
@@ -265,7 +285,7 @@ def price_tables(a, gear, creatures):
         rows[-1]["price"] = nice(rows[-2]["price"] * 1.5)
 
 
-def dive(creatures, start, end, limit, damage):
+def dive(creatures, start, end, limit, damage, speed):
     """One descent of the hook from start to end metres (the sinker carries it to start without catching): the
     contacts with the creatures it passes, the share of them the hook's damage catches at once (a creature that
     survives a strike darts off), until the catch limit ends the trip. Returns (catch, deepest metre, coins)."""
@@ -276,7 +296,8 @@ def dive(creatures, start, end, limit, damage):
         for c in creatures:
             if c["rarity"] == 1 or not c["lo"] <= depth < c["hi"]:
                 continue
-            n = c["maxCount"] * c["appear"] / max(1, c["hi"] - c["lo"]) * CONTACT * STEER * step
+            n = c["maxCount"] * c["appear"] / max(1, c["hi"] - c["lo"]) * contact_rate(speed) * STEER * step
+            n *= size_factor(c["size"])
             n *= min(1.0, damage / max(1, c["hp"]))
             gained += n
             if c["type"] in (1, 2):
@@ -305,7 +326,7 @@ def simulate(a, gear, creatures, cfg):
         reach = min(rod["length"] + sink, area.p["fish_bottom"])
         mat = gear["mat"][levels["mat"] - 1]["maxFishCount"]
         damage = gear["hook"][levels["hook"] - 1]["damage"]
-        catch, depth, coins = dive(creatures, sink, reach, min(mat, bag), damage)
+        catch, depth, coins = dive(creatures, sink, reach, min(mat, bag), damage, rod["speed"])
         speed = rod["speed"] * 0.8 / 0.7
         seconds = (sink / (4 * speed) + (depth - sink) / speed + min(5.0, 0.01 * depth * 0.7 + 0.3) + catch * 7.0
                    + 15.0)
