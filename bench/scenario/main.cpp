@@ -1,9 +1,9 @@
 // kelpline-bench census …: creatures in view per depth window on a real trip; see census.cpp.
-// kelpline-bench sea [--creatures N] [--frames F] [--render]: N swimming creatures over twenty 50 m bands, a hook
-// sinking through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value
+// kelpline-bench sea [--creatures N] [--frames F] [--render] [--ambience]: N swimming creatures over twenty 50 m bands,
+// a hook sinking through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value
 // line. With --render every frame is also drawn at 1080 × 1920 in a window with the OpenGL renderer (headless:
 // SDL_VIDEODRIVER=offscreen, the default here, or xvfb-run) and one pixel is read back, so the drawing of the
-// frame is inside the time.
+// frame is inside the time. --ambience adds the sea's ambient life around the camera.
 #include <SDL.h>
 
 #include <chrono>
@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/FishMove.h"
 #include "src/game/FishTemplates.h"
+#include "src/game/SeaAmbience.h"
 #include "src/game/SeaContext.h"
 
 using namespace kl;
@@ -52,7 +53,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: kelpline-bench sea [--creatures N] [--frames F] [--render]\n"
+                 "usage: kelpline-bench sea [--creatures N] [--frames F] [--render] [--ambience]\n"
                  "       kelpline-bench census --help\n");
     return 2;
 }
@@ -62,10 +63,12 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "census") == 0) return RunCensus(argc, argv);
     if (argc < 2 || std::strcmp(argv[1], "sea") != 0) return Usage();
     int creatures = 2000, frames = 6000;
-    bool render = false;
+    bool render = false, ambience = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--render") == 0) {
             render = true;
+        } else if (std::strcmp(argv[i], "--ambience") == 0) {
+            ambience = true;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--creatures") == 0) {
             creatures = std::atoi(argv[++i]);
         } else if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) {
@@ -121,6 +124,10 @@ int main(int argc, char** argv) {
     hookCollider->SetTrigger(true);
     GameObject* camera = GameObject::Create("camera");
     camera->AddComponent<Follow>()->target = &hook->transform();
+    if (ambience) {
+        auto* life = GameObject::Create("SeaAmbience")->AddComponent<SeaAmbience>();
+        life->view = &camera->transform();
+    }
     uint32_t pixel = 0;
     if (device) {
         hook->AddComponent<SpriteRenderer>(Sprite("sprites/hook/hook_1"))->size = {0.8f, 0};
@@ -146,7 +153,8 @@ int main(int argc, char** argv) {
     engine.StepFixed(frames);
     auto t1 = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    std::printf("scenario=sea creatures=%d frames=%d render=%d hook_depth_m=%.0f total_ms=%.1f ms_per_frame=%.4f\n",
-                creatures, frames, render ? 1 : 0, -hook->transform().position().y / 0.7f, ms, ms / frames);
+    std::printf(
+        "scenario=sea creatures=%d frames=%d render=%d ambience=%d hook_depth_m=%.0f total_ms=%.1f ms_per_frame=%.4f\n",
+        creatures, frames, render ? 1 : 0, ambience ? 1 : 0, -hook->transform().position().y / 0.7f, ms, ms / frames);
     return 0;
 }
