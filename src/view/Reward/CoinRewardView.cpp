@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
@@ -20,26 +21,38 @@ std::string Local(const char* key, const char* fallback) {
     return s.empty() ? fallback : s;
 }
 
-// One choice: a glass card with the coin amount, the dragon-scale amount under it and a button.
+// One choice: a glass card with the coin amount, the dragon-scale amount under it and a button. Children are
+// placed by their top edge (from the card's top) or their bottom edge (the button).
 void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
-    GameObject* card = CreateUIObject(tripled ? "ChoiceX3" : "Choice", p, {0.5f, 0.5f}, {x, -40}, {420, 560});
+    GameObject* card = CreateUIObject(tripled ? "ChoiceX3" : "Choice", p, {0.5f, 1}, {x, -200}, {420, 600});
     UIKit::Panel(card, "panel_glass");
     Transform* c = &card->transform();
-    GameObject* coinIcon = CreateUIObject("CoinIcon", c, {0.5f, 1}, {0, -110}, {150, 150});
+    GameObject* coinIcon = CreateUIObject("CoinIcon", c, {0.5f, 1}, {0, -56}, {130, 130});
     AddImage(coinIcon, Sprite("Image/prop/money"))->preserveAspect = true;
-    GameObject* coinText = CreateUIObject("Coins", c, {0.5f, 1}, {0, -240}, {380, 80});
+    GameObject* coinText = CreateUIObject("Coins", c, {0.5f, 1}, {0, -192}, {380, 80});
     Text* coins = UIKit::Label(coinText, "0", 64, Color::Hex(0xF5D62E));
-    GameObject* lin = CreateUIObject("Scales", c, {0.5f, 1}, {0, -320}, {380, 64});
-    GameObject* linIcon = CreateUIObject("Icon", &lin->transform(), {0, 0.5f}, {60, 0}, {56, 56});
+    coins->style.outlineWidth = 3;  // navy rim: gold alone washes out on the light glass
+    GameObject* lin = CreateUIObject("Scales", c, {0.5f, 1}, {0, -282}, {260, 64});
+    GameObject* linIcon = CreateUIObject("Icon", &lin->transform(), {0, 0.5f}, {0, 0}, {56, 56});
     AddImage(linIcon, Sprite("Image/prop/diamond"))->preserveAspect = true;
-    GameObject* linLabel = CreateStretched("Label", &lin->transform(), {100, 0}, {0, 0});
+    GameObject* linLabel = CreateStretched("Label", &lin->transform(), {70, 0}, {0, 0});
     Text* linText = UIKit::Label(linLabel, "0", 48, Color::Hex(0x7FE3FF), TextAlign::Left);
-    GameObject* btn = CreateUIObject("Button", c, {0.5f, 0}, {0, 100}, {360, 140});
+    linText->style.outlineWidth = 3;
+    GameObject* btn = CreateUIObject("Button", c, {0.5f, 0}, {0, 44}, {360, 140});
     Button* b =
         UIKit::Button(btn, tripled ? "orange" : "green", tripled ? Local("getx3", "Watch x3") : Local("get", "Take"));
     if (tripled) {
-        GameObject* ad = CreateUIObject("AdIcon", &btn->transform(), {0, 0.5f}, {50, 0}, {70, 70});
+        // The advertisement mark left of the caption, the caption moved over to make room.
+        GameObject* ad = CreateUIObject("AdIcon", &btn->transform(), {0, 0.5f}, {26, 4}, {68, 68});
         AddImage(ad, Sprite("ui/icons/ads"))->preserveAspect = true;
+        if (Transform* caption = btn->transform().Find("Label")) {
+            caption->gameObject()->GetComponent<RectTransform>()->Stretch({96, 16}, {-14, -20});
+            // Wrapping lets the best fit shrink a long caption to the narrower box instead of running past it.
+            if (auto* t = caption->gameObject()->GetComponent<Text>()) {
+                t->style.fontSize = 52;
+                t->style.wrap = true;
+            }
+        }
         b->AddListener([view] { view->GetRewardX3Click(); });
         view->coinNumTextX3 = coins;
         view->linNumTextX3 = linText;
@@ -59,11 +72,11 @@ CoinRewardView* CoinRewardView::Create(Transform* canvas) {
     GameObject* content = CreateStretched("Content", &root->transform());
     view->content = content;
     UIKit::Backdrop(&content->transform());
-    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 900});
-    UIKit::Panel(panel, "panel_wood");
+    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 870});
+    UIKit::Board(panel);
     view->anim = &panel->transform();
-    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -100}, {800, 110});
-    UIKit::Label(title, Local("reward", "Payment"), 80, Color::White());
+    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -56}, {800, 110});
+    UIKit::Label(title, Local("reward", "Payment"), 80, Color::White())->style.outlineWidth = 4;
     Choice(view, &panel->transform(), -225, false);
     Choice(view, &panel->transform(), 225, true);
     content->SetActive(false);

@@ -9,6 +9,7 @@
 #include "src/result/PopupFixture.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Result/ResultView.h"
+#include "src/view/Reward/CoinRewardView.h"
 
 using namespace kl;
 using namespace kl::test;
@@ -80,6 +81,30 @@ TEST_F(PopupFixture, InventoryRendersAtPhoneSizes) {
         StepSeconds(0.5f);
         render.Render();
         auto path = ShotDir() / ("kelpline_inventory_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        EXPECT_TRUE(device->SavePng(path.string())) << path;
+        Destroy(ui);
+        Destroy(cam);
+        engine.StepFixed();
+    }
+}
+
+// Renders the payment popup with coins and dragon scales at phone sizes, for review.
+TEST_F(PopupFixture, CoinRewardRendersAtPhoneSizes) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        auto device = RenderDevice::CreateHeadless(w, h);
+        RenderSystem render(engine, *device);
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+        GameObject* ui = CreateUIRoot();
+        CoinRewardView* view = CoinRewardView::Create(&ui->transform());
+        // The longest caption the texts give it, so a caption that overflows its button shows here.
+        if (Transform* label = view->coinNumTextX3->transform().parent()->Find("Button/Label"))
+            label->gameObject()->GetComponent<Text>()->SetText("Collect x3");
+        view->Show(240, 12, nullptr);
+        StepSeconds(0.5f);
+        render.Render();
+        auto path = ShotDir() / ("kelpline_reward_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         EXPECT_TRUE(device->SavePng(path.string())) << path;
         Destroy(ui);
         Destroy(cam);
