@@ -31,8 +31,12 @@ void Body(GameObject& root, const std::string& sprite, float width, float radius
 std::shared_ptr<const Prefab> Marker() {
     static auto marker = std::make_shared<const Prefab>(
         Prefab{"arrow", [](GameObject& root) {
+                   // The marker turns "icon" by where the debris is (0 = below the marker, 180 = above the
+                   // screen, 90 = off the right, 270 = off the left), so the picture under it points down.
                    GameObject* icon = GameObject::Create("icon", &root.transform());
-                   icon->AddComponent<SpriteRenderer>(Sprite("ui/icons/arrow_left"))->size = {0.8f, 0.8f};
+                   GameObject* picture = GameObject::Create("arrow", &icon->transform());
+                   picture->transform().SetLocalRotationZ(90);
+                   picture->AddComponent<SpriteRenderer>(Sprite("ui/icons/arrow_left"))->size = {0.8f, 0.8f};
                    GameObject* label = GameObject::Create("distance", &root.transform());
                    label->AddComponent<Text>("", 28);
                }});

@@ -85,6 +85,15 @@ kl::SpriteRenderer* AddSprite(kl::GameObject& parent, const std::string& name, c
     return r;
 }
 
+// Height of the deep-water backdrop under the 24-unit surface gradient: past 2 200 m, below every area's bottom.
+constexpr float kDeepHeight = 1560.0f;
+
+// The colour each area's deep water fades to (the bottom of its "deep" picture).
+kl::Color AbyssColour(int area) {
+    static const uint32_t abyss[] = {0x06222E, 0x05201A, 0x0B1422, 0x030310};
+    return kl::Color::Hex(abyss[area >= 0 && area < 4 ? area : 0]);
+}
+
 void BuildSea(kl::GameObject& root, int area) {
     const float half = GameScene::kSeaWidth * 0.5f;
     // Sky and its life.
@@ -98,10 +107,12 @@ void BuildSea(kl::GameObject& root, int area) {
             .SetEase(kl::Ease::InOutSine)
             .SetLoops(-1, kl::LoopType::Yoyo);
     }
-    // Water: the area's gradient from the surface down, then the deep.
+    // Water: the area's gradient from the surface down, then the deep, which starts in the water's last colour and
+    // darkens to the abyss below the deepest reach of any area (the trip's camera clears to the same colour).
     const std::string water = kl::Format("sprites/env/water_{0}", area);
     AddSprite(root, "Water", water, {0, -12, 0}, {GameScene::kSeaWidth, 24}, -70);
-    AddSprite(root, "Deep", water, {0, -124, 0}, {GameScene::kSeaWidth, 200}, -71, kl::Color(0.12f, 0.14f, 0.2f, 1));
+    AddSprite(root, "Deep", kl::Format("sprites/env/deep_{0}", area), {0, -24 - kDeepHeight * 0.5f, 0},
+              {GameScene::kSeaWidth, kDeepHeight}, -71);
     // Waves behind the boat and a front row over its waterline, drifting against each other.
     const std::string wave = kl::Format("sprites/env/wave_{0}", area);
     for (int row = 0; row < 2; ++row) {
@@ -342,6 +353,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     kl::GameObject* rig = FindRoot("CameraRig");
     CameraFollow* follow = rig ? rig->GetComponent<CameraFollow>() : nullptr;
     kl::Camera* camera = rig ? rig->GetComponentInChildren<kl::Camera>() : nullptr;
+    if (camera) camera->backgroundColor = AbyssColour(area);
     RegisterTemplates();
 
     auto* statusGo = kl::GameObject::Create("GameStatus", &root.transform());

@@ -15,6 +15,9 @@ SKIN = ["#FFD7B5", "#F1C27D", "#C68642", "#8D5524"]
 ROLE_COUNT, SHIP_COUNT = 10, 8
 WALK_FRAMES = 4
 AREA_WATER = [("#4DE3E0", "#0E7C86"), ("#4FD1A5", "#0F5E4A"), ("#7F9CC0", "#243B58"), ("#3C3A8C", "#07071A")]
+# Where each area's deep water ends up at the bottom of the sea: the water's own deep colour fades into it, and the
+# game scene clears to it below the last sprite.
+AREA_ABYSS = ["#06222E", "#05201A", "#0B1422", "#030310"]
 AREA_ROCK = ["#E9C98B", "#4E7A66", "#5E6B7A", "#2E2A52"]
 
 
@@ -310,6 +313,11 @@ def scenery(out: Path) -> int:
         water = K.Svg(64, 512)
         water.rect(0, 0, 64, 512, water.linear([(0, top), (1, deep)]))
         write(env / f"water_{a}.svg", str(water)); n += 1
+        # the deep under it: the water's deep colour, darkening smoothly to the area's abyss
+        deep_water = K.Svg(16, 512)
+        deep_water.rect(0, 0, 16, 512, deep_water.linear([(0, deep), (0.35, K.mix(deep, AREA_ABYSS[a], 0.6)),
+                                                          (1, AREA_ABYSS[a])]))
+        write(env / f"deep_{a}.svg", str(deep_water)); n += 1
         # sea wall: a ragged column of rocks, drawn for the left side (mirror it for the right)
         rng = random.Random(f"wall-{a}")
         wall = K.Svg(200, 512)
