@@ -45,6 +45,9 @@ Text* Caption(GameObject* parent, const std::string& text, Vec2 anchor, Vec2 pos
     GameObject* go = CreateUIObject("Label", &parent->transform(), anchor, pos, size);
     Text* t = UIKit::Label(go, text, fontSize, Color::White(), align);
     t->style.outlineWidth = 3;
+    // The best fit only shrinks text that wraps: a caption longer than its box (another language, "Missions" on a
+    // narrow button) comes out smaller on one line rather than running past the button.
+    t->style.wrap = true;
     return t;
 }
 
