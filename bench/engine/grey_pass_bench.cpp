@@ -2,14 +2,16 @@
 // whole frame: 1000 rotated sprites drawn into an offscreen target, greyed, copied to the output, one pixel read
 // back so the GPU work is inside the time. The pass costs the difference to BM_GreyWays/plain.
 //   SDL_VIDEODRIVER=offscreen build/engine_bench --benchmark_filter=Grey
-// SDL's renderer has no shaders and its blend modes never mix channels, so the luma is made on the CPU; what
-// differs is the pixel order of the copies, the grey loop and the resolution:
+// SDL's renderer has no shaders and its blend modes never mix channels: the luma is made either by a GLSL
+// program of our own between SDL's draws, or on the CPU, where the pixel order of the copies, the grey loop and
+// the resolution differ:
 //   plain      — no pass: the sprites straight to the output (the floor)
 //   targetOnly — through the target without greying (the cost of the offscreen copy alone)
 //   argbDivide — ARGB8888 read-back and upload, one division per pixel (the pass as it was)
 //   abgrDivide — the same in the GL driver's own RGBA byte order
 //   abgrTable  — RGBA order, the per-amount table loop the engine uses (PostProcessPass)
 //   halfRes    — RGBA order, greyed at half width and height and drawn scaled up (blurs the frame: refused)
+//   gpu        — the copy, then the grey program drawn over it (GlGreyProgram: what the engine does on GL)
 // BM_GreyLoop times the two loops alone on the CPU, fully grey (256) and half grey (128).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/GlGreyProgram.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -77,8 +80,8 @@ std::string FishPath() {
     return file.substr(0, file.rfind("/bench/engine/")) + "/tests/engine/render/data/fish.svg";
 }
 
-enum Way { kPlain, kTargetOnly, kArgbDivide, kAbgrDivide, kAbgrTable, kHalfRes };
-const char* const kWayNames[] = {"plain", "targetOnly", "argbDivide", "abgrDivide", "abgrTable", "halfRes"};
+enum Way { kPlain, kTargetOnly, kArgbDivide, kAbgrDivide, kAbgrTable, kHalfRes, kGpu };
+const char* const kWayNames[] = {"plain", "targetOnly", "argbDivide", "abgrDivide", "abgrTable", "halfRes", "gpu"};
 
 struct GlFrame {
     kl::Engine engine;  // the texture cache logs through the engine's services
@@ -94,6 +97,7 @@ struct GlFrame {
     };
     std::vector<Draw> draws;
     std::vector<uint32_t> pixels;
+    std::unique_ptr<kl::GlGreyProgram> program;
 
     bool Open(benchmark::State& state, Uint32 format) {
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -124,9 +128,15 @@ struct GlFrame {
                              rnd() * 360.0});
         }
         pixels.resize(static_cast<size_t>(kWidth) * kHeight);
+        program = std::make_unique<kl::GlGreyProgram>(renderer);
+        if (!program->available()) {
+            state.SkipWithError("no GLSL on this renderer");
+            return false;
+        }
         return target && half && e.texture;
     }
     ~GlFrame() {
+        program.reset();
         if (target) SDL_DestroyTexture(target);
         if (half) SDL_DestroyTexture(half);
     }
@@ -182,6 +192,13 @@ struct GlFrame {
                 GreyInPlace(half, SDL_PIXELFORMAT_ABGR8888, kWidth / 2, kHeight / 2, amount, GreyTable<0, 16>);
                 shown = half;
                 break;
+            case kGpu:
+                SDL_SetRenderTarget(renderer, nullptr);
+                SDL_RenderCopy(renderer, target, nullptr, nullptr);
+                program->DrawOver(target, kWidth, kHeight, SDL_Rect{0, 0, kWidth, kHeight},
+                                  static_cast<float>(amount) / 256.0f);
+                Sync();
+                return;
             case kPlain:
                 break;
         }
@@ -200,9 +217,10 @@ void BM_GreyWays(benchmark::State& state) {
     for (auto _ : state) frame.Frame(way, amount);
 }
 BENCHMARK(BM_GreyWays)
-    ->ArgsProduct({{kPlain, kTargetOnly, kArgbDivide, kAbgrDivide, kAbgrTable, kHalfRes}, {256}})
+    ->ArgsProduct({{kPlain, kTargetOnly, kArgbDivide, kAbgrDivide, kAbgrTable, kHalfRes, kGpu}, {256}})
     ->Args({kArgbDivide, 128})
     ->Args({kAbgrTable, 128})
+    ->Args({kGpu, 128})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlGreyProgram.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 
@@ -45,6 +46,8 @@ PostProcessPass::PostProcessPass(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     format_ = software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+    gpu_ = std::make_unique<GlGreyProgram>(renderer_);
+    if (!gpu_->available()) gpu_.reset();
 }
 
 PostProcessPass::~PostProcessPass() {
@@ -86,6 +89,15 @@ bool PostProcessPass::ReadRect() {
     return false;
 }
 
+bool PostProcessPass::GreyOnCpu(uint32_t amount) {
+    if (!ReadRect()) return false;
+    if (format_ == SDL_PIXELFORMAT_ARGB8888)
+        Grey<16, 0>(pixels_.data(), pixels_.size(), amount);
+    else
+        Grey<0, 16>(pixels_.data(), pixels_.size(), amount);
+    return true;
+}
+
 bool PostProcessPass::Begin(RenderContext& ctx, int outputWidth, int outputHeight, bool seedFromOutput) {
     Rect vp = ctx.viewportPixels();
     x_ = static_cast<int>(std::lround(vp.x));
@@ -108,17 +120,22 @@ void PostProcessPass::End(RenderContext& ctx, const Material& material) {
     SDL_Rect r{x_, y_, w_, h_};
     float grey = Clamp01(material.GetFloat("_GrayScale"));
     auto amount = static_cast<uint32_t>(std::lround(grey * 256));
-    bool greyed = amount > 0 && ReadRect();
+    bool onGpu = amount > 0 && gpu_ && gpu_->available();
+    bool greyed = amount > 0 && !onGpu && GreyOnCpu(amount);
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (greyed) {
-        if (format_ == SDL_PIXELFORMAT_ARGB8888)
-            Grey<16, 0>(pixels_.data(), pixels_.size(), amount);
-        else
-            Grey<0, 16>(pixels_.data(), pixels_.size(), amount);
-        SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
-    }
+    if (greyed) SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
     ctx.ApplyClip();
     SDL_RenderCopy(renderer_, target_, &r, &r);
+    if (onGpu && !gpu_->DrawOver(target_, width_, height_, r, static_cast<float>(amount) / 256.0f)) {
+        // Not drawn after all: grey this frame on the CPU and from now on.
+        gpu_.reset();
+        SDL_SetRenderTarget(renderer_, target_);
+        greyed = GreyOnCpu(amount);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (greyed) SDL_UpdateTexture(target_, &r, pixels_.data(), w_ * 4);
+        ctx.ApplyClip();
+        SDL_RenderCopy(renderer_, target_, &r, &r);
+    }
 
     // Overlays drawn straight onto the output, over the copied frame.
     if (material.effect == MaterialEffect::Darkness) {

@@ -1,11 +1,13 @@
 #pragma once
 // The offscreen half of a camera's full-screen pass (Camera::postProcess). Begin() points the renderer at a
 // target texture the size of the output (made on first use, re-made when the output size changes) so the camera
-// draws there; End() copies the camera's viewport back to the output through the material. The grey copy is
-// made on the CPU from the target's pixels (the same integer luma as grey sprite textures), which works on the
-// software renderer and on GL alike: SDL's renderer has no shaders, and its blend modes cannot mix channels. Owns its
-// texture; the renderer must outlive it. Steady frames allocate nothing.
+// draws there; End() copies the camera's viewport back to the output through the material. On the OpenGL renderer
+// the grey is made by a small GLSL program as the target is copied (GlGreyProgram), with no read-back. Elsewhere
+// (the software renderer of tests and screenshots, GL without GLSL) the grey copy is made on the CPU from the
+// target's pixels with the same integer luma as grey sprite textures. Owns its texture; the renderer must
+// outlive it. Steady frames allocate nothing.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +17,7 @@ struct SDL_Texture;
 
 namespace kl {
 
+class GlGreyProgram;
 class Material;
 class RenderContext;
 
@@ -40,6 +43,7 @@ public:
 private:
     bool EnsureTarget(int width, int height);
     bool ReadRect();
+    bool GreyOnCpu(uint32_t amount);  // reads the viewport from the current target and greys pixels_
 
     SDL_Renderer* renderer_;
     SDL_Texture* target_ = nullptr;
@@ -48,6 +52,7 @@ private:
     uint32_t format_;                    // the target's pixel format: the renderer's own channel order
     std::vector<uint32_t> pixels_;       // rows of the viewport in format_, for seeding and the grey copy
     bool warned_ = false;
+    std::unique_ptr<GlGreyProgram> gpu_;  // greys while copying, on the OpenGL renderer; nullptr elsewhere
 };
 
 }  // namespace kl

@@ -176,5 +176,63 @@ TEST(PostProcessWindow, TargetFollowsTheOutputSizeWhenTheWindowIsResized) {
     engine.scenes().DestroyAll();
 }
 
+// On GL the grey is drawn by the GPU: the whole frame must still be the integer luma of the plain frame (within
+// rounding), upright and in place, and what is drawn after the pass (another camera, the next frame) untouched.
+TEST(PostProcessWindow, GreyOnGlIsTheLumaOfThePlainFrameAndLeavesLaterDrawsAlone) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine engine;
+    auto device = RenderDevice::CreateWindowed("post", 200, 300, false, false);
+    if (!device) GTEST_SKIP() << "no GL window on this machine";
+    RenderSystem system(*device);
+    system.presentOnRender = false;
+    auto camera = [](const char* name, Rect viewport, float depth) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition({0, 0, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->viewport = viewport;
+        cam->depth = depth;
+        cam->backgroundColor = Color(0.1f, 0.5f, 0.8f, 1);
+        return cam;
+    };
+    Camera* left = camera("Left", {0, 0, 0.5f, 1}, 0);
+    camera("Right", {0.5f, 0, 0.5f, 1}, 1);  // drawn after the left one's pass
+    for (int i = 0; i < 6; ++i) {
+        auto* go = GameObject::Create("sprite");
+        go->transform().SetPosition({(i % 2) * 3 - 1.5f, (i / 2) * 5 - 5.0f, 0});
+        go->transform().SetRotationZ(i * 25.0f);
+        auto* r = go->AddComponent<SpriteRenderer>(Sprite(RenderData(i % 2 ? "fish.svg" : "quad.svg")));
+        r->size = {4, 3};
+        r->color = Color(1, 1 - i * 0.1f, 0.6f + i * 0.05f, 1);
+    }
+    system.Render();
+    Image plain = device->ReadPixels();
+    ASSERT_EQ(plain.width, 200);
+    const int half = plain.width / 2;
+
+    for (float amount : {1.0f, 0.5f}) {
+        SCOPED_TRACE(amount);
+        left->postProcess = GreyMaterial(amount);
+        system.Render();
+        system.Render();  // a second frame: what the first one's pass left behind must not show
+        Image img = device->ReadPixels();
+        ASSERT_EQ(system.stats().postPasses, 1);
+        auto a = static_cast<int>(amount * 256);
+        int differing = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const uint8_t* p = plain.At(x, y);
+                const uint8_t* got = img.At(x, y);
+                int l = (p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000;
+                int off = 0;
+                for (int c = 0; c < 3; ++c)
+                    off = std::max(off, std::abs(got[c] - (x < half ? p[c] + (l - p[c]) * a / 256 : p[c])));
+                differing += off > 2;
+            }
+        // Sprite edges may fall on other pixels in the target, which is drawn upside down: a few per sprite.
+        EXPECT_LT(differing, img.width * img.height / 100);
+    }
+    engine.scenes().DestroyAll();
+}
+
 }  // namespace
 }  // namespace kl::test
