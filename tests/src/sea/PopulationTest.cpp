@@ -1,4 +1,5 @@
 // Building and refreshing the sea: appearance rolls, band placement, eggs, chests and the gatekeeper chain.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -39,6 +40,42 @@ TEST_F(SeaFixture, AppearanceRollsAndOneKindPerFrame) {
         FishBase* b = manager->CreateFish(manager->fishLists[1].fishConfig);
         EXPECT_GE(DepthOf(b), 200.0f - 1e-3f);
         EXPECT_LE(DepthOf(b), 299.0f + 1e-3f);
+    }
+}
+
+// The sea's counts are planned per metre of a kind's band, so a kind must spread over its whole band: a narrow,
+// a wide and a deep band, each filled from top to bottom.
+TEST_F(SeaFixture, PlacementSpreadsAKindOverItsWholeBand) {
+    struct Band {
+        int id, lo, hi;
+    };
+    const Band bands[] = {{101, 0, 40}, {102, 160, 520}, {103, 1500, 2000}};
+    std::string rows = FishHeader();
+    for (const Band& b : bands) rows += Row(b.id, 1, 0, 1, b.lo, b.hi, 1, 1);
+    tables["csv/0/FishConfig_0"] = rows;
+    LoadArea(0);
+    Build();
+    for (const Band& b : bands) {
+        const IFishConfig* record = ConfigInit::Instance().GetFishConfigData(b.id);
+        ASSERT_NE(record, nullptr);
+        float lowest = 1e9f, highest = -1e9f;
+        int thirds[3] = {0, 0, 0};
+        const int n = 300;
+        for (int i = 0; i < n; ++i) {
+            FishBase* f = manager->CreateFish(*record);
+            float d = DepthOf(f);
+            lowest = std::min(lowest, d);
+            highest = std::max(highest, d);
+            int third = std::clamp(static_cast<int>(3.0f * (d - b.lo) / static_cast<float>(b.hi - b.lo)), 0, 2);
+            ++thirds[third];
+            Destroy(f->gameObject());
+        }
+        float height = static_cast<float>(b.hi - b.lo);
+        EXPECT_GE(lowest, b.lo - 1e-3f) << b.id;
+        EXPECT_LE(highest, b.hi + 1e-3f) << b.id;
+        EXPECT_LT(lowest - b.lo, 0.05f * height) << b.id << ": the top of the band stays empty";
+        EXPECT_GT(highest - b.lo, 0.95f * height) << b.id << ": the bottom of the band stays empty";
+        for (int count : thirds) EXPECT_GT(count, n / 5) << b.id << ": one third of the band is thin";
     }
 }
 
