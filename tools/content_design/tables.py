@@ -29,11 +29,11 @@ TRIPS_SCALE = 1.5        # trips of income an upgrade costs, against the curve i
 # Population. A kind's count follows the height of its band (a kind spread over 200 m needs about twice the
 # creatures of one over 100 m) instead of being fixed per rarity, so the water holds a planned number of creatures
 # per metre of depth at every depth. Densities are creatures per metre over the sea's whole 50-unit width; the
-# camera sees about VIEW_METRES of that (its 20 x 11 units plus a creature's size, measured with
-# `kelpline-bench census`, about 8 m), so 0.45 per metre is about 4 creatures in view.
-FILL_MARGIN = 2.5
-DENSITY_MAX = 0.75
-DENSITY_MIN = 0.14
+# camera sees about 8 m of that (its 20 x 11 units plus a creature's size, measured with `kelpline-bench census`),
+# so 0.5 per metre is about 4 creatures in view. How many is set by what the hook can take (density_target).
+FILL_MARGIN = 2.5         # the catch limit of matched gear fills over this many lines of water
+DENSITY_MAX = 0.75        # about 6 in view: lively, never crowded
+DENSITY_MIN = 0.14        # about 1 in view where the longest lines fish
 BAG = 10                  # the bag holds 10 until it is enlarged, which caps what one trip brings home
 # Share of the water each kind takes against a common fish of the same band (fish), sea food against that.
 SHARE = {0: 1.0, 2: 0.45, 3: 0.2, 4: 0.05}
@@ -172,18 +172,17 @@ def area_creatures(a):
         row.update(hp=1, maxCount=2, appear=0.5, star=0, linMin=10, linMax=10, linWorth=5, icon="DragonScaleChest")
         rows.append(row)
         names.append((key, en, zh))
-    area.rows = rows
     populate(area, rows)
     return rows, names
 
 
-def density_target(area, depth):
+def density_target(area, rows, depth):
     """Creatures per metre planned at depth: as many as the catch limit over the line of the gear that first
     fishes there (with a margin, so the line rather than the catch usually ends a matched trip), within the
-    lively-shallows and never-empty bounds."""
+    lively-shallows and never-empty bounds; rows are the area's creatures (their mean size there counts)."""
     t = area.progress_at(depth)
     catch_share = 1.0 / STRIKES[0]  # a matched hook catches a common fish in about two strikes of three
-    here = [c for c in area.rows if scaled(c) and c["lo"] <= depth < c["hi"]]
+    here = [c for c in rows if scaled(c) and c["lo"] <= depth < c["hi"]]
     size = sum(c["size"] for c in here) / len(here) if here else 1.0
     rate = contact_rate(area.rod_speed(t)) * size_factor(size) * STEER * catch_share
     wanted = min(area.mat(t), BAG) / (FILL_MARGIN * area.rod_length(t) * rate)
@@ -217,7 +216,7 @@ def populate(area, rows):
         here = [c for c in kinds if c["lo"] <= depth < c["hi"]]
         if not here:
             continue
-        free = density_target(area, depth) - density(fixed, depth)
+        free = density_target(area, rows, depth) - density(fixed, depth)
         total = sum(share[c["id"]] for c in here)
         for c in here:
             got[c["id"]] += max(0.0, free) * share[c["id"]] / total * step
