@@ -260,7 +260,8 @@ TextLayout LayoutAtSize(std::string_view text, const TextStyle& style, int fontS
     if (vOffset != 0)
         for (auto& p : layout.pieces) p.y += vOffset;
     layout.overflowed = boxHeight > 0 && layout.height > boxHeight + 0.5f;
-    if (wrap && layout.width > boxWidth + 0.5f) layout.overflowed = true;
+    // Too wide counts too: a one-line label (or a word longer than the box) runs past its sides.
+    if (boxWidth > 0 && layout.width > boxWidth + 0.5f) layout.overflowed = true;
     return layout;
 }
 

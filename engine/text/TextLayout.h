@@ -47,7 +47,7 @@ struct TextLayout {
     float width = 0, height = 0;  // extent of the laid-out text
     int lineCount = 0;
     int fontSize = 0;         // the size used (after best fit)
-    bool overflowed = false;  // taller than the box
+    bool overflowed = false;  // taller or wider than the box
 };
 
 // Lays text out in a box of boxWidth × boxHeight pixels (boxWidth 0: no wrapping; boxHeight 0: no vertical limit).

@@ -66,6 +66,14 @@ TEST(TextLayoutTest, ExplicitNewlinesAlignmentAndBestFit) {
     auto fit = LayoutText("A rather long sentence that cannot fit", style, 300, 100);
     EXPECT_LT(fit.fontSize, 80);
     EXPECT_FALSE(fit.overflowed);
+
+    // A one-line caption shrinks to its width too, instead of running past the sides of its box.
+    style.wrap = false;
+    auto caption = LayoutText("Sea map and settings", style, 200, 100);
+    EXPECT_LT(caption.fontSize, 80);
+    EXPECT_LE(caption.width, 200.5f);
+    EXPECT_FALSE(caption.overflowed);
+    EXPECT_EQ(caption.lineCount, 1);
 }
 
 TEST(TextLayoutTest, MixedLanguagesFallBackToTheChineseFace) {
