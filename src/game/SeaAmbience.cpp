@@ -15,10 +15,12 @@ using namespace kl;
 namespace {
 constexpr float kMetre = 0.7f;
 constexpr float kSurface = -1.0f;   // the camera is under water below this height
+constexpr float kWaterTop = -0.6f;  // the highest a speck or shape may sit: under the waves, never in the sky
 constexpr float kBoxWidth = 13.0f;  // the snow box round the camera: a little more than the view
 constexpr float kBoxHeight = 23.0f;
-constexpr float kFarSpan = 44.0f;      // far shapes wrap over this width
-constexpr float kShaftMetres = 70.0f;  // light shafts fade out by this depth
+constexpr float kFarSpan = 44.0f;       // far shapes wrap over this width
+constexpr float kFarHalfHeight = 2.5f;  // about half the drawn height of the largest far shape
+constexpr float kShaftMetres = 70.0f;   // light shafts fade out by this depth
 
 float Wrap(float v, float span) {
     float w = std::fmod(v, span);
@@ -128,6 +130,8 @@ void SeaAmbience::PlaceSnow(Vec2 camera, float metres, float t) {
         float wx = camera.x - kBoxWidth * 0.5f + Wrap(x - camera.x, kBoxWidth);
         float wy = camera.y - kBoxHeight * 0.5f + Wrap(y - camera.y, kBoxHeight);
         s.sprite->transform().SetPosition({wx, wy, 0});
+        // Near the surface the box reaches into the sky; specks there stay out of sight.
+        s.sprite->SetEnabled(wy < kWaterTop);
         s.sprite->color.a = alpha * (area == 3 ? 0.6f + 0.4f * std::sin(t * 1.7f + s.phase) : 1.0f);
     }
 }
@@ -140,6 +144,7 @@ void SeaAmbience::PlaceFar(Vec2 camera, float metres, float t) {
         float y = camera.y * 0.5f + s.home.y + 0.4f * std::sin(t * 0.3f + s.phase);
         float rel = Wrap(y - camera.y + 18.0f, 36.0f) - 18.0f;  // keep them within a screen and a half
         s.sprite->transform().SetPosition({x, camera.y + rel, 0});
+        s.sprite->SetEnabled(camera.y + rel + kFarHalfHeight < kWaterTop);
         Color c = FarTint(area);
         c.a = alpha;
         s.sprite->color = c;

@@ -1,5 +1,6 @@
 // The sea's ambient life: never a body, never a catch, around the camera while it is under water, thicker with
 // depth, bubbles at the hook only during a trip.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -15,6 +16,7 @@ namespace {
 struct Shown {
     int snow = 0, bubbles = 0, total = 0;
     bool allNearCamera = true;
+    float highest = -1e9f;  // the highest speck or far shape shown (light shafts hang from the surface)
 };
 
 Shown Count(GameObject& root, Vec3 camera) {
@@ -27,6 +29,7 @@ Shown Count(GameObject& root, Vec3 camera) {
         if (go->name == "snow") ++s.snow;
         if (go->name == "bubble") ++s.bubbles;
         Vec3 p = go->transform().position();
+        if (go->name == "snow" || go->name == "far") s.highest = std::max(s.highest, p.y);
         if (go->name != "shaft" && (std::fabs(p.y - camera.y) > 18.5f || std::fabs(p.x - camera.x) > 25.0f))
             s.allNearCamera = false;
     }
@@ -55,6 +58,14 @@ TEST_F(SeaFixture, AmbientLifeIsForTheEyeOnlyAndFollowsTheCameraUnderWater) {
     // Above the water: nothing shows.
     EXPECT_FALSE(ambience->shown());
     EXPECT_EQ(Count(*life, camera->transform().position()).total, 0);
+
+    // At the deck's height the camera is just under the surface and its view reaches into the sky: what shows
+    // stays under the waves.
+    camera->transform().SetPosition({0, -2, -100});
+    for (int i = 0; i < 20; ++i) {
+        engine.StepFixed(30);
+        EXPECT_LT(Count(*life, camera->transform().position()).highest, -0.5f) << "a speck in the sky";
+    }
 
     // Under water with a trip on: snow and far shapes around the camera, bubbles at the hook.
     sea.isFishing = true;
