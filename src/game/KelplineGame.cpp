@@ -15,6 +15,7 @@
 #include "src/platform/FireBaseManager.h"
 #include "src/platform/PortalSDK.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/tools/Tips/Tips.h"
 
 namespace kelpline {
 namespace {
@@ -41,6 +42,8 @@ void BuildStartScene() {
 
     // The text registry wakes before the screen so that translated labels hear it load.
     if (!LocalInit::Instance()) kl::GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    // The tips and dialog overlay lives for the whole session: every screen's tips go through it.
+    Tips::Create();
     auto* canvas = kl::CreateUIRoot("Canvas");
     auto* bg = kl::CreateStretched("Background", &canvas->transform());
     kl::AddImage(bg, kl::Sprite("sprites/env/water_0"));

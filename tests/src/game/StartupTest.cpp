@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
@@ -22,6 +23,7 @@
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Main/MainView.h"
 
 namespace {
 
@@ -171,6 +173,27 @@ TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndTheDialogSaysSoOnce) {
     kl::Engine engine;
     Launch(engine);
     EXPECT_TRUE(Tips::single == nullptr || !Tips::single->dialogOpen()) << "the dialog is shown once";
+}
+
+// A hub tip (a screen that comes later, a full bag, no bait) reaches the overlay on an ordinary launch, not only
+// after a damaged save opened it.
+TEST_F(StartupTest, TheHubsTipsShowOnTheOverlayAfterAnOrdinaryLaunch) {
+    kl::Engine engine;
+    Launch(engine);
+    ASSERT_NE(Tips::single, nullptr) << "no tips overlay after the start-up";
+    MainView* hub = MainView::Instance();
+    ASSERT_NE(hub, nullptr);
+    engine.StepFixed(60);
+    hub->ClickComingSoon();
+    engine.StepFixed(10);
+    int shown = 0;
+    kl::Transform* tips = Tips::single->tipObj->transform().parent();
+    for (int i = 0; i < tips->childCount(); ++i)
+        if (kl::GameObject* copy = tips->GetChild(i)->gameObject();
+            copy != Tips::single->tipObj && copy->activeInHierarchy())
+            ++shown;
+    EXPECT_EQ(shown, 1) << "the tip was logged but not shown";
+    Quit();
 }
 
 // The waiting phase alone: a start scene with only the loading component, with or without a finished
