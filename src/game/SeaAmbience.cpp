@@ -21,6 +21,8 @@ constexpr float kBoxHeight = 23.0f;
 constexpr float kFarSpan = 44.0f;       // far shapes wrap over this width
 constexpr float kFarHalfHeight = 2.5f;  // about half the drawn height of the largest far shape
 constexpr float kShaftMetres = 70.0f;   // light shafts fade out by this depth
+constexpr float kShaftLength = 16.0f;
+constexpr float kShaftTilt = -8.0f, kShaftSway = 4.0f;  // degrees: the lean and its slow swing either way
 
 float Wrap(float v, float span) {
     float w = std::fmod(v, span);
@@ -78,8 +80,12 @@ void SeaAmbience::Start() {
         far_.push_back(s);
     }
     for (int i = 0; i < kShafts; ++i) {
-        auto* r = Add(root, "shaft", "sprites/env/sea_shaft", {random.Range(2.5f, 4.0f), 16.0f}, kOrderShaft);
-        r->transform().SetPosition({-7.5f + 5.0f * static_cast<float>(i) + random.Range(-1.0f, 1.0f), -7.0f, 0});
+        float width = random.Range(2.5f, 4.0f);
+        auto* r = Add(root, "shaft", "sprites/env/sea_shaft", {width, kShaftLength}, kOrderShaft);
+        // Hung from the surface: at its steepest lean the top corner still sits under the waves, not in the sky.
+        float lean = std::sin((std::fabs(kShaftTilt) + kShaftSway) * kDeg2Rad);
+        float centreY = kWaterTop - 0.5f * width * lean - 0.5f * kShaftLength;
+        r->transform().SetPosition({-7.5f + 5.0f * static_cast<float>(i) + random.Range(-1.0f, 1.0f), centreY, 0});
         shafts_.push_back(r);
     }
     for (int i = 0; i < kBubbles; ++i) {
@@ -158,7 +164,7 @@ void SeaAmbience::PlaceShafts(float metres, float t) {
         SpriteRenderer* r = shafts_[i];
         r->SetEnabled(alpha > 0.01f);
         r->color.a = alpha * (0.75f + 0.25f * std::sin(t * 0.5f + static_cast<float>(i)));
-        r->transform().SetRotationZ(4.0f * std::sin(t * 0.25f + 1.3f * static_cast<float>(i)) - 8.0f);
+        r->transform().SetRotationZ(kShaftSway * std::sin(t * 0.25f + 1.3f * static_cast<float>(i)) + kShaftTilt);
     }
 }
 

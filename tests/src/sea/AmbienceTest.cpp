@@ -16,7 +16,7 @@ namespace {
 struct Shown {
     int snow = 0, bubbles = 0, total = 0;
     bool allNearCamera = true;
-    float highest = -1e9f;  // the highest speck or far shape shown (light shafts hang from the surface)
+    float highest = -1e9f;  // the highest point of a speck, far shape or light shaft shown
 };
 
 Shown Count(GameObject& root, Vec3 camera) {
@@ -30,6 +30,14 @@ Shown Count(GameObject& root, Vec3 camera) {
         if (go->name == "bubble") ++s.bubbles;
         Vec3 p = go->transform().position();
         if (go->name == "snow" || go->name == "far") s.highest = std::max(s.highest, p.y);
+        if (go->name == "shaft") {
+            // A tilted shaft reaches highest at one of its top corners.
+            float a = go->transform().rotationZ() * kDeg2Rad;
+            for (float side : {-0.5f, 0.5f}) {
+                Vec2 corner{side * r->size.x, 0.5f * r->size.y};
+                s.highest = std::max(s.highest, p.y + corner.x * std::sin(a) + corner.y * std::cos(a));
+            }
+        }
         if (go->name != "shaft" && (std::fabs(p.y - camera.y) > 18.5f || std::fabs(p.x - camera.x) > 25.0f))
             s.allNearCamera = false;
     }
@@ -64,7 +72,7 @@ TEST_F(SeaFixture, AmbientLifeIsForTheEyeOnlyAndFollowsTheCameraUnderWater) {
     camera->transform().SetPosition({0, -2, -100});
     for (int i = 0; i < 20; ++i) {
         engine.StepFixed(30);
-        EXPECT_LT(Count(*life, camera->transform().position()).highest, -0.5f) << "a speck in the sky";
+        EXPECT_LT(Count(*life, camera->transform().position()).highest, -0.5f) << "a speck or a light shaft in the sky";
     }
 
     // Under water with a trip on: snow and far shapes around the camera, bubbles at the hook.
