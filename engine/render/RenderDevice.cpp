@@ -20,7 +20,17 @@ std::vector<RenderDevice*>& Devices() {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 
+std::vector<RenderDevice::TeardownHook>& TeardownHooks() {
+    static std::vector<RenderDevice::TeardownHook> hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void RenderDevice::AddTeardownHook(TeardownHook hook) {
+    auto& hooks = TeardownHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
 
 RenderDevice* RenderDevice::Current() { return Devices().empty() ? nullptr : Devices().back(); }
 
@@ -80,7 +90,10 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
 
 RenderDevice::~RenderDevice() {
     textures_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        for (TeardownHook hook : TeardownHooks()) hook(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     auto& all = Devices();

@@ -37,6 +37,11 @@ public:
     static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title, int width, int height,
                                                         bool resizable = true, bool vsync = false);
     static RenderDevice* Current();
+    // Caches outside the device that hold textures of one renderer (the text cache) register here; each is told
+    // just before a renderer is destroyed, so it lets go of that renderer's textures while they are still valid
+    // and never hands them to a later renderer that happens to get the same address.
+    using TeardownHook = void (*)(SDL_Renderer*);
+    static void AddTeardownHook(TeardownHook hook);
 
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -43,11 +44,21 @@ Cache& TheCache() {
     return cache;
 }
 
+// The renderer is going away: its textures are destroyed now, while they are still valid, so none of them is
+// destroyed twice or drawn by a later renderer that happens to get the same address.
+void ForgetRenderer(SDL_Renderer* renderer) {
+    Cache& cache = TheCache();
+    if (cache.renderer != renderer) return;
+    cache.Clear();
+    cache.renderer = nullptr;
+}
+
 const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int outline) {
     Cache& cache = TheCache();
     if (cache.renderer != renderer) {
         cache.Clear();
         cache.renderer = renderer;
+        RenderDevice::AddTeardownHook(&ForgetRenderer);
     }
     ++cache.tick;
     TexKey key{static_cast<int>(piece.role), piece.size, outline, piece.text};
