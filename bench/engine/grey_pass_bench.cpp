@@ -24,6 +24,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/GlGreyProgram.h"
+#include "engine/render/GreyPixels.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -46,30 +47,6 @@ void GreyDivide(uint32_t* p, size_t count, uint32_t amount) {
         } else {
             r = g = b = l;
         }
-        p[i] = (c & 0xFF000000u) | (static_cast<uint32_t>(r) << RedShift) | (static_cast<uint32_t>(g) << 8) |
-               (static_cast<uint32_t>(b) << BlueShift);
-    }
-}
-
-// The moves toward the luma looked up in a table made for the amount, fully grey without one (as
-// PostProcessPass does).
-template <int RedShift, int BlueShift>
-void GreyTable(uint32_t* p, size_t count, uint32_t amount) {
-    auto luma = [](uint32_t c) {
-        return ((c >> RedShift & 255) * 299u + (c >> 8 & 255) * 587u + (c >> BlueShift & 255) * 114u + 500u) / 1000u;
-    };
-    if (amount >= 256) {
-        for (size_t i = 0; i < count; ++i) p[i] = (p[i] & 0xFF000000u) | luma(p[i]) * 0x010101u;
-        return;
-    }
-    int toward[511];
-    for (int d = -255; d <= 255; ++d) toward[d + 255] = d * static_cast<int>(amount) / 256;
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t c = p[i];
-        int l = static_cast<int>(luma(c));
-        int r = static_cast<int>(c >> RedShift & 255), g = static_cast<int>(c >> 8 & 255),
-            b = static_cast<int>(c >> BlueShift & 255);
-        r += toward[l - r + 255], g += toward[l - g + 255], b += toward[l - b + 255];
         p[i] = (c & 0xFF000000u) | (static_cast<uint32_t>(r) << RedShift) | (static_cast<uint32_t>(g) << 8) |
                (static_cast<uint32_t>(b) << BlueShift);
     }
@@ -184,12 +161,12 @@ struct GlFrame {
                 GreyInPlace(target, SDL_PIXELFORMAT_ABGR8888, kWidth, kHeight, amount, GreyDivide<0, 16>);
                 break;
             case kAbgrTable:
-                GreyInPlace(target, SDL_PIXELFORMAT_ABGR8888, kWidth, kHeight, amount, GreyTable<0, 16>);
+                GreyInPlace(target, SDL_PIXELFORMAT_ABGR8888, kWidth, kHeight, amount, kl::GreyPixels<0, 16>);
                 break;
             case kHalfRes:
                 SDL_SetRenderTarget(renderer, half);
                 SDL_RenderCopy(renderer, target, nullptr, nullptr);
-                GreyInPlace(half, SDL_PIXELFORMAT_ABGR8888, kWidth / 2, kHeight / 2, amount, GreyTable<0, 16>);
+                GreyInPlace(half, SDL_PIXELFORMAT_ABGR8888, kWidth / 2, kHeight / 2, amount, kl::GreyPixels<0, 16>);
                 shown = half;
                 break;
             case kGpu:
@@ -232,7 +209,7 @@ void BM_GreyLoop(benchmark::State& state) {
     state.SetLabel(table ? "table" : "divide");
     for (auto _ : state) {
         if (table)
-            GreyTable<0, 16>(px.data(), px.size(), amount);
+            kl::GreyPixels<0, 16>(px.data(), px.size(), amount);
         else
             GreyDivide<0, 16>(px.data(), px.size(), amount);
         benchmark::DoNotOptimize(px.data());
