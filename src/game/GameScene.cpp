@@ -44,6 +44,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
@@ -185,6 +186,7 @@ void GameScene::Build() {
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
     MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
+    InventoryView::Create(&canvas->transform());    // opened from the hub's bag counters
     ResultView::Create(&canvas->transform());
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());

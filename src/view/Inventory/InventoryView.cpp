@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Format.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -71,6 +72,13 @@ float InventoryView::EntryHeight(float size) { return std::clamp(size * kHeightP
 
 void InventoryView::Awake() {
     if (!instance_) instance_ = this;
+}
+
+void InventoryView::Update() {
+    if (!content || !content->activeSelf() || isWaiting()) return;
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
+        Input::GetKeyDown(KeyCode::KeypadEnter))
+        Hide();
 }
 
 void InventoryView::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // The bag list popup in two columns: for fish, what is in the bag counted by kind (fish to scrape on the left,
 // sized by the fish's size, everything else on the right); for meat, one entry per prepared piece with its value.
-// Rebuilt on every opening. Instance() is the scene's popup.
+// Rebuilt on every opening; Escape or Enter closes it like its close button. Instance() is the scene's popup.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -37,6 +37,7 @@ public:
     void Hide();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
@@ -33,6 +34,7 @@
 #include "src/game/Hook.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
 
@@ -277,6 +279,45 @@ TEST_F(PlaythroughTest, TheHubShowsTheFishingPanelDuringATripAndTheDeckAgainAfte
     EXPECT_TRUE(hub->mainPanel->activeSelf());
     EXPECT_FALSE(hub->fishPanel->activeSelf());
     EXPECT_FALSE(GameStatus::Instance()->isFishing) << "closing the result cast again";
+}
+
+kl::Transform* FindDeep(kl::Transform& parent, const std::string& name) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        kl::Transform* child = parent.GetChild(i);
+        if (child->gameObject()->name == name) return child;
+        if (kl::Transform* found = FindDeep(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCasting) {
+    kl::Engine engine;
+    Launch(engine);
+    const IFishConfig* record = WeakFish();
+    ASSERT_NE(record, nullptr);
+    GameData::single().AddFish(record->id, false);
+    GameData::single().AddFish(record->id, false);
+    Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+    ASSERT_EQ(PlayerMove::Instance()->station, 1);
+
+    kl::Transform* counter = FindDeep(MainView::Instance()->mainPanel->transform(), "FishCount");
+    ASSERT_NE(counter, nullptr);
+    counter->gameObject()->GetComponent<kl::Button>()->Click();
+    engine.StepFixed(20);
+    InventoryView* bag = InventoryView::Instance();
+    ASSERT_NE(bag, nullptr) << "the scene has no bag list";
+    ASSERT_TRUE(bag->content->activeSelf());
+    EXPECT_EQ(bag->leftObjs.size() + bag->rightObjs.size(), 1u) << "one entry for the kind";
+
+    // Escape closes it; neither it nor Enter afterwards reaches the rod while the list is closing.
+    Keys(engine, "0 key_down Escape\n1 key_up Escape\n", 30);
+    EXPECT_FALSE(bag->content->activeSelf());
+    EXPECT_FALSE(GameStatus::Instance()->isFishing);
+    counter->gameObject()->GetComponent<kl::Button>()->Click();
+    engine.StepFixed(20);
+    Keys(engine, "0 key_down Return\n1 key_up Return\n", 30);
+    EXPECT_FALSE(bag->content->activeSelf());
+    EXPECT_FALSE(GameStatus::Instance()->isFishing) << "the key that closed the bag cast the hook";
 }
 
 // The deck at the rod, a deep trip in the dark with the lamp's hole on the hook, and the trip's result, written
