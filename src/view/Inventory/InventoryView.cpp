@@ -49,6 +49,11 @@ InventoryView* InventoryView::Create(Transform* canvas) {
 
     GameObject* well = CreateStretched("Well", p, {36, 50}, {-36, -190});
     UIKit::Inset(well);
+    GameObject* empty = CreateStretched("Empty", &well->transform(), {70, 30}, {-70, -30});
+    view->emptyLabel = UIKit::Label(empty, "", 52, Color::Hex(0xFFF3DC));
+    view->emptyLabel->style.outlineWidth = 3;
+    view->emptyLabel->style.wrap = true;
+    empty->SetActive(false);
     GameObject* list = CreateStretched("List", &well->transform(), {8, 12}, {-8, -8});
     list->AddComponent<RectMask2D>();
     AddImage(list, Sprite(), Color{0, 0, 0, 0})->raycastTarget = true;  // takes drags between entries
@@ -149,6 +154,12 @@ void InventoryView::Show(InventoryType type) {
                 e->GetComponent<InventoryItem>()->RefreshUI(Format("{0}", m.value), Sprite("Image/prop/meat"));
         }
     }
+    const bool empty = leftObjs.empty() && rightObjs.empty();
+    emptyLabel->gameObject()->SetActive(empty);
+    if (empty)
+        emptyLabel->SetText(type == InventoryType::Fish
+                                ? Local("nofish", "No fish in the bag yet. Go fishing!")
+                                : Local("nomeat", "No fish meat left. Scrape some fish first!"));
     FitList();
 }
 

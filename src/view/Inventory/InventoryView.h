@@ -1,7 +1,8 @@
 #pragma once
 // The bag list popup in two columns: for fish, what is in the bag counted by kind (fish to scrape on the left,
 // sized by the fish's size, everything else on the right); for meat, one entry per prepared piece with its value.
-// Rebuilt on every opening; Escape or Enter closes it like its close button. Instance() is the scene's popup.
+// Rebuilt on every opening; an empty list says so. Escape or Enter closes it like its close button. Instance() is the
+// scene's popup.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -29,6 +30,7 @@ public:
     kl::GameObject* leftItem = nullptr;
     kl::GameObject* rightItem = nullptr;
     kl::Text* titleLabel = nullptr;
+    kl::Text* emptyLabel = nullptr;  // in the well while the list has no entry
     std::vector<kl::Handle<kl::GameObject>> leftObjs;
     std::vector<kl::Handle<kl::GameObject>> rightObjs;
     InventoryType showType = InventoryType::Fish;

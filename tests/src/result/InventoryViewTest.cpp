@@ -52,6 +52,21 @@ TEST_F(InventoryViewTest, MeatListsEveryPieceAndReopeningRebuilds) {
     EXPECT_EQ(Label(view->rightObjs[0]), "5");
 }
 
+// An empty list says what is missing instead of showing a bare well; the next opening with a catch hides it.
+TEST_F(InventoryViewTest, AnEmptyListSaysSoUntilTheBagHoldsSomething) {
+    view->Show(InventoryType::Fish);
+    ASSERT_TRUE(view->emptyLabel->gameObject()->activeInHierarchy());
+    const std::string noFish = view->emptyLabel->text();
+    EXPECT_FALSE(noFish.empty());
+    view->Show(InventoryType::Food);
+    EXPECT_TRUE(view->emptyLabel->gameObject()->activeInHierarchy());
+    EXPECT_NE(view->emptyLabel->text(), noFish) << "the meat list speaks of meat";
+
+    data().dataMap.unscaledFishes = {{101, 0}};
+    view->Show(InventoryType::Fish);
+    EXPECT_FALSE(view->emptyLabel->gameObject()->activeInHierarchy());
+}
+
 // A bag fuller than the well scrolls: the list covers its longer column and opens at its top.
 TEST_F(InventoryViewTest, AFullBagScrollsFromItsTop) {
     for (int id : AddFishKinds(13)) data().dataMap.unscaledFishes.push_back({id, 0});
