@@ -95,19 +95,39 @@ kl::Color AbyssColour(int area) {
     return kl::Color::Hex(abyss[area >= 0 && area < 4 ? area : 0]);
 }
 
+// Rain over the sky: tiles of streaks falling one tile height and starting again, across every place the camera
+// can look; drawn behind the water, so it stops at the surface.
+void AddRain(kl::GameObject& root) {
+    constexpr float kTileW = 4.0f, kTileH = 8.0f, kSpan = 40.0f;
+    auto* rain = kl::GameObject::Create("Rain", &root.transform());
+    for (float x = -kSpan * 0.5f; x < kSpan * 0.5f; x += kTileW)
+        for (float y = kTileH * 0.5f; y < 14.0f + kTileH; y += kTileH)
+            AddSprite(*rain, "streaks", "sprites/env/rain", {x + kTileW * 0.5f, y, 0}, {kTileW, kTileH}, -80,
+                      kl::Color(1, 1, 1, 0.55f));
+    kl::Tweens::LocalMoveY(rain->transform(), -kTileH, 0.6f)
+        .SetEase(kl::Ease::Linear)
+        .SetLoops(-1, kl::LoopType::Restart);
+}
+
 void BuildSea(kl::GameObject& root, int area) {
     const float half = GameScene::kSeaWidth * 0.5f;
     // Sky and its life.
-    AddSprite(root, "Sky", "sprites/env/sky", {0, 7, 0}, {GameScene::kSeaWidth, 14}, -100);
-    AddSprite(root, "Sun", "sprites/env/sun", {3.2f, 5.4f, 0}, {3.4f, 3.4f}, -95);
+    // The storm sea has an overcast sky: slate, no sun, grey clouds and rain over it (the lightning comes with the
+    // trip's scenery).
+    const bool storm = area == 2;
+    AddSprite(root, "Sky", "sprites/env/sky", {0, 7, 0}, {GameScene::kSeaWidth, 14}, -100,
+              storm ? kl::Color::Hex(0x7D8CA3) : kl::Color::White());
+    if (!storm) AddSprite(root, "Sun", "sprites/env/sun", {3.2f, 5.4f, 0}, {3.4f, 3.4f}, -95);
     const kl::Vec3 clouds[] = {{-3.2f, 6.0f, 0}, {4.6f, 3.4f, 0}, {-6.5f, 2.8f, 0}};
     for (int i = 0; i < 3; ++i) {
         auto* c = AddSprite(root, kl::Format("Cloud{0}", i), kl::Format("sprites/env/cloud_{0}", i), clouds[i],
-                            {3.2f - 0.4f * static_cast<float>(i), 1.6f - 0.2f * static_cast<float>(i)}, -90);
+                            {3.2f - 0.4f * static_cast<float>(i), 1.6f - 0.2f * static_cast<float>(i)}, -90,
+                            storm ? kl::Color::Hex(0x9AA5B5) : kl::Color::White());
         kl::Tweens::LocalMoveX(c->transform(), clouds[i].x + 1.5f, 9.0f + 3.0f * static_cast<float>(i))
             .SetEase(kl::Ease::InOutSine)
             .SetLoops(-1, kl::LoopType::Yoyo);
     }
+    if (storm) AddRain(root);
     // Water: the area's gradient from the surface down, then the deep, which starts in the water's last colour and
     // darkens to the abyss below the deepest reach of any area (the trip's camera clears to the same colour).
     const std::string water = kl::Format("sprites/env/water_{0}", area);

@@ -347,10 +347,14 @@ def scenery(out: Path) -> int:
     bolt.path("M96,0 L40,220 L90,220 L30,512 L140,180 L88,180 L140,0 Z", "#FFF6A8", OL, 6)
     bolt.path("M104,20 L60,200 L80,200 Z", "#FFFFFF")
     write(env / "lightning.svg", str(bolt)); n += 1
-    rain = K.Svg(64, 256)
-    for k in range(6):
-        x = 8 + k * 10
-        rain.path(f"M{x},{k * 40} l-8,36", "none", "#D6E4F0", 4)
+    # A tile of slanted streaks that repeats seamlessly both ways: each streak lies inside the tile.
+    rain = K.Svg(256, 512)
+    rng = random.Random("rain")
+    for k in range(22):
+        x = 16 + (k * 53) % 232
+        y = 8 + rng.random() * 440
+        length = 34 + rng.random() * 26
+        rain.path(f"M{x:.0f},{y:.0f} l-{length * 0.22:.0f},{length:.0f}", "none", "#D6E4F0", 4)
     write(env / "rain.svg", str(rain)); n += 1
     ray = K.Svg(128, 512)
     ray.path("M40,0 L88,0 L128,512 L0,512 Z", ray.linear([(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)]))
