@@ -255,7 +255,7 @@ void FishingLogic::DescentFrame() {
 
         int d = static_cast<int>(currentDepth);
         if (d > 0 && d % 100 == 0 && d > lastTriggeredDepth) {
-            Call(links.showTip, Text("arrival") + Format("{0}m", d), 300.0f);
+            Call(links.showTip, Text("arrival") + Format("{0} m", d), 300.0f);
             lastTriggeredDepth = d;
         }
         Call(links.setDepth, static_cast<int>(lineLength), rodConfig.length);

@@ -117,7 +117,7 @@ TEST_F(FishingTripTest, SinkerDescentIsFourTimesFasterIgnoresWallsAndSteeringAnd
 TEST_F(FastRodTest, EachWholeHundredIsAnnouncedOncePerTrip) {
     logic->StartFishing();
     while (logic->currentDepth < 350) engine.StepFixed();
-    EXPECT_EQ(tips, (std::vector<std::string>{"arrival100m", "arrival200m", "arrival300m"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"arrival100 m", "arrival200 m", "arrival300 m"}));
 }
 
 TEST_F(FishingTripTest, ReelInTakesAtLeastOneSecondAndAtMostFive) {
