@@ -344,7 +344,11 @@ std::string MainView::LockText(int depth) {
     return Format("{0} m", depth);
 }
 
-void MainView::ClickLocked(int depth) { Tip(Text("mapcandition", "Locked") + Format(" ({0} m)", depth)); }
+void MainView::ClickLocked(int depth) {
+    // The missions and the aquarium open at a depth; the sea's unlock text would speak of a sea.
+    std::string format = Text("depthunlock", "Unlocks at {0} m");
+    Tip(format.find("{0}") != std::string::npos ? Format(format, depth) : format + Format(" ({0} m)", depth));
+}
 
 void MainView::ClickComingSoon() { Tip(Text("comingsoon", "Coming soon!")); }
 

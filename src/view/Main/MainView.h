@@ -109,7 +109,7 @@ public:
     void PressPlayerRight(bool down);
     // A button whose screen comes later.
     void ClickComingSoon();
-    // A locked twin: tells the depth that unlocks it.
+    // A locked twin: tells the depth that unlocks it ("depthunlock").
     void ClickLocked(int depth);
     // The action button's caption for an action index ("" for none).
     static std::string ActionText(int index);

@@ -90,6 +90,26 @@ TEST_F(HubFixture, ActionCaptionIsLocalisedAndFollowsALanguageChange) {
     texts->Refresh();  // a destroyed hub hears nothing
 }
 
+// The locked missions and aquarium buttons say at what depth they open, in the player's language; the table's
+// text about unlocking a sea does not belong to them.
+TEST_F(HubFixture, ALockedButtonTellsTheDepthThatOpensIt) {
+    // depthunlock: "Unlocks at {0} m" / "到达{0}米解锁"; mapcandition: the sea's text.
+    auto* texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    texts->deviceLanguage = [] { return SystemLanguage::English; };
+    texts->dataSource = [] {
+        return std::optional<std::string>(
+            "key,English,ChineseSimplified\ndepthunlock,VW5sb2NrcyBhdCB7MH0gbQ==,5Yiw6L6+ezB957Gz6Kej6ZSB\n"
+            "mapcandition,UmVhY2ggdGhlIHJlcXVpcmVkIGRlcHRoIHRvIHVubG9jayB0aGlzIHNlYQ==,"
+            "6L6+5Yiw5oyH5a6a5rex5bqm5ZCO6Kej6ZSB6K+l5rW35Z+f\n");
+    };
+    texts->Init({});
+    view->ClickLocked(400);
+    texts->language = SystemLanguage::ChineseSimplified;
+    texts->Refresh();
+    view->ClickLocked(600);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Unlocks at 400 m", "到达600米解锁"}));
+}
+
 TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
     int feeds = 0, helps = 0;
     view->clickFeed = [&] { ++feeds; };
