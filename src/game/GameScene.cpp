@@ -38,6 +38,7 @@
 #include "src/game/SeaAmbience.h"
 #include "src/game/SeaContext.h"
 #include "src/game/SkinManager.h"
+#include "src/game/StationTaps.h"
 #include "src/game/Wall.h"
 #include "src/game/WaveAnim.h"
 #include "src/manager/ResourceManager.h"
@@ -411,6 +412,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     player->colliderFishing = rod;
     player->colliderScrape = bench;
     player->colliderFeed = feed;
+    deck->AddComponent<StationTaps>()->player = player;  // a tap on a station walks there
     // The feeding spot's sign: the meat (or help) icon on a round badge that bobs over the bucket.
     auto* badge = AddSprite(*feed->gameObject(), "badge", "sprites/env/icon_badge", {0, 2.05f, 0}, {1.3f, 1.46f}, 4);
     kl::Tweens::LocalMoveY(badge->transform(), 2.2f, 0.9f)

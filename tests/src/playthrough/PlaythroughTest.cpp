@@ -14,10 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
@@ -318,6 +321,37 @@ TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCast
     Keys(engine, "0 key_down Return\n1 key_up Return\n", 30);
     EXPECT_FALSE(bag->content->activeSelf());
     EXPECT_FALSE(GameStatus::Instance()->isFishing) << "the key that closed the bag cast the hook";
+}
+
+// Taps in the world: on the rod's picture (well outside the character's trigger) the character walks there and
+// casts; a tap on open water does nothing.
+TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
+    kl::Engine engine;
+    Launch(engine);
+    kl::Camera* camera = kl::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto tap = [&](kl::Vec3 world) {
+        kl::Vec3 s = camera->WorldToScreenPoint(world);
+        kl::Vec2 px{s.x, static_cast<float>(kl::Screen::height()) - s.y};
+        kl::Input::QueueEvent({.type = kl::InputEventType::MouseButtonDown, .position = px});
+        engine.StepFixed();
+        kl::Input::QueueEvent({.type = kl::InputEventType::MouseButtonUp, .position = px});
+        engine.StepFixed();
+    };
+    PlayerMove& player = *PlayerMove::Instance();
+    ASSERT_EQ(player.station, 2) << "a new game starts at the bench";
+    kl::Vec3 bench = player.colliderScrape->position();
+    tap({bench.x, bench.y - 4.0f, 0});
+    engine.StepFixed(60);
+    EXPECT_FALSE(player.isMoving);
+    EXPECT_EQ(player.station, 2);
+
+    kl::Vec3 rod = player.colliderFishing->position();
+    tap({rod.x + 0.6f, rod.y + 1.8f, 0});
+    EXPECT_TRUE(player.isMoving) << "the tap on the rod did not walk there";
+    engine.StepFixed(60);
+    EXPECT_EQ(player.station, 1);
+    EXPECT_TRUE(GameStatus::Instance()->isFishing) << "arriving by a tap presses the rod's action";
 }
 
 // The deck at the rod, a deep trip in the dark with the lamp's hole on the hook, and the trip's result, written

@@ -1,0 +1,45 @@
+#include "src/game/StationTaps.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "src/game/PlayerMove.h"
+
+using namespace kl;
+
+int StationTaps::StationAt(Vec2 world) const {
+    if (!player) return 0;
+    const Transform* stations[] = {player->colliderFishing, player->colliderScrape, player->colliderFeed};
+    for (int i = 0; i < 3; ++i) {
+        if (!stations[i]) continue;
+        Vec2 foot = stations[i]->position().xy();
+        if (std::fabs(world.x - foot.x) <= kHalfWidth && world.y >= foot.y + kBottom && world.y <= foot.y + kTop)
+            return i + 1;
+    }
+    return 0;
+}
+
+void StationTaps::Update() {
+    Camera* camera = Camera::main();
+    if (!player || !camera) return;
+    for (const PointerEvent& p : Input::pointerEvents()) {
+        if (p.phase == PointerPhase::Move) continue;
+        if (p.used) {
+            pressed_.erase(p.pointerId);
+            continue;
+        }
+        // Pointer positions have their origin at the top left, the camera's screen at the bottom left.
+        Vec3 world = camera->ScreenToWorldPoint({p.position.x, static_cast<float>(Screen::height()) - p.position.y, 0});
+        int station = StationAt(world.xy());
+        if (p.phase == PointerPhase::Down) {
+            pressed_[p.pointerId] = station;
+            continue;
+        }
+        auto it = pressed_.find(p.pointerId);
+        if (it == pressed_.end()) continue;
+        int down = it->second;
+        pressed_.erase(it);
+        if (station != 0 && station == down) player->ClickMoveTo(station);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Taps on the boat's stations: a press and a release over the same station, neither taken by the screens on
+// top, walk the character there (PlayerMove::ClickMoveTo), and on arrival it presses that station's action. The
+// tap area covers the station's picture and the sign above it, wider than the character's trigger so that a
+// finger finds it.
+#include <map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class PlayerMove;
+
+class StationTaps : public kl::Component {
+public:
+    // The tap area around a station's foot, in world units: half its width, and its bottom and top above the foot.
+    static constexpr float kHalfWidth = 0.8f, kBottom = -0.2f, kTop = 2.6f;
+
+    PlayerMove* player = nullptr;  // its stations are the ones tapped (not owned)
+
+    // The station under a world point: 1 the rod, 2 the bench, 3 the feeding spot, 0 none.
+    int StationAt(kl::Vec2 world) const;
+
+    void Update() override;
+
+private:
+    std::map<int, int> pressed_;  // pointer id → the station under its press
+};
