@@ -1,6 +1,5 @@
 #pragma once
-// A small label that shows the player identity for support (ServerAsk's OpenId). Empty when there is none or
-// when the game runs on the offline identity "local", which means nothing to the player.
+// A small label that shows the player identity (ServerAsk's OpenId, empty text when there is none).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -14,12 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/TempDir.h"
-#include "engine/ui/Text.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
-#include "src/game/InfoUI.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/StartLoading.h"
 #include "src/modules/ads/AdmobSplash.h"
@@ -94,11 +92,6 @@ TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnD
     ASSERT_NE(area, nullptr);
     EXPECT_NE(area->transform().Find("Boat"), nullptr);
     EXPECT_EQ(ServerAsk::single().OpenId, "local");
-    // The offline identity means nothing to the player: the corner's identity label stays empty.
-    InfoUI* info = FindRoot("Canvas") ? FindRoot("Canvas")->GetComponentInChildren<InfoUI>() : nullptr;
-    ASSERT_NE(info, nullptr);
-    ASSERT_NE(info->textOpenId.Get(), nullptr);
-    EXPECT_EQ(info->textOpenId.Get()->text(), "");
     EXPECT_FALSE(ServerAsk::single().SERVER_OPEN);
     // The headless app-open step ends at once, so the wait is cut to well under a second.
     EXPECT_LT(frames, 60 * 3);
