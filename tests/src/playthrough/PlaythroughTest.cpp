@@ -324,13 +324,17 @@ TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCast
 }
 
 // Taps in the world: on the rod's picture (well outside the character's trigger) the character walks there and
-// casts; a tap on open water does nothing.
+// casts; a tap on open water, or on a popup over the rod, does nothing.
 TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
     kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(1080, 1920);
+    ASSERT_NE(device, nullptr);
+    kl::RenderSystem render(*device);  // the screens learn where their pictures are as they are drawn
     Launch(engine);
     kl::Camera* camera = kl::Camera::main();
     ASSERT_NE(camera, nullptr);
     auto tap = [&](kl::Vec3 world) {
+        render.Render();
         kl::Vec3 s = camera->WorldToScreenPoint(world);
         kl::Vec2 px{s.x, static_cast<float>(kl::Screen::height()) - s.y};
         kl::Input::QueueEvent({.type = kl::InputEventType::MouseButtonDown, .position = px});
@@ -346,7 +350,15 @@ TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
     EXPECT_FALSE(player.isMoving);
     EXPECT_EQ(player.station, 2);
 
+    // Under an open popup the tap is the popup's.
     kl::Vec3 rod = player.colliderFishing->position();
+    InventoryView::Instance()->Show(InventoryType::Fish);
+    engine.StepFixed(20);
+    tap({rod.x + 0.6f, rod.y + 1.8f, 0});
+    EXPECT_FALSE(player.isMoving) << "a tap on the bag list walked the character behind it";
+    InventoryView::Instance()->Hide();
+    engine.StepFixed(40);
+
     tap({rod.x + 0.6f, rod.y + 1.8f, 0});
     EXPECT_TRUE(player.isMoving) << "the tap on the rod did not walk there";
     engine.StepFixed(60);
