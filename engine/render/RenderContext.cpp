@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -115,7 +116,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
 
     Vec2 c = m.Apply({0.5f, 0.5f});
     SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    SDL_Rect srcRect;
+    SDL_Rect srcRect{0, 0, 0, 0};
     const SDL_Rect* sp = nullptr;
     if (src) {
         int x0 = static_cast<int>(std::lround(src->x)), y0 = static_cast<int>(std::lround(src->y));
@@ -125,10 +126,43 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
     }
     double angle = std::atan2(m.b, m.a) * kRad2Deg;
     bool mirrored = m.Determinant() < 0;
-    if (!mirrored && std::fabs(angle) < 1e-4)
+    if (!mirrored && std::fabs(angle) < 1e-4) {
+        if (!clips_.empty() && !TrimToClip(texture, sp, srcRect, dst)) return;
         SDL_RenderCopyF(renderer_, texture, sp, &dst);
-    else
+    } else
         SDL_RenderCopyExF(renderer_, texture, sp, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool RenderContext::TrimToClip(SDL_Texture* texture, const SDL_Rect*& sp, SDL_Rect& srcRect, SDL_FRect& dst) const {
+    // Only pictures far larger than what shows (the sea's backdrops): the software renderer scales the whole
+    // picture into a temporary surface before clipping, which for a backdrop hundreds of screens tall fails (it
+    // is not drawn at all) or costs a frame's time. Copy just the whole texels that reach the clip instead.
+    const Rect& clip = clips_.back();
+    if (dst.w <= 2 * clip.w && dst.h <= 2 * clip.h) return true;
+    SDL_Rect base;
+    if (sp) {
+        base = *sp;
+    } else {
+        base = {0, 0, 0, 0};
+        SDL_QueryTexture(texture, nullptr, nullptr, &base.w, &base.h);
+    }
+    if (base.w <= 0 || base.h <= 0) return true;
+    const float vx0 = std::max(dst.x, clip.x), vx1 = std::min(dst.x + dst.w, clip.x + clip.w);
+    const float vy0 = std::max(dst.y, clip.y), vy1 = std::min(dst.y + dst.h, clip.y + clip.h);
+    if (vx1 <= vx0 || vy1 <= vy0) return false;  // nothing of it shows
+    const float kx = dst.w / static_cast<float>(base.w), ky = dst.h / static_cast<float>(base.h);
+    auto texels = [](float from, float to, float k, int count, int& first, int& last) {
+        first = std::clamp(static_cast<int>(std::floor(from / k)), 0, count - 1);
+        last = std::clamp(static_cast<int>(std::ceil(to / k)), first + 1, count);
+    };
+    int x0, x1, y0, y1;
+    texels(vx0 - dst.x, vx1 - dst.x, kx, base.w, x0, x1);
+    texels(vy0 - dst.y, vy1 - dst.y, ky, base.h, y0, y1);
+    srcRect = {base.x + x0, base.y + y0, x1 - x0, y1 - y0};
+    sp = &srcRect;
+    dst = {dst.x + static_cast<float>(x0) * kx, dst.y + static_cast<float>(y0) * ky, static_cast<float>(x1 - x0) * kx,
+           static_cast<float>(y1 - y0) * ky};
+    return true;
 }
 
 void RenderContext::DrawTexturePixels(SDL_Texture* texture, const Rect* src, Rect dst, Color color) {

@@ -10,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace kl {
 
@@ -101,6 +103,9 @@ private:
     Affine2 worldToPixel_{};
     float pixelsPerUnit_ = 1;
     Rect viewRect_{};
+    // Narrows an axis-aligned copy of a picture much larger than the clip to the texels that reach the clip;
+    // false when none does.
+    bool TrimToClip(SDL_Texture* texture, const SDL_Rect*& sp, SDL_Rect& srcRect, SDL_FRect& dst) const;
     Rect viewportPx_{};
     std::vector<Rect> clips_;
     int outputW_ = 0, outputH_ = 0;

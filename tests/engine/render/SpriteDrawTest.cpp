@@ -223,6 +223,27 @@ TEST_F(RenderFixture, NaturalSizeComesFromTheSourceAndPixelsPerUnit) {
 }
 
 }  // namespace
+// A picture many screens tall and wide (the sea's backdrops) draws the part in view, in the right place: its
+// quadrants meet at its centre and its left edge stays where it is.
+TEST_F(RenderFixture, APictureFarLargerThanTheScreenDrawsItsVisiblePartInPlace) {
+    auto* r = AddSprite("quad.svg", {0, 0, 0}, {400, 400});
+    Image img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, {-1, 1}), kRed));
+    EXPECT_TRUE(Near(At(img, *camera, {1, 1}), kGreen));
+    EXPECT_TRUE(Near(At(img, *camera, {-1, -1}), kBlue));
+    EXPECT_TRUE(Near(At(img, *camera, {1, -1}), kWhite));
+
+    r->transform().SetPosition({195, 0, 0});  // its left edge at x = -5, inside the view
+    img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, {-5.3f, 3}), kBlack)) << "drawn left of its edge";
+    EXPECT_TRUE(Near(At(img, *camera, {-4.7f, 3}), kRed)) << "its edge moved right";
+    EXPECT_TRUE(Near(At(img, *camera, {-4.7f, -3}), kBlue));
+
+    r->transform().SetPosition({0, 300, 0});  // wholly above the view
+    img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, {0, 0}), kBlack));
+}
+
 }  // namespace kl::test
 
 namespace kl::test {
