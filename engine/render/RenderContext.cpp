@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,6 +29,9 @@ Affine2 SubSquare(Rect uv) { return {uv.w, 0, 0, uv.h, uv.x, uv.y}; }
 RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
     : renderer_(renderer), textures_(textures) {
     clips_.reserve(16);
+    SDL_RendererInfo info;
+    software_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
@@ -128,6 +132,14 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
     bool mirrored = m.Determinant() < 0;
     if (!mirrored && std::fabs(angle) < 1e-4) {
         if (!clips_.empty() && !TrimToClip(texture, sp, srcRect, dst)) return;
+        if (software_) {
+            // The software renderer cuts a rectangle's position and size to whole pixels separately, so two pieces
+            // that meet on a fractional edge can leave a one-pixel seam. Round the edges instead: pieces that
+            // share an edge share the pixel it lands on.
+            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+            const float x1 = std::round(dst.x + dst.w), y1 = std::round(dst.y + dst.h);
+            dst = {x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)};  // never thinner than a pixel
+        }
         SDL_RenderCopyF(renderer_, texture, sp, &dst);
     } else
         SDL_RenderCopyExF(renderer_, texture, sp, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -98,6 +98,7 @@ private:
     const TextureEntry& Texture(const SpriteDraw& draw, float scale, bool grey);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer, which truncates rectangles to whole pixels
     TextureCache& textures_;
     const Camera* camera_ = nullptr;
     Affine2 worldToPixel_{};

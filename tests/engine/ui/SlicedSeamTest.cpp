@@ -1,0 +1,55 @@
+// A nine-sliced panel at a scale that puts its slice borders between output pixels: its pieces still meet, with no
+// line of background between them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+
+using namespace kl;
+
+TEST(SlicedSeam, PiecesOfASlicedPanelMeetAtEveryScale) {
+    // A solid panel picture, so any background showing inside the panel is a seam.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kelpline_solid_" + std::to_string(::getpid()) + ".svg");
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                        << R"(<rect width="100" height="100" fill="#FF0000"/></svg>)";
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{900, 1200}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Engine engine;
+        auto device = RenderDevice::CreateHeadless(w, h);
+        RenderSystem render(engine, *device);
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+        GameObject* canvas = CreateUIRoot();
+        GameObject* panel =
+            CreateUIObject("panel", &canvas->transform(), {0.5f, 0.5f}, {17.3f, 9.9f}, {533.3f, 211.7f});
+        UIImage* image = AddImage(panel, Sprite(file.string()));
+        image->type = UIImage::Type::Sliced;
+        for (float& b : image->border) b = 31.3f;
+        image->borderScale = 1.37f;
+        engine.StepFixed(2);
+
+        Image frame = device->ReadPixels();
+        // The panel's pixel rectangle, found from the frame itself; then every pixel inside it must be paint.
+        int x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (frame.At(x, y)[0] > 128)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        ASSERT_LT(x0, x1) << "the panel did not draw";
+        int gaps = 0;
+        for (int y = y0 + 1; y < y1; ++y)
+            for (int x = x0 + 1; x < x1; ++x) gaps += frame.At(x, y)[0] < 128 ? 1 : 0;
+        EXPECT_EQ(gaps, 0) << "background shows between the pieces";
+    }
+    std::filesystem::remove(file);
+}
