@@ -22,6 +22,14 @@ std::filesystem::path ShotDir() {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+// The main camera over a plain sea-blue backdrop, behind the popup being pictured.
+GameObject* SeaCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+    return cam;
+}
 }  // namespace
 
 // Renders a finished result with one tile, a full row, a list long enough to scroll and an empty catch, at phone
@@ -43,9 +51,7 @@ TEST_F(PopupFixture, ResultPopupRendersAtPhoneSizes) {
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(w, h);
         RenderSystem render(engine, *device);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+        GameObject* cam = SeaCamera();
         GameObject* ui = CreateUIRoot();
         ResultView* view = ResultView::Create(&ui->transform());
         for (const Shot& shot : shots) {
@@ -72,9 +78,7 @@ TEST_F(PopupFixture, InventoryRendersAtPhoneSizes) {
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(w, h);
         RenderSystem render(engine, *device);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+        GameObject* cam = SeaCamera();
         GameObject* ui = CreateUIRoot();
         InventoryView* view = InventoryView::Create(&ui->transform());
         view->Show(InventoryType::Fish);
@@ -93,9 +97,7 @@ TEST_F(PopupFixture, CoinRewardRendersAtPhoneSizes) {
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(w, h);
         RenderSystem render(engine, *device);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
+        GameObject* cam = SeaCamera();
         GameObject* ui = CreateUIRoot();
         CoinRewardView* view = CoinRewardView::Create(&ui->transform());
         // The longest caption the texts give it, so a caption that overflows its button shows here.
