@@ -6,6 +6,8 @@
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 
+using namespace kelpline;
+
 namespace {
 struct Listener {
     int calls = 0;
@@ -14,10 +16,10 @@ struct Listener {
 
 void BM_EventDispatchTo100Listeners(benchmark::State& state) {
     std::vector<Listener> listeners(100);
-    auto& bus = kl::EventManager::Single();
-    for (auto& l : listeners) bus.AddListener(kl::EventKeys::refresh_money, &l, &Listener::OnRefresh);
-    for (auto _ : state) bus.InvokeEvent(kl::EventKeys::refresh_money);
-    for (auto& l : listeners) bus.RemoveListener(kl::EventKeys::refresh_money, &l, &Listener::OnRefresh);
+    auto& bus = kelpline::EventManager::Single();
+    for (auto& l : listeners) bus.AddListener(kelpline::EventKeys::refresh_money, &l, &Listener::OnRefresh);
+    for (auto _ : state) bus.InvokeEvent(kelpline::EventKeys::refresh_money);
+    for (auto& l : listeners) bus.RemoveListener(kelpline::EventKeys::refresh_money, &l, &Listener::OnRefresh);
     benchmark::DoNotOptimize(listeners[99].calls);
 }
 BENCHMARK(BM_EventDispatchTo100Listeners);

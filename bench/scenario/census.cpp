@@ -44,6 +44,8 @@
 #include "src/game/KelplineGame.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

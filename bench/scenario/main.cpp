@@ -28,6 +28,8 @@
 #include "src/game/SeaAmbience.h"
 #include "src/game/SeaContext.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/ui/SpritePixels.h"
 #include "engine/ui/UIImage.h"
 
+namespace kelpline {
+
 void AlphaRaycastFilter::Awake() { _image = GetComponent<kl::UIImage>(); }
 
 bool AlphaRaycastFilter::IsRaycastLocationValid(kl::Vec2 canvasPoint) {
@@ -36,3 +38,5 @@ bool AlphaRaycastFilter::IsRaycastLocationValid(kl::Vec2 canvasPoint) {
     if (!_texture->AlphaAt(x, y, alpha)) return true;
     return alpha >= alphaThreshold;
 }
+
+}  // namespace kelpline

@@ -13,6 +13,8 @@ class UIImage;
 struct PixelImage;
 }  // namespace kl
 
+namespace kelpline {
+
 class AlphaRaycastFilter : public kl::Component, public kl::ICanvasRaycastFilter {
 public:
     float alphaThreshold = 0.1f;
@@ -25,3 +27,5 @@ private:
     const kl::PixelImage* _texture = nullptr;  // the sprite's picture, read when the sprite source changes
     uint32_t textureSource_ = 0;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 void CameraFollow::FitScreen(float aspect) {
@@ -30,3 +32,5 @@ void CameraFollow::LateUpdate() {
     Vec3 aim{x, y, zPoint};
     trans->SetPosition(Vec3::Lerp(trans->position(), aim, Clamp01(Time::deltaTime() * speed)));
 }
+
+}  // namespace kelpline

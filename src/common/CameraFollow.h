@@ -9,6 +9,8 @@ class Camera;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class CameraFollow : public kl::Component {
 public:
     kl::Transform* target = nullptr;
@@ -26,3 +28,5 @@ public:
     void Start() override;
     void LateUpdate() override;
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
+namespace kelpline {
+
 void CameraMaterial::Apply() {
     if (auto* cam = gameObject()->GetComponent<kl::Camera>()) cam->postProcess = cameraMat;
 }
@@ -12,3 +14,5 @@ void CameraMaterial::OnDisable() {
     auto* cam = gameObject()->GetComponent<kl::Camera>();
     if (cam && cam->postProcess == cameraMat) cam->postProcess = nullptr;
 }
+
+}  // namespace kelpline

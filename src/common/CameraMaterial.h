@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
+namespace kelpline {
+
 class CameraMaterial : public kl::Component {
 public:
     std::shared_ptr<kl::Material> cameraMat;
@@ -20,3 +22,5 @@ public:
     // Hands cameraMat to this object's camera now (no camera: nothing happens).
     void Apply();
 };
+
+}  // namespace kelpline

@@ -24,6 +24,8 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
 
+namespace kelpline {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -445,3 +447,5 @@ void Common::DirectoryCopy(const std::string& src, const std::string& dst) const
 
 std::vector<uint8_t> Common::UTF8Bytes(std::string_view text) const { return {text.begin(), text.end()}; }
 std::string Common::UTF8String(const std::vector<uint8_t>& bytes) const { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace kelpline

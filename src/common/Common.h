@@ -16,6 +16,8 @@
 #include "src/common/DeviceInfoClass.h"
 #include "src/common/Texture.h"
 
+namespace kelpline {
+
 class Common {
 public:
     static Common& Single();
@@ -100,3 +102,5 @@ public:
 private:
     Common() = default;
 };
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 // What the device tells about itself (Common::GetDeviceInfo), in the order the record is written.
 #include <string>
 
+namespace kelpline {
+
 struct DeviceInfoClass {
     float batteryLevel = -1;  // 0..1, -1 when the platform cannot tell
     std::string batteryStatus;
@@ -11,3 +13,5 @@ struct DeviceInfoClass {
     std::string deviceUniqueIdentifier;
     std::string graphicsDeviceID;
 };
+
+}  // namespace kelpline

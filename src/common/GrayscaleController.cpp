@@ -4,6 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 
+namespace kelpline {
+
 void GrayscaleController::SetGrayscale(float value) {
     if (!_material && image && material) {
         _material = std::make_shared<kl::Material>(*material);
@@ -19,3 +21,5 @@ void GrayscaleController::SetGrayscale(float value) {
 void GrayscaleController::Start() {
     if (startGrey) SetGrayscale(1);
 }
+
+}  // namespace kelpline

@@ -10,6 +10,8 @@ namespace kl {
 class SpriteRenderer;
 }
 
+namespace kelpline {
+
 class GrayscaleController : public kl::Component {
 public:
     kl::SpriteRenderer* image = nullptr;
@@ -23,3 +25,5 @@ public:
 private:
     std::shared_ptr<kl::Material> _material;
 };
+
+}  // namespace kelpline

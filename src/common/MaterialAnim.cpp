@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace kelpline {
+
 void MaterialAnim::Start() {
     if (sRenderer) sRenderer->material();  // the private copy, so a shared material stays still
 }
@@ -18,3 +20,5 @@ void MaterialAnim::LateUpdate() {
     mat.SetFloat("_MainTexOffsetX", offset.x);
     mat.SetFloat("_MainTexOffsetY", offset.y);
 }
+
+}  // namespace kelpline

@@ -9,6 +9,8 @@ namespace kl {
 class SpriteRenderer;
 }
 
+namespace kelpline {
+
 class MaterialAnim : public kl::Component {
 public:
     kl::Vec2 offsetSpeed{0, 0};
@@ -18,3 +20,5 @@ public:
     void Start() override;
     void LateUpdate() override;
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
+namespace kelpline {
+
 void OnCollisionListener::Relay(const VoidDelegate& relay, kl::Collider2D& other) {
     if (relay) relay(gameObject(), other.gameObject());
 }
@@ -10,3 +12,5 @@ void OnCollisionListener::Relay(const VoidDelegate& relay, kl::Collider2D& other
 void OnCollisionListener::OnTriggerEnter2D(kl::Collider2D& other) { Relay(onTriggerEnter2D, other); }
 void OnCollisionListener::OnTriggerExit2D(kl::Collider2D& other) { Relay(onTriggerExit2D, other); }
 void OnCollisionListener::OnTriggerStay2D(kl::Collider2D& other) { Relay(onTriggerStay2D, other); }
+
+}  // namespace kelpline

@@ -9,6 +9,8 @@ namespace kl {
 class GameObject;
 }
 
+namespace kelpline {
+
 class OnCollisionListener : public kl::Component {
 public:
     using VoidDelegate = std::function<void(kl::GameObject* self, kl::GameObject* other)>;
@@ -25,3 +27,5 @@ public:
 private:
     void Relay(const VoidDelegate& relay, kl::Collider2D& other);
 };
+
+}  // namespace kelpline

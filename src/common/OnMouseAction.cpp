@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 namespace {
 void Fire(const OnMouseAction::Event& event) {
     // A copy: a listener may add or remove listeners.
@@ -24,3 +26,5 @@ void OnMouseAction::OnMouseUpAsButton() {
     Fire(onClick);
 }
 void OnMouseAction::OnMouseDrag() { Fire(onDrag); }
+
+}  // namespace kelpline

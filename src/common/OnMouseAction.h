@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class OnMouseAction : public kl::Component {
 public:
     using Event = std::vector<std::function<void()>>;
@@ -16,3 +18,5 @@ public:
     void OnMouseUpAsButton() override;
     void OnMouseDrag() override;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
+namespace kelpline {
+
 class OnUIEvent : public kl::Component,
                   public kl::IPointerClickHandler,
                   public kl::IPointerDownHandler,
@@ -26,3 +28,5 @@ private:
         if (callback) callback(transform());
     }
 };
+
+}  // namespace kelpline

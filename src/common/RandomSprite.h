@@ -11,6 +11,8 @@ class SpriteRenderer;
 class UIImage;
 }  // namespace kl
 
+namespace kelpline {
+
 class RandomSprite : public kl::Component {
 public:
     kl::SpriteRenderer* spriteRenderer = nullptr;
@@ -19,3 +21,5 @@ public:
 
     void Start() override;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RawImage.h"
 
+namespace kelpline {
+
 void RawUVAnim::Awake() {
     if (!img) img = GetComponent<kl::RawImage>();
 }
@@ -18,3 +20,5 @@ void RawUVAnim::LateUpdate() {
     img->uvRect.x = uvOffset.x;
     img->uvRect.y = uvOffset.y;
 }
+
+}  // namespace kelpline

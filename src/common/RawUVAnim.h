@@ -9,6 +9,8 @@ namespace kl {
 class RawImage;
 }
 
+namespace kelpline {
+
 class RawUVAnim : public kl::Component {
 public:
     kl::RawImage* img = nullptr;  // not owned; the raw image on this object when left empty
@@ -18,3 +20,5 @@ public:
     void Awake() override;
     void LateUpdate() override;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace kelpline {
+
 void RotateObject::LateUpdate() {
     const kl::Vec3 a = rotationAxis;
     float length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
@@ -17,3 +19,5 @@ void RotateObject::LateUpdate() {
     else
         transform().SetRotationZ(transform().rotationZ() + degrees);
 }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace kelpline {
+
 class RotateObject : public kl::Component {
 public:
     float rotationSpeed = 90;
@@ -12,3 +14,5 @@ public:
 
     void LateUpdate() override;
 };
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 
+namespace kelpline {
+
 void SkeletonAnim::PlayAnim(const std::string& name, bool loop) {
     if (skeletonAnimation)
         skeletonAnimation->SetAnimation(0, name, loop);
@@ -12,3 +14,5 @@ void SkeletonAnim::PlayAnim(const std::string& name, bool loop) {
 void SkeletonAnim::OnEnable() {
     if (!startName.empty()) PlayAnim(startName, startLoop);
 }
+
+}  // namespace kelpline

@@ -9,6 +9,8 @@ namespace kl {
 class SkeletonAnimation;
 }
 
+namespace kelpline {
+
 class SkeletonAnim : public kl::Component {
 public:
     kl::SkeletonAnimation* skeletonAnimation = nullptr;
@@ -19,3 +21,5 @@ public:
     void PlayAnim(const std::string& name, bool loop);
     void OnEnable() override;
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
 
+namespace kelpline {
+
 void SpriteAnim::PlayAnim(const std::string& name) {
     for (const auto& clip : anims)
         if (clip.name == name) {
@@ -47,3 +49,5 @@ void SpriteAnim::Show(int frame) {
     if (icon) icon->sprite = sprite;
     if (iconUI) iconUI->sprite = sprite;
 }
+
+}  // namespace kelpline

@@ -12,6 +12,8 @@ class SpriteRenderer;
 class UIImage;
 }  // namespace kl
 
+namespace kelpline {
+
 class SpriteAnim : public kl::Component {
 public:
     struct AnimSprite {
@@ -38,3 +40,5 @@ public:
 private:
     void Show(int frame);
 };
+
+}  // namespace kelpline

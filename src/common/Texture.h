@@ -5,9 +5,13 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 struct Texture {
     std::string path;  // the resolved content file (".svg" or ".png")
 
     bool empty() const { return path.empty(); }
     bool operator==(const Texture& o) const { return path == o.path; }
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+namespace kelpline {
+
 void WorldToRectTransform::Refresh() {
     if (!rectTransform) rectTransform = GetComponent<kl::RectTransform>();
     if (!rectTransformParent && transform().parent())
@@ -30,3 +32,5 @@ void WorldToRectTransform::Start() { Refresh(); }
 void WorldToRectTransform::LateUpdate() {
     if (isUpdate) Refresh();
 }
+
+}  // namespace kelpline

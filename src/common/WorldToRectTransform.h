@@ -13,6 +13,8 @@ class GameObject;
 class RectTransform;
 }  // namespace kl
 
+namespace kelpline {
+
 class WorldToRectTransform : public kl::Component {
 public:
     kl::Handle<kl::GameObject> target;
@@ -27,3 +29,5 @@ public:
     void Start() override;
     void LateUpdate() override;
 };
+
+}  // namespace kelpline

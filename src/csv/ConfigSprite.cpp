@@ -2,6 +2,10 @@
 
 #include "src/manager/ResourceManager.h"
 
+namespace kelpline {
+
 kl::Sprite ConfigSprite::Load(const std::string& path) {
     return ResourceManager::Single().LoadSprite(path).value_or(kl::Sprite{});
 }
+
+}  // namespace kelpline

@@ -5,7 +5,11 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 class ConfigSprite {
 public:
     static kl::Sprite Load(const std::string& path);
 };
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/csv/ConfigText.h"
 
+namespace kelpline {
+
 namespace {
 ConfigText::Lookup& Current() {
     static ConfigText::Lookup lookup;
@@ -10,3 +12,5 @@ ConfigText::Lookup& Current() {
 void ConfigText::SetLookup(Lookup lookup) { Current() = std::move(lookup); }
 
 std::string ConfigText::Get(const std::string& key) { return Current() ? Current()(key) : key; }
+
+}  // namespace kelpline

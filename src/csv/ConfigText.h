@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+namespace kelpline {
+
 class ConfigText {
 public:
     using Lookup = std::function<std::string(const std::string& key)>;
@@ -11,3 +13,5 @@ public:
     static void SetLookup(Lookup lookup);
     static std::string Get(const std::string& key);
 };
+
+}  // namespace kelpline

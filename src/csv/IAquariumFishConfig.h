@@ -2,6 +2,8 @@
 // One aquarium fish kind (shared table).
 #include <string>
 
+namespace kelpline {
+
 class IAquariumFishConfig {
 public:
     int id = 0;
@@ -17,3 +19,5 @@ public:
     float size = 0;
     float sizeUI = 0;
 };
+
+}  // namespace kelpline

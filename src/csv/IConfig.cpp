@@ -3,6 +3,8 @@
 #include "src/game/ConfigParse.h"
 #include "src/game/GameConfig.h"
 
+namespace kelpline {
+
 IConfig::SetResult IConfig::SetField(std::string_view name, std::string_view value) {
     auto setInt = [&](int& field) {
         return ConfigParse::TryParseInt(value, ConfigParse::IntegerStyle, field) ? SetResult::Set : SetResult::BadValue;
@@ -33,3 +35,5 @@ bool IConfig::IsDuanWuEndAt(std::chrono::system_clock::time_point now) const {
     if (!GameConfig::TryParseDate(activityDuanWuDate, end)) return true;
     return now > end;
 }
+
+}  // namespace kelpline

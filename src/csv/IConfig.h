@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kelpline {
+
 class IConfig {
 public:
     int defBait = 0;                 // bait level restored by the daily reset and by a refill
@@ -25,3 +27,5 @@ public:
     bool IsDuanWuEnd() const;
     bool IsDuanWuEndAt(std::chrono::system_clock::time_point now) const;
 };
+
+}  // namespace kelpline

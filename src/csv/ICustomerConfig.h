@@ -2,6 +2,8 @@
 // One customer kind of an area.
 #include <string>
 
+namespace kelpline {
+
 class ICustomerConfig {
 public:
     int id = 0;
@@ -17,3 +19,5 @@ public:
     int lin = 0;
     float eggRatio = 0;
 };
+
+}  // namespace kelpline

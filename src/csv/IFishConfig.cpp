@@ -5,6 +5,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string IFishConfig::FishName() const { return ConfigText::Get(name); }
 
 std::string IFishConfig::FishIconPath() const {
@@ -12,3 +14,5 @@ std::string IFishConfig::FishIconPath() const {
 }
 
 kl::Sprite IFishConfig::FishIcon() const { return ConfigSprite::Load(FishIconPath()); }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 class IFishConfig {
 public:
     int id = 0;
@@ -32,3 +34,5 @@ public:
     // That picture, loaded; the empty sprite when it is missing.
     kl::Sprite FishIcon() const;
 };
+
+}  // namespace kelpline

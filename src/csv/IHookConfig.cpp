@@ -4,6 +4,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string IHookConfig::Name() const { return ConfigText::Get(kl::Format("hook_{0}", id)); }
 
 std::string IHookConfig::AttDesc() const { return kl::Format("{0}\n{1}", ConfigText::Get("hookDesc"), damage); }
@@ -16,3 +18,5 @@ int IHookConfig::Progress() const {
 }
 
 bool IHookConfig::IsMaxLevel() const { return level >= ConfigInit::Instance().MaxHookLevel(); }
+
+}  // namespace kelpline

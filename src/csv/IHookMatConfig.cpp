@@ -4,6 +4,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string IHookMatConfig::Name() const { return ConfigText::Get(kl::Format("hookMat_{0}", id)); }
 
 std::string IHookMatConfig::AttDesc() const {
@@ -15,3 +17,5 @@ std::string IHookMatConfig::IconPath() const { return kl::Format("Image/hookMat/
 int IHookMatConfig::Progress() const { return -1; }
 
 bool IHookMatConfig::IsMaxLevel() const { return level >= ConfigInit::Instance().MaxHookMatLevel(); }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string IKnifeConfig::Name() const { return ConfigText::Get(kl::Format("knife_{0}", id)); }
 
 std::string IKnifeConfig::AttDesc() const { return kl::Format("{0}\n{1}", ConfigText::Get("knifeDesc"), damage); }
@@ -16,3 +18,5 @@ int IKnifeConfig::Progress() const {
 }
 
 bool IKnifeConfig::IsMaxLevel() const { return level >= ConfigInit::Instance().MaxKnifeLevel(); }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "src/csv/IShopViewData.h"
 
+namespace kelpline {
+
 class IKnifeConfig : public IShopViewData {
 public:
     int level = 0;
@@ -23,3 +25,5 @@ public:
     // level at or above the highest level of the loaded table (ConfigInit::MaxKnifeLevel()).
     bool IsMaxLevel() const override;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string ILightConfig::Name() const { return ConfigText::Get(std::string("lights")); }
 
 std::string ILightConfig::AttDesc() const { return kl::Format("{0}\n{1} m", ConfigText::Get("lightDesc"), range); }
@@ -13,3 +15,5 @@ std::string ILightConfig::IconPath() const { return kl::Format("Image/light/zhao
 int ILightConfig::Progress() const { return level - 5 * id + 5; }
 
 bool ILightConfig::IsMaxLevel() const { return level >= ConfigInit::Instance().MaxLightLevel(); }
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 // One sea area of the map table (shared by all areas).
 #include <string>
 
+namespace kelpline {
+
 class IMapConfig {
 public:
     int index = 0;       // area index
@@ -13,3 +15,5 @@ public:
     int eggCount = 0;
     float eggRatio = 0;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 class IPropConfig {
 public:
     int id = 0;
@@ -13,3 +15,5 @@ public:
     std::string PropIconPath() const;  // "Image/prop/<name>"
     kl::Sprite PropIcon() const;       // that picture, loaded; the empty sprite when it is missing
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "src/csv/IShopViewData.h"
 
+namespace kelpline {
+
 class IRodConfig : public IShopViewData {
 public:
     int level = 0;
@@ -24,3 +26,5 @@ public:
     // level at or above the highest level of the loaded table (ConfigInit::MaxRodLevel()).
     bool IsMaxLevel() const override;
 };
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/data/GameData.h"
 
+namespace kelpline {
+
 std::string IRoleConfig::Name() const { return ConfigText::Get(kl::Format("role_{0}", id)); }
 
 std::string IRoleConfig::HeadPath() const { return kl::Format("Image/head/head_{0}", id); }
@@ -18,3 +20,5 @@ bool IRoleConfig::IsUnlocked() const { return IsUnlocked(GameData::single().Role
 bool IRoleConfig::IsUnlocked(const std::vector<int>& owned) const {
     return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
+
+}  // namespace kelpline

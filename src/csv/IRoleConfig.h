@@ -5,6 +5,8 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 class IRoleConfig {
 public:
     int id = 0;
@@ -23,3 +25,5 @@ public:
     // The same test against a given list of owned ids.
     bool IsUnlocked(const std::vector<int>& owned) const;
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/data/GameData.h"
 
+namespace kelpline {
+
 std::string IShipConfig::Name() const { return ConfigText::Get(kl::Format("ship_{0}", id)); }
 
 bool IShipConfig::IsUnlocked(const std::vector<int>& owned) const {
@@ -13,3 +15,5 @@ bool IShipConfig::IsUnlocked(const std::vector<int>& owned) const {
 }
 
 bool IShipConfig::IsUnlocked() const { return IsUnlocked(GameData::single().Ships()); }
+
+}  // namespace kelpline

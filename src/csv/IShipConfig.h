@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace kelpline {
+
 class IShipConfig {
 public:
     int id = 0;
@@ -19,3 +21,5 @@ public:
     // The same test against a given list of owned ids.
     bool IsUnlocked(const std::vector<int>& owned) const;
 };
+
+}  // namespace kelpline

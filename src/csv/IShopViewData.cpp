@@ -2,4 +2,8 @@
 
 #include "src/csv/ConfigSprite.h"
 
+namespace kelpline {
+
 kl::Sprite IShopViewData::Icon() const { return ConfigSprite::Load(IconPath()); }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "engine/render/Sprite.h"
 
+namespace kelpline {
+
 class IShopViewData {
 public:
     virtual ~IShopViewData() = default;
@@ -25,3 +27,5 @@ protected:
     IShopViewData(const IShopViewData&) = default;
     IShopViewData& operator=(const IShopViewData&) = default;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 std::string ISinkerConfig::Name() const { return ConfigText::Get(std::string("sinker")); }
 
 std::string ISinkerConfig::AttDesc() const { return kl::Format("{0}\n{1} m", ConfigText::Get("sinkerDesc"), depth); }
@@ -13,3 +15,5 @@ std::string ISinkerConfig::IconPath() const { return kl::Format("Image/sinker/yu
 int ISinkerConfig::Progress() const { return level - 5 * id + 5; }
 
 bool ISinkerConfig::IsMaxLevel() const { return level >= ConfigInit::Instance().MaxSinkerLevel(); }
+
+}  // namespace kelpline

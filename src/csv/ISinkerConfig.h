@@ -4,6 +4,8 @@
 
 #include "src/csv/IShopViewData.h"
 
+namespace kelpline {
+
 class ISinkerConfig : public IShopViewData {
 public:
     int level = 0;
@@ -22,3 +24,5 @@ public:
     // level at or above the highest level of the loaded table (ConfigInit::MaxSinkerLevel()).
     bool IsMaxLevel() const override;
 };
+
+}  // namespace kelpline

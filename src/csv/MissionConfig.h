@@ -4,6 +4,8 @@
 
 #include "src/csv/MissionType.h"
 
+namespace kelpline {
+
 class MissionConfig {
 public:
     int id = 0;
@@ -15,3 +17,5 @@ public:
     std::string desc() const;
     MissionConfig Clone() const { return *this; }
 };
+
+}  // namespace kelpline

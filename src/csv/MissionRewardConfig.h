@@ -3,6 +3,8 @@
 // (need = advertisements watched).
 #include <string>
 
+namespace kelpline {
+
 class MissionRewardConfig {
 public:
     int need = 0;
@@ -10,3 +12,5 @@ public:
 
     std::string desc() const;  // localised "AdsCountMission"
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace kelpline {
+
 struct ActivityDuanWu {
     int yz = 0;
     int mi = 0;
@@ -20,3 +22,5 @@ struct ActivityDuanWu {
     }
     bool operator==(const ActivityDuanWu&) const = default;
 };
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 // Dragon Gate progress. A save record (see JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct ActivityLongMen {
     int cnob = 0;
     int used = 0;
@@ -19,3 +21,5 @@ struct ActivityLongMen {
     }
     bool operator==(const ActivityLongMen&) const = default;
 };
+
+}  // namespace kelpline

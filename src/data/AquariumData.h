@@ -6,6 +6,8 @@
 #include "src/data/EggValue.h"
 #include "src/data/FishData.h"
 
+namespace kelpline {
+
 struct AquariumData {
     int capacity = 5;             // base capacity
     int capacityAdd = 0;          // capacity steps bought
@@ -31,3 +33,5 @@ struct AquariumData {
     }
     bool operator==(const AquariumData&) const = default;
 };
+
+}  // namespace kelpline

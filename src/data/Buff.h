@@ -2,6 +2,8 @@
 // Income bonus percentages of the skins in use. A save record (see JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct Buff {
     int roleBf = 0;
     int shipBf = 0;
@@ -13,3 +15,5 @@ struct Buff {
     }
     bool operator==(const Buff&) const = default;
 };
+
+}  // namespace kelpline

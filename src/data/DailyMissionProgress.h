@@ -6,6 +6,8 @@
 
 #include "src/data/TaskData.h"
 
+namespace kelpline {
+
 struct DailyMissionProgress {
     std::vector<TaskData> taskProgressList;
     int taskFlags = 0;      // bit set of collected missions by sort index (bits 0-7)
@@ -23,3 +25,5 @@ struct DailyMissionProgress {
     }
     bool operator==(const DailyMissionProgress&) const = default;
 };
+
+}  // namespace kelpline

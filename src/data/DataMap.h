@@ -14,6 +14,8 @@
 #include "src/data/SpecialFish.h"
 #include "src/data/WeekData.h"
 
+namespace kelpline {
+
 struct DataMap {
     std::string gameId;  // "kelpline", rewritten on every load
     std::string openId;  // the player identity, rewritten on every load
@@ -91,3 +93,5 @@ struct DataMap {
     }
     bool operator==(const DataMap&) const = default;
 };
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 #include "src/data/DailyMissionProgress.h"
 #include "src/data/MapValue.h"
 
+namespace kelpline {
+
 struct DataUnion {
     std::string gameId;  // "kelpline", rewritten on every load
     std::string openId;  // the player identity, rewritten on every load
@@ -39,3 +41,5 @@ struct DataUnion {
     }
     bool operator==(const DataUnion&) const = default;
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 // JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct EggValue {
     int id = 0;        // egg kind
     int fishId = 0;    // fish drawn when hatching starts
@@ -16,3 +18,5 @@ struct EggValue {
     }
     bool operator==(const EggValue&) const = default;
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 // JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct FishData {
     int id = 0;  // fish id
     int value = 0;
@@ -14,3 +16,5 @@ struct FishData {
     }
     bool operator==(const FishData&) const = default;
 };
+
+}  // namespace kelpline

@@ -13,15 +13,17 @@
 #include "src/game/ConfigInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
-using kl::DataCenter;
-using kl::EventKeys;
+namespace kelpline {
+
+using kelpline::DataCenter;
+using kelpline::EventKeys;
+using kelpline::SaveFileRead;
+using kelpline::SaveFileStatus;
 using kl::Log;
-using kl::SaveFileRead;
-using kl::SaveFileStatus;
 
 namespace {
-void RaiseRefreshMoney() { kl::EventManager::Single().InvokeEvent(EventKeys::refresh_money); }
-void RaiseMissionChange() { kl::EventManager::Single().InvokeEvent(EventKeys::missionChange, std::string()); }
+void RaiseRefreshMoney() { kelpline::EventManager::Single().InvokeEvent(EventKeys::refresh_money); }
+void RaiseMissionChange() { kelpline::EventManager::Single().InvokeEvent(EventKeys::missionChange, std::string()); }
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
@@ -544,3 +546,5 @@ void GameData::SetAdsCountFlags(int flag) {
     dataUnion.adsCountFlags |= static_cast<int>(Bit(flag));
     RaiseMissionChange();
 }
+
+}  // namespace kelpline

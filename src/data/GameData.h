@@ -20,6 +20,8 @@
 #include "src/data/DataMap.h"
 #include "src/data/DataUnion.h"
 
+namespace kelpline {
+
 // What the start-up shows once after a damaged save file was kept aside.
 struct DamagedFileNotice {
     static constexpr const char* kRestoredKey = "save_damaged_restored";  // every damaged file had a good backup
@@ -155,7 +157,7 @@ public:
     void SetShipId(int v) { dataUnion.shipId = v; }
     std::vector<int>& Roles() { return dataUnion.roles; }
     std::vector<int>& Ships() { return dataUnion.ships; }
-    ::Buff& Buff() { return dataMap.buff; }
+    kelpline::Buff& Buff() { return dataMap.buff; }
 
     // Aquarium.
     std::vector<EggValue>& Eggs() { return dataUnion.aquariumData.eggs; }
@@ -175,7 +177,7 @@ public:
     void DeleteAquariumData();  // saves the account record
 
     // Activities (area record; created on first access when a load has not yet done so).
-    ::SpecialFish& SpecialFish() { return dataMap.special; }
+    kelpline::SpecialFish& SpecialFish() { return dataMap.special; }
     ActivityDuanWu& DuanWu();
     ActivityLongMen& LongMen();
     bool AddZiKa(int zikaId);  // true when the card was new
@@ -222,3 +224,5 @@ private:
     std::optional<DamagedFileNotice> notice_;
     std::set<std::string> unwritable_;  // damaged files that could not be moved aside: never overwrite them
 };
+
+}  // namespace kelpline

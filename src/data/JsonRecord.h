@@ -16,6 +16,8 @@
 
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 using OrderedJson = nlohmann::ordered_json;
 
 namespace jsonrecord {
@@ -149,3 +151,5 @@ std::optional<T> FromJsonText(std::string_view text) {
     jsonrecord::ReadRecord(j, r);
     return r;
 }
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 // One unlocked sea area in the account record. A save record (see JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct MapValue {
     int id = 0;        // area index
     int maxDepth = 0;  // deepest depth reached there, metres
@@ -13,3 +15,5 @@ struct MapValue {
     }
     bool operator==(const MapValue&) const = default;
 };
+
+}  // namespace kelpline

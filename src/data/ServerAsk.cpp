@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 ServerAsk& ServerAsk::single() {
     static ServerAsk instance;
     return instance;
@@ -12,3 +14,5 @@ void ServerAsk::GetData(int /*area*/, const std::function<void(const std::string
     if (SERVER_OPEN) kl::Log::Warning("云存档未接入，使用本地数据");
     if (success) success("");
 }
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace kelpline {
+
 class ServerAsk {
 public:
     static ServerAsk& single();
@@ -20,3 +22,5 @@ public:
 private:
     ServerAsk() = default;
 };
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 // The deep-sea monster sequence. A save record (see JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct SpecialFish {
     int shgs = 0;         // monsters caught in the current sequence
     bool dragon = false;  // the sequence was completed
@@ -13,3 +15,5 @@ struct SpecialFish {
     }
     bool operator==(const SpecialFish&) const = default;
 };
+
+}  // namespace kelpline

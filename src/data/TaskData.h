@@ -2,6 +2,8 @@
 // Progress of one daily mission. A save record (see JsonRecord.h); fields in saved order.
 #include <string>
 
+namespace kelpline {
+
 struct TaskData {
     int id = 0;  // mission id
     int p = 0;   // progress
@@ -13,3 +15,5 @@ struct TaskData {
     }
     bool operator==(const TaskData&) const = default;
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 // saved order.
 #include <string>
 
+namespace kelpline {
+
 struct WeekData {
     std::string weekTime;
     int weekMoney = 0;  // money earned this week
@@ -16,3 +18,5 @@ struct WeekData {
     }
     bool operator==(const WeekData&) const = default;
 };
+
+}  // namespace kelpline

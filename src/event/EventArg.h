@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-namespace kl {
+namespace kelpline {
 
 using EventArg = std::variant<std::monostate, int, bool, std::string>;
 
-}  // namespace kl
+}  // namespace kelpline

@@ -2,7 +2,7 @@
 // The names of every event on the bus; each constant's name is its value.
 #include <string_view>
 
-namespace kl {
+namespace kelpline {
 
 struct EventKeys {
     static constexpr std::string_view refresh_money = "refresh_money";  // currencies, bait, bag or meat changed
@@ -12,4 +12,4 @@ struct EventKeys {
     static constexpr std::string_view has_reward = "has_reward";        // bool: a mission reward is waiting
 };
 
-}  // namespace kl
+}  // namespace kelpline

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 
-namespace kl {
+namespace kelpline {
+using namespace kl;
 
 EventManager& EventManager::Single() {
     static EventManager single;
@@ -82,4 +83,4 @@ size_t EventManager::ListenerCount(std::string_view key) const {
     return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.fn; }));
 }
 
-}  // namespace kl
+}  // namespace kelpline

@@ -27,7 +27,7 @@
 #include "src/event/EventArg.h"
 #include "src/event/EventSubscription.h"
 
-namespace kl {
+namespace kelpline {
 
 class EventManager {
 public:
@@ -78,7 +78,7 @@ private:
     struct Entry {
         ListenerKey key;
         std::shared_ptr<const Callback> fn;
-        ObjectId liveId = 0;  // 0: the owner is not an engine Object
+        kl::ObjectId liveId = 0;  // 0: the owner is not an engine Object
     };
     // Entries removed while the list is being dispatched are only emptied (fn reset) so that the indices of the
     // running dispatches stay right; the outermost dispatch erases them when it ends.
@@ -98,8 +98,8 @@ private:
         return k;
     }
     template <class T>
-    static ObjectId LiveId(T* owner) {
-        if constexpr (std::is_base_of_v<Object, T>) {
+    static kl::ObjectId LiveId(T* owner) {
+        if constexpr (std::is_base_of_v<kl::Object, T>) {
             return owner ? owner->GetInstanceId() : 0;
         } else {
             return 0;
@@ -114,4 +114,4 @@ private:
     uint64_t nextToken_ = 1;
 };
 
-}  // namespace kl
+}  // namespace kelpline

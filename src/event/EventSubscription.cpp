@@ -2,7 +2,8 @@
 
 #include "src/event/EventManager.h"
 
-namespace kl {
+namespace kelpline {
+using namespace kl;
 
 EventSubscription::EventSubscription(EventSubscription&& o) noexcept : key_(std::move(o.key_)), token_(o.token_) {
     o.token_ = 0;
@@ -26,4 +27,4 @@ void EventSubscription::Reset() {
     EventManager::Single().Remove(key_, id);
 }
 
-}  // namespace kl
+}  // namespace kelpline

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kl {
+namespace kelpline {
 
 class EventSubscription {
 public:
@@ -24,4 +24,4 @@ private:
     uint64_t token_ = 0;
 };
 
-}  // namespace kl
+}  // namespace kelpline

@@ -11,6 +11,8 @@
 #include "src/game/GameScene.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 AreaManager& AreaManager::single() {
     if (!single_) {
         auto* go = kl::GameObject::Create("AreaManager");
@@ -44,8 +46,8 @@ void AreaManager::GoinGame() { StartCoroutine(WaitGoinGame()); }
 
 kl::Routine AreaManager::WaitGoinGame() {
     kl::Log::Info(kl::Format("☆☆☆进入海域:{0}☆☆☆", CurrentArea));
-    kl::DataCenter::instance().SetInt(kAreaIndexKey, CurrentArea);
-    kl::DataCenter::instance().PlayerPrefsSave();
+    kelpline::DataCenter::instance().SetInt(kAreaIndexKey, CurrentArea);
+    kelpline::DataCenter::instance().PlayerPrefsSave();
     inAquarium = false;
     co_await kl::WaitSeconds(0.3f);
     co_await LoadGameScene(kl::Format("areas/Scene_{0}", CurrentArea));
@@ -90,3 +92,5 @@ void AreaManager::GetGameData(const std::string&) {
 
 void AreaManager::PostUnion(const std::string&) {}
 void AreaManager::PostData(const std::string&) {}
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+namespace kelpline {
+
 class AreaManager : public kl::Component {
 public:
     static constexpr const char* kAreaIndexKey = "AreaIndex";
@@ -43,3 +45,5 @@ private:
     void LinkHooks();
     static inline AreaManager* single_ = nullptr;
 };
+
+}  // namespace kelpline

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "src/game/ConfigParse.h"
 
+namespace kelpline {
+
 namespace {
 
 std::optional<std::string> ReadContentCsv(const std::string& path) {
@@ -234,7 +236,7 @@ std::vector<int> ConfigInit::GetIds() const {
     return ids;
 }
 
-const ::MissionConfig* ConfigInit::GetMissionConfig(int id) const {
+const kelpline::MissionConfig* ConfigInit::GetMissionConfig(int id) const {
     for (const auto& mission : missionConfigs)
         if (mission.id == id) return &mission;
     return nullptr;
@@ -253,3 +255,5 @@ int ConfigInit::GetMissionRewardBySortID(int sortId) const {
 int ConfigInit::GetAdWatchCountReward(int requireAmount) const {
     return RewardByNeed(adWatchCountRewards, requireAmount);
 }
+
+}  // namespace kelpline

@@ -50,6 +50,8 @@ namespace kl {
 class GameObject;
 }
 
+namespace kelpline {
+
 class ConfigInit {
 public:
     // Returns the whole text of a table by resource path ("csv/def/MapConfig"), or nothing when it is missing.
@@ -127,9 +129,9 @@ public:
     const IShipConfig* GetShipConfigData(int id) const;
     const std::unordered_map<int, IShipConfig>& ShipConfigs() const { return shipConfigs; }
 
-    std::vector<int> GetIds() const;                        // mission ids in file order
-    const ::MissionConfig* GetMissionConfig(int id) const;  // first with that id; no log on a miss
-    const std::vector<::MissionConfig>& MissionConfig() const { return missionConfigs; }
+    std::vector<int> GetIds() const;                                // mission ids in file order
+    const kelpline::MissionConfig* GetMissionConfig(int id) const;  // first with that id; no log on a miss
+    const std::vector<kelpline::MissionConfig>& MissionConfig() const { return missionConfigs; }
 
     const std::vector<MissionRewardConfig>& MissionRewards() const { return missionRewards; }
     // reward of the first entry whose need equals the points; 0 when none.
@@ -188,7 +190,9 @@ private:
     std::map<int, ILightConfig> lightConfigs;
     std::vector<IStarRewardConfig> starRewardConfigs;
     std::vector<IAquariumFishConfig> aquariumFishConfigs;
-    std::vector<::MissionConfig> missionConfigs;
+    std::vector<kelpline::MissionConfig> missionConfigs;
     std::vector<MissionRewardConfig> missionRewards;
     std::vector<MissionRewardConfig> adWatchCountRewards;
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "src/game/ConfigInit.h"
 #include "src/game/ConfigParse.h"
 
+namespace kelpline {
+
 namespace {
 
 // One accepted line of a table, with its file and line number for log lines.
@@ -291,7 +293,7 @@ void ConfigInit::InitShipConfig() { ReadSkin(*this, "ShipConfig", shipConfigs); 
 void ConfigInit::InitDailyMissionConfig() {
     missionConfigs.clear();
     ReadRows(*this, "MissionConfig", 3, [&](const Row& r) {
-        ::MissionConfig mission;
+        kelpline::MissionConfig mission;
         mission.id = r.Int(0);
         mission.need = r.Int(1);
         mission.missionType = static_cast<MissionType>(mission.id);
@@ -303,3 +305,5 @@ void ConfigInit::InitDailyMissionConfig() {
 void ConfigInit::InitMissionRewardConfig() { ReadRewards(*this, "MissionRewardConfig", missionRewards); }
 
 void ConfigInit::InitAdWatchCountRewardConfig() { ReadRewards(*this, "AdWatchCountRewardConfig", adWatchCountRewards); }
+
+}  // namespace kelpline

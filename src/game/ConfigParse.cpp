@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace kelpline {
+
 namespace {
 
 constexpr std::string_view kCurrency = "\xC2\xA4";  // ¤, the invariant culture's currency symbol
@@ -219,3 +221,5 @@ std::vector<std::string> ConfigParse::SplitCells(std::string_view line) {
     }
     return cells;
 }
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kelpline {
+
 class ConfigParse {
 public:
     // Which parts of a number text are accepted, as bit flags.
@@ -44,3 +46,5 @@ public:
     // Splits a line at every ','.
     static std::vector<std::string> SplitCells(std::string_view line);
 };
+
+}  // namespace kelpline

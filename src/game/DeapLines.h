@@ -9,6 +9,8 @@ namespace kl {
 class Transform;
 }
 
+namespace kelpline {
+
 class DeapLines : public kl::Component {
 public:
     std::vector<kl::Transform*> lines;
@@ -16,3 +18,5 @@ public:
 
     void Layout();
 };
+
+}  // namespace kelpline

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "src/game/SeaContext.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -119,3 +121,5 @@ void Debris::OnTriggerEnter2D(Collider2D& other) {
 void Debris::OnTriggerExit2D(Collider2D& other) {
     if (other.gameObject()->CompareTag("Wall")) moveTagert = nullptr;
 }
+
+}  // namespace kelpline

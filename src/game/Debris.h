@@ -13,6 +13,8 @@ class Transform;
 class Text;
 }  // namespace kl
 
+namespace kelpline {
+
 class Debris : public FishBase {
 public:
     float speed = 1;                          // template value
@@ -37,3 +39,5 @@ public:
 private:
     void Turn();
 };
+
+}  // namespace kelpline

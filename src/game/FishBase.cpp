@@ -13,6 +13,8 @@
 #include "src/game/WallPoints.h"
 #include "src/manager/SoundManager.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -114,3 +116,5 @@ void FishBase::OnCaptureFish() {
 
     if (FishManager::Instance) FishManager::Instance->OnCreatureCaught(fishConfig);
 }
+
+}  // namespace kelpline

@@ -14,6 +14,8 @@ class GameObject;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class FishBase : public kl::Component {
 public:
     IFishConfig fishConfig;
@@ -50,3 +52,5 @@ private:
     kl::TweenHandle flash_;
     bool captured_ = false;
 };
+
+}  // namespace kelpline

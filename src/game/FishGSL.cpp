@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 void FishGSL::Start() {
@@ -19,3 +21,5 @@ void FishGSL::Update() {
     if (!updown || !inited) return;
     transform().SetLocalPosition({posX, posY + std::sin(Time::time()) * updownSpeed, 0});
 }
+
+}  // namespace kelpline

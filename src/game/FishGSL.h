@@ -3,6 +3,8 @@
 // it bobs by `updownSpeed` units around it.
 #include "src/game/FishBase.h"
 
+namespace kelpline {
+
 class FishGSL : public FishBase {
 public:
     float posX = 0, posY = 0;  // local position (template values)
@@ -12,3 +14,5 @@ public:
     void Start() override;
     void Update() override;
 };
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "src/csv/IFishConfig.h"
 
+namespace kelpline {
+
 class FishBase;
 
 struct FishList {
@@ -16,3 +18,5 @@ struct FishList {
     int fishCount = 0;
     std::vector<kl::Handle<FishBase>> fishs;
 };
+
+}  // namespace kelpline

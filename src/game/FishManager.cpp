@@ -15,6 +15,8 @@
 #include "src/manager/ResourceManager.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -232,3 +234,5 @@ void FishManager::OnCreatureCaught(const IFishConfig& record) {
         special.dragon = false;
     }
 }
+
+}  // namespace kelpline

@@ -11,6 +11,8 @@
 #include "src/csv/IFishConfig.h"
 #include "src/game/FishList.h"
 
+namespace kelpline {
+
 class FishBase;
 
 class FishManager : public kl::Component {
@@ -49,3 +51,5 @@ private:
     void ShowLongdong();
     kl::RoutineId build_ = 0;
 };
+
+}  // namespace kelpline

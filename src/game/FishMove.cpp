@@ -13,6 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/game/SeaContext.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -269,3 +271,5 @@ void FishMove::OnTriggerExit2D(Collider2D& other) {
     }
     moveTagert = nullptr;
 }
+
+}  // namespace kelpline

@@ -16,6 +16,8 @@ namespace kl {
 class Transform;
 }
 
+namespace kelpline {
+
 class FishMove : public FishBase {
 public:
     float speed = 2;                      // units per second (template value)
@@ -60,3 +62,5 @@ private:
     kl::Vec2 CurrentRotation() const;
     void ApplyRotation(kl::Vec2 rotation);
 };
+
+}  // namespace kelpline

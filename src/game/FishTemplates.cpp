@@ -13,6 +13,8 @@
 #include "src/game/GameConfig.h"
 #include "src/manager/ResourceManager.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -100,3 +102,5 @@ void FishTemplates::RegisterLoadedArea() {
     for (auto& [id, record] : ConfigInit::Instance().FishConfigs()) RegisterFor(area, record);
     RegisterEgg();
 }
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 // "Fish", which ignores itself: creatures never touch each other, only the hook and the walls.
 #include "src/csv/IFishConfig.h"
 
+namespace kelpline {
+
 class FishTemplates {
 public:
     // Registers the templates for the tables currently loaded in ConfigInit, for that area.
@@ -15,3 +17,5 @@ public:
     // The creatures' layer (8, named "Fish"), set up to ignore itself; its number.
     static int FishLayer();
 };
+
+}  // namespace kelpline

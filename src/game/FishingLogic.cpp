@@ -27,6 +27,8 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 FishingLogic* FishingLogic::instance_ = nullptr;
@@ -443,3 +445,5 @@ void FishingLogic::ChangeSeason(int newSeason) {
 void FishingLogic::DoShakeCamera() {
     if (cameraWord) Tweens::ShakePosition(*cameraWord, 0.2f, 0.3f, 2, 15.0f, true);
 }
+
+}  // namespace kelpline

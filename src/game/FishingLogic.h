@@ -25,6 +25,8 @@ class Transform;
 class SpriteRenderer;
 class Material;
 }  // namespace kl
+
+namespace kelpline {
 class CameraFollow;
 class Hook;
 
@@ -135,3 +137,5 @@ private:
     static FishingLogic* instance_;
     kl::Handle<Hook> hook_;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 void GameCheck::Awake() {
     const ConfigInit& cfg = ConfigInit::Instance();
     if (!cfg.IsLoaded() && !cfg.IsLoading()) {
@@ -26,3 +28,5 @@ kl::Routine GameCheck::Preload() {
         co_await kl::WaitEndOfFrame();
     }
 }
+
+}  // namespace kelpline

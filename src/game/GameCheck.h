@@ -8,6 +8,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 
+namespace kelpline {
+
 class GameCheck : public kl::Component {
 public:
     std::vector<const kl::Prefab*> preloads;
@@ -18,3 +20,5 @@ public:
 private:
     kl::Routine Preload();
 };
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace kelpline {
+
 namespace {
 
 bool Digits(std::string_view s, size_t at, size_t count, int& out) {
@@ -64,3 +66,5 @@ GameConfig::Time GameConfig::StringToTime(std::string_view text) {
     Time t;
     return TryParseTime(text, t) ? t : std::chrono::system_clock::now();
 }
+
+}  // namespace kelpline

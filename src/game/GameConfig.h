@@ -8,6 +8,8 @@
 
 #include "engine/core/Math.h"
 
+namespace kelpline {
+
 class GameConfig {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -55,3 +57,5 @@ public:
     static bool TryParseTime(std::string_view text, Time& out);
     static bool TryParseDate(std::string_view text, Time& out);  // "yyyy-MM-dd", 00:00 of that day
 };
+
+}  // namespace kelpline

@@ -51,6 +51,8 @@
 #include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
 
+namespace kelpline {
+
 namespace {
 
 // Starts the scene's music and lifts the loading cover once the first frame of the scene has run (until the
@@ -58,7 +60,7 @@ namespace {
 class SceneStarter : public kl::Component {
 public:
     void Start() override {
-        if (auto* sm = kl::SoundManager::Instance()) {
+        if (auto* sm = kelpline::SoundManager::Instance()) {
             if (sm->musics.empty()) sm->LoadCatalogue();
             sm->PlayMusic(AreaManager::exists() && AreaManager::single().inAquarium ? "Aquarium" : "AboveWater");
         }
@@ -198,7 +200,7 @@ void GameScene::Build() {
 
     kl::GameObject::Create("GameCheck")->AddComponent<GameCheck>();
     // The clip catalogue is there before any screen starts and asks for its music.
-    kl::GameObject::Create("SoundManager")->AddComponent<kl::SoundManager>()->LoadCatalogue();
+    kl::GameObject::Create("SoundManager")->AddComponent<kelpline::SoundManager>()->LoadCatalogue();
 
     auto* canvas = kl::CreateUIRoot("Canvas", 10);
     auto* info = kl::CreateUIObject("InfoUI", &canvas->transform(), {0, 0}, {0, 0}, {420, 60});
@@ -553,3 +555,5 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
         }
     }
 }
+
+}  // namespace kelpline

@@ -14,6 +14,8 @@ class Engine;
 class GameObject;
 }  // namespace kl
 
+namespace kelpline {
+
 class GameScene {
 public:
     static constexpr int kAreaCount = 4;
@@ -32,3 +34,5 @@ public:
     // the log) when there is none.
     static const kl::Prefab* LoadObject(const std::string& path);
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "src/data/GameData.h"
 #include "src/game/GameConfig.h"
 
+namespace kelpline {
+
 GameStatus* GameStatus::instance_ = nullptr;
 
 GameStatus::GameStatus() {
@@ -37,3 +39,5 @@ void GameStatus::LinkSaveData() {
         if (instance_) instance_->CheckFuncLocked();
     };
 }
+
+}  // namespace kelpline

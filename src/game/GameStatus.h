@@ -4,6 +4,8 @@
 // published as Instance() when created (and cleared when it is destroyed).
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class GameStatus : public kl::Component {
 public:
     static GameStatus* Instance() { return instance_; }
@@ -34,3 +36,5 @@ public:
 private:
     static GameStatus* instance_;
 };
+
+}  // namespace kelpline

@@ -10,6 +10,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "src/manager/SoundManager.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 std::function<void(GameObject&, int)>& Hook::OnHitFish() {
@@ -85,3 +87,5 @@ Prefab Hook::DefaultPrefab() {
                       root.AddComponent<Hook>();
                   }};
 }
+
+}  // namespace kelpline

@@ -19,6 +19,8 @@ class TrailRenderer;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class Hook : public kl::Component {
 public:
     static constexpr float kHitInterval = 0.5f;  // seconds between two strikes
@@ -51,3 +53,5 @@ public:
     // when no template is registered for a hook record.
     static kl::Prefab DefaultPrefab();
 };
+
+}  // namespace kelpline

@@ -3,6 +3,10 @@
 #include "engine/ui/Text.h"
 #include "src/data/ServerAsk.h"
 
+namespace kelpline {
+
 void InfoUI::Start() {
     if (auto* t = textOpenId.Get()) t->SetText(ServerAsk::single().OpenId);
 }
+
+}  // namespace kelpline

@@ -7,8 +7,12 @@ namespace kl {
 class Text;
 }
 
+namespace kelpline {
+
 class InfoUI : public kl::Component {
 public:
     kl::Handle<kl::Text> textOpenId;
     void Start() override;
 };
+
+}  // namespace kelpline

@@ -105,7 +105,7 @@ kl::GameDefinition GameDefinition() {
         GameData& data = GameData::single();
         if (!data.dataUnionPath.empty()) data.SaveUnion();
         if (!data.dataPath.empty()) data.SaveData();
-        kl::DataCenter::instance().PlayerPrefsSave();
+        kelpline::DataCenter::instance().PlayerPrefsSave();
     };
     return def;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 void LeiDianCtr::Start() {
@@ -24,3 +26,5 @@ Routine LeiDianCtr::Flashes() {
         co_await WaitSeconds(pause);
     }
 }
+
+}  // namespace kelpline

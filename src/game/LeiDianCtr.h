@@ -9,6 +9,8 @@ namespace kl {
 class GameObject;
 }
 
+namespace kelpline {
+
 class LeiDianCtr : public kl::Component {
 public:
     std::vector<kl::GameObject*> leidians;
@@ -18,3 +20,5 @@ public:
 private:
     kl::Routine Flashes();
 };
+
+}  // namespace kelpline

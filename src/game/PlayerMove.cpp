@@ -12,6 +12,8 @@
 #include "src/manager/SoundManager.h"
 #include "src/view/Result/ResultView.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 PlayerMove* PlayerMove::instance_ = nullptr;
@@ -137,3 +139,5 @@ void PlayerMove::OnTriggerExit2D(Collider2D& other) {
     if (station == left) station = 0;
     if (links.refreshActionUI) links.refreshActionUI(0);
 }
+
+}  // namespace kelpline

@@ -18,6 +18,8 @@ class SpriteRenderer;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class PlayerMove : public kl::Component {
 public:
     // The main screen and the screens that block a station click.
@@ -73,3 +75,5 @@ private:
     void Arrive();
     static PlayerMove* instance_;
 };
+
+}  // namespace kelpline

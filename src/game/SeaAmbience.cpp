@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/SeaContext.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -187,3 +189,5 @@ void SeaAmbience::PlaceBubbles(float dt) {
         b.sprite->color.a = 0.85f * (1.0f - k);
     }
 }
+
+}  // namespace kelpline

@@ -15,6 +15,8 @@ class SpriteRenderer;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class SeaAmbience : public kl::Component {
 public:
     static constexpr int kSnow = 48;
@@ -57,3 +59,5 @@ private:
     void PlaceShafts(float metres, float t);
     void PlaceBubbles(float dt);
 };
+
+}  // namespace kelpline

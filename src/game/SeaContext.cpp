@@ -2,6 +2,8 @@
 
 #include "src/game/GameStatus.h"
 
+namespace kelpline {
+
 SeaContext& SeaContext::Current() {
     static SeaContext context;
     return context;
@@ -21,3 +23,5 @@ bool SeaContext::AquariumLocked() const {
     const GameStatus* status = GameStatus::Instance();
     return status ? status->aquariumLocked : aquariumLocked;
 }
+
+}  // namespace kelpline

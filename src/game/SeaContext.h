@@ -11,6 +11,8 @@ class Transform;
 class Camera;
 }  // namespace kl
 
+namespace kelpline {
+
 struct SeaContext {
     // Used only when the scene has no GameStatus (tools and tests); otherwise GameStatus answers.
     bool isFishing = false;
@@ -31,3 +33,5 @@ struct SeaContext {
     bool Optimize() const;
     bool AquariumLocked() const;
 };
+
+}  // namespace kelpline

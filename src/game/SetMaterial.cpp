@@ -2,6 +2,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 
+namespace kelpline {
+
 void SetMaterial::Start() {
     if (!spriteRenderer || !material) return;
     if (matNew)
@@ -9,3 +11,5 @@ void SetMaterial::Start() {
     else
         spriteRenderer->SetSharedMaterial(material);
 }
+
+}  // namespace kelpline

@@ -10,6 +10,8 @@ namespace kl {
 class SpriteRenderer;
 }
 
+namespace kelpline {
+
 class SetMaterial : public kl::Component {
 public:
     kl::SpriteRenderer* spriteRenderer = nullptr;
@@ -17,3 +19,5 @@ public:
     bool matNew = false;
     void Start() override;
 };
+
+}  // namespace kelpline

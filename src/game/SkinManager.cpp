@@ -12,6 +12,8 @@
 #include "src/game/PlayerMove.h"
 #include "src/manager/ResourceManager.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -62,3 +64,5 @@ void SkinManager::ChangeRole() {
 void SkinManager::ChangeShip() {
     Replace(Format("prefab/ship/ship_{0}", GameData::single().ShipId()), shipParent, ship);
 }
+
+}  // namespace kelpline

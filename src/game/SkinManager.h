@@ -9,6 +9,8 @@
 namespace kl {
 class Transform;
 }
+
+namespace kelpline {
 class PlayerMove;
 
 class SkinManager : public kl::Component {
@@ -29,6 +31,8 @@ public:
     void OnDestroy() override;
 
 private:
-    kl::EventSubscription roleSubscription_;
-    kl::EventSubscription shipSubscription_;
+    kelpline::EventSubscription roleSubscription_;
+    kelpline::EventSubscription shipSubscription_;
 };
+
+}  // namespace kelpline

@@ -15,6 +15,8 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 void StartLoading::SetProgress(float value, float duration) {
     kl::Slider* s = progressSlider.Get();
     if (!s) return;
@@ -85,12 +87,12 @@ void StartLoading::LoadConfig() {
     configStartedAt = kl::Time::time();
     SetProgress(0.5f, 0.2f);
     if (LocalInit* texts = LocalInit::Instance()) SetStatus(texts->Get("loadingconfiguration"));
-    int area = kl::DataCenter::instance().GetInt(AreaManager::kAreaIndexKey, 0);
+    int area = kelpline::DataCenter::instance().GetInt(AreaManager::kAreaIndexKey, 0);
     kl::Handle<StartLoading> self = this;
     ConfigInit::Instance().Init(area, [self, area] {
         if (!ConfigInit::Instance().GetMapConfigData(area)) {
-            kl::DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, 0);
-            kl::DataCenter::instance().PlayerPrefsSave();
+            kelpline::DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, 0);
+            kelpline::DataCenter::instance().PlayerPrefsSave();
             AreaManager::single().SetArea(0);
         }
         if (StartLoading* me = self.Get()) me->StartGame();
@@ -107,3 +109,5 @@ void StartLoading::StartGame() {
     strategy_ = strategy;
     strategy->StartLogin(*this);
 }
+
+}  // namespace kelpline

@@ -14,6 +14,8 @@ namespace kl {
 class Slider;
 class Text;
 }  // namespace kl
+
+namespace kelpline {
 class IStart;
 
 class StartLoading : public kl::Component {
@@ -39,3 +41,5 @@ private:
     void SetStatus(const std::string& text);
     kl::Handle<IStart> strategy_;
 };
+
+}  // namespace kelpline

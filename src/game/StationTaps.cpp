@@ -6,6 +6,8 @@
 #include "engine/render/Screen.h"
 #include "src/game/PlayerMove.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 int StationTaps::StationAt(Vec2 world) const {
@@ -43,3 +45,5 @@ void StationTaps::Update() {
         if (station != 0 && station == down) player->ClickMoveTo(station);
     }
 }
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace kelpline {
+
 class PlayerMove;
 
 class StationTaps : public kl::Component {
@@ -25,3 +27,5 @@ public:
 private:
     std::map<int, int> pressed_;  // pointer id → the station under its press
 };
+
+}  // namespace kelpline

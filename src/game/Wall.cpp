@@ -1,1 +1,3 @@
 #include "src/game/Wall.h"
+
+namespace kelpline {}  // namespace kelpline

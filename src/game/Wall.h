@@ -9,7 +9,11 @@ namespace kl {
 class Transform;
 }
 
+namespace kelpline {
+
 class Wall : public kl::Component {
 public:
     std::vector<kl::Transform*> points;
 };
+
+}  // namespace kelpline

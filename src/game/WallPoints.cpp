@@ -5,6 +5,8 @@
 #if __has_include("src/game/Wall.h")
 #include "src/game/Wall.h"
 
+namespace kelpline {
+
 const std::vector<kl::Transform*>* WallPointsOf(kl::GameObject& wall) {
     auto* component = wall.GetComponent<Wall>();
     if (!component) return nullptr;
@@ -13,3 +15,5 @@ const std::vector<kl::Transform*>* WallPointsOf(kl::GameObject& wall) {
 #else
 const std::vector<kl::Transform*>* WallPointsOf(kl::GameObject&) { return nullptr; }
 #endif
+
+}  // namespace kelpline

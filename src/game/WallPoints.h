@@ -8,4 +8,8 @@ class GameObject;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 const std::vector<kl::Transform*>* WallPointsOf(kl::GameObject& wall);
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+namespace kelpline {
+
 void WaveAnim::Start() {
     startX_.clear();
     for (kl::Transform* item : items) startX_.push_back(item ? item->localPosition().x : 0.0f);
@@ -23,3 +25,5 @@ void WaveAnim::Update() {
         if (moved <= -wrap) item->TranslateLocal({wrap, 0, 0});
     }
 }
+
+}  // namespace kelpline

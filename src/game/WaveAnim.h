@@ -8,6 +8,8 @@ namespace kl {
 class Transform;
 }
 
+namespace kelpline {
+
 class WaveAnim : public kl::Component {
 public:
     float speed = 0;
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<float> startX_;
 };
+
+}  // namespace kelpline

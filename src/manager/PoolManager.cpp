@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 PoolManager* PoolManager::Instance = nullptr;
 
 void PoolManager::Awake() { Instance = this; }
@@ -62,3 +64,5 @@ const std::vector<kl::Handle<kl::GameObject>>* PoolManager::Pool(const std::stri
     auto it = pools.find(name);
     return it == pools.end() ? nullptr : &it->second;
 }
+
+}  // namespace kelpline

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 
+namespace kelpline {
+
 class PoolManager : public kl::Component {
 public:
     static PoolManager* Instance;
@@ -36,3 +38,5 @@ private:
 
     std::map<std::string, std::vector<kl::Handle<kl::GameObject>>> pools;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "src/game/ConfigInit.h"
 
+namespace kelpline {
+
 namespace {
 void LogMiss(const std::string& key) { kl::Log::Error("没有找到资源：" + key); }
 }  // namespace
@@ -106,3 +108,5 @@ void InstallResourceText() {
     ConfigInit::Instance().SetTextSource(
         [](const std::string& path) { return ResourceManager::Single().LoadTextAsset(path); });
 }
+
+}  // namespace kelpline

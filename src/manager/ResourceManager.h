@@ -14,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "src/common/Texture.h"
 
+namespace kelpline {
+
 class ResourceManager {
 public:
     static ResourceManager& Single();
@@ -54,3 +56,5 @@ private:
 
 // Makes the configuration tables read their texts through ResourceManager. Called once at start-up.
 void InstallResourceText();
+
+}  // namespace kelpline

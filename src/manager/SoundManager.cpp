@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "src/tools/Platform/DataCenter.h"
 
-namespace kl {
+namespace kelpline {
+using namespace kl;
 namespace {
 constexpr const char* kMusicVolumeKey = "MusicVolume";
 constexpr const char* kSoundVolumeKey = "SoundVolume";
@@ -176,4 +177,4 @@ void SoundManager::SwitchMusic(bool on) { SetMusicVolume(on ? defMusic : 0.0f); 
 
 void SoundManager::SwitchSound(bool on) { SetSoundVolume(on ? defSound : 0.0f); }
 
-}  // namespace kl
+}  // namespace kelpline

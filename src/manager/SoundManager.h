@@ -18,13 +18,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace kl {
+namespace kelpline {
 
-class SoundManager : public Component {
+class SoundManager : public kl::Component {
 public:
     struct AudioItem {
-        std::shared_ptr<AudioClip> clip;  // its name() is the name it is played by
-        float ratio = 1.0f;               // the clip's own volume factor
+        std::shared_ptr<kl::AudioClip> clip;  // its name() is the name it is played by
+        float ratio = 1.0f;                   // the clip's own volume factor
     };
     struct AudioGroup {
         std::string name;  // a label only
@@ -35,8 +35,8 @@ public:
 
     float defMusic = 1.0f;  // the volumes the on-switches restore
     float defSound = 1.0f;
-    Handle<AudioSource> musicSource;
-    Handle<AudioSource> soundSource;
+    kl::Handle<kl::AudioSource> musicSource;
+    kl::Handle<kl::AudioSource> soundSource;
     float musicvolume = 1.0f;
     float soundvolume = 1.0f;
     std::vector<AudioGroup> musics;
@@ -51,7 +51,7 @@ public:
 
     void PlayMusic(std::string_view name);
     void PlaySound(std::string_view name);
-    void PlaySound(const std::shared_ptr<AudioClip>& clip);
+    void PlaySound(const std::shared_ptr<kl::AudioClip>& clip);
     // The catalogue item, or nullptr; the pointer stays valid until the catalogue is reloaded.
     const AudioItem* GetMusic(std::string_view name);
     const AudioItem* GetSound(std::string_view name);
@@ -73,8 +73,8 @@ public:
 private:
     static const AudioItem* Find(std::vector<AudioGroup>& groups, std::unordered_map<std::string, AudioItem>& cache,
                                  std::string_view name);
-    AudioSource* MakeSource(const char* childName, float volume, bool loop, AudioOutput output);
+    kl::AudioSource* MakeSource(const char* childName, float volume, bool loop, kl::AudioOutput output);
     static inline SoundManager* instance_ = nullptr;
 };
 
-}  // namespace kl
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 void FireBaseManager::Awake() {
     if (instance_ && instance_ != this) {
         kl::Destroy(gameObject());
@@ -28,3 +30,5 @@ void FireBaseManager::Start() {
     if (logEvent) logEvent("login", "platform", "Android");
     kl::Log::Info("Firebase 初始化成功");
 }
+
+}  // namespace kelpline

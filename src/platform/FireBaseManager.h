@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class FireBaseManager : public kl::Component {
 public:
     static FireBaseManager* Instance() { return instance_; }
@@ -26,3 +28,5 @@ public:
 private:
     static inline FireBaseManager* instance_ = nullptr;
 };
+
+}  // namespace kelpline

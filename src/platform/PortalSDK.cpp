@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 void PortalSDK::Awake() {
     if (single_ && single_ != this) {
         kl::Destroy(gameObject());
@@ -41,3 +43,5 @@ void PortalSDK::OnLoginSuccess(const std::string& openId) {
 }
 
 void PortalSDK::FromJava(const std::string& msg) { kl::Log::Info(msg); }
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class PortalSDK : public kl::Component {
 public:
     // What the bridge needs from the host activity.
@@ -39,3 +41,5 @@ public:
 private:
     static inline PortalSDK* single_ = nullptr;
 };
+
+}  // namespace kelpline

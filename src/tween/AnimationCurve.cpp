@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kelpline {
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
     std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
@@ -38,3 +40,5 @@ float AnimationCurve::Evaluate(float time) const {
     float h11 = t3 - t2;
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 // the key's value exactly, so callers may compare the result with the end values by ==.
 #include <vector>
 
+namespace kelpline {
+
 struct Keyframe {
     float time = 0;
     float value = 0;
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<Keyframe> keys_;
 };
+
+}  // namespace kelpline

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace kelpline {
+
 void UITweenAlpha::Prepare() {
     if (!CGroup) CGroup = GetComponent<kl::CanvasGroup>();
 }
@@ -18,3 +20,5 @@ void UITweenAlpha::ApplyProgress(float progress) {
     if (!CGroup) return;
     CGroup->alpha = beginAlpha <= targetAlpha ? targetAlpha * progress : 1 - (beginAlpha - targetAlpha) * progress;
 }
+
+}  // namespace kelpline

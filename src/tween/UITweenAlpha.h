@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/tween/UITweenPlayable.h"
 
+namespace kelpline {
+
 class UITweenAlpha : public UITweenPlayable {
 public:
     kl::CanvasGroup* CGroup = nullptr;  // not owned
@@ -16,3 +18,5 @@ protected:
     void ApplyTarget() override;
     void ApplyProgress(float progress) override;
 };
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/tween/UITweenAnchoredPosition3D.h"
 
+namespace kelpline {
+
 void UITweenAnchoredPosition3D::Prepare() {
     kl::GameObject* go = TargetObj ? TargetObj : gameObject();
     rect_ = go->GetComponent<kl::RectTransform>();
@@ -16,3 +18,5 @@ void UITweenAnchoredPosition3D::ApplyTarget() { Set(targetPosition); }
 void UITweenAnchoredPosition3D::ApplyProgress(float progress) {
     Set(beginPosition + (targetPosition - beginPosition) * progress);
 }
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/tween/UITweenPlayable.h"
 
+namespace kelpline {
+
 class UITweenAnchoredPosition3D : public UITweenPlayable {
 public:
     kl::GameObject* TargetObj = nullptr;  // not owned
@@ -21,3 +23,5 @@ private:
     void Set(kl::Vec3 p);
     kl::Handle<kl::RectTransform> rect_;
 };
+
+}  // namespace kelpline

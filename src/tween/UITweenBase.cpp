@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+namespace kelpline {
+
 float UITweenBase::FrameTime() const { return IgnoreTimeScale ? kl::Time::unscaledDeltaTime() : kl::Time::deltaTime(); }
 
 void UITweenBase::Step(float d) {
@@ -18,3 +20,5 @@ void UITweenBase::StepPingPang(float dt) {
     else if (curveSpeed == curve.FirstValue())
         pingpangDirection = 1;
 }
+
+}  // namespace kelpline

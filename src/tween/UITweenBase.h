@@ -7,6 +7,8 @@
 #include "src/tween/AnimationCurve.h"
 #include "src/tween/TweenType.h"
 
+namespace kelpline {
+
 class UITweenBase : public kl::Component {
 public:
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
@@ -58,3 +60,5 @@ void UITweenBase::StepFromStart(bool& playing, bool finishDestroy, Restart resta
             break;
     }
 }
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/tween/UITweenPlayable.h"
 
+namespace kelpline {
+
 void UITweenPlayable::Play(bool forward) {
     if (isplay) return;
     onceDirection = forward ? 1 : -1;
@@ -64,3 +66,5 @@ void UITweenPlayable::Update() {
             break;
     }
 }
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "src/tween/UITweenBase.h"
 
+namespace kelpline {
+
 class UITweenPlayable : public UITweenBase {
 public:
     float delay = 0;  // seconds before a play starts (on the tween's clock)
@@ -30,3 +32,5 @@ private:
     kl::Routine DelayedStart(float seconds);
     kl::RoutineId delayRoutine_ = 0;
 };
+
+}  // namespace kelpline

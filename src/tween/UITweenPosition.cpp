@@ -1,5 +1,7 @@
 #include "src/tween/UITweenPosition.h"
 
+namespace kelpline {
+
 void UITweenPosition::SetBeginPoint(float x, float y, float z) { beginPosition = {x, y, z}; }
 void UITweenPosition::SetEndPoint(float x, float y, float z) { targetPosition = {x, y, z}; }
 
@@ -48,3 +50,5 @@ void UITweenPosition::Update() {
     }
     StepFromStart(isbegin, finishDestroy, [this] { ResetToStart(); });
 }
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "src/tween/UITweenBase.h"
 
+namespace kelpline {
+
 class UITweenPosition : public UITweenBase {
 public:
     bool uselocal = true;
@@ -31,3 +33,5 @@ private:
     void Set(kl::Vec3 p);
     kl::Handle<kl::GameObject> chase_;
 };
+
+}  // namespace kelpline

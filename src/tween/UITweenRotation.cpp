@@ -1,5 +1,7 @@
 #include "src/tween/UITweenRotation.h"
 
+namespace kelpline {
+
 void UITweenRotation::Prepare() {
     target_ = TargetObj ? TargetObj : gameObject();
     ApplyBegin();
@@ -15,3 +17,5 @@ void UITweenRotation::ApplyTarget() { Set(tagetRotation.z); }
 void UITweenRotation::ApplyProgress(float progress) {
     Set(beginRotation.z + (tagetRotation.z - beginRotation.z) * progress);
 }
+
+}  // namespace kelpline

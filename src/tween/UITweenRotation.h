@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "src/tween/UITweenPlayable.h"
 
+namespace kelpline {
+
 class UITweenRotation : public UITweenPlayable {
 public:
     kl::GameObject* TargetObj = nullptr;  // not owned
@@ -20,3 +22,5 @@ private:
     void Set(float degrees);
     kl::Handle<kl::GameObject> target_;
 };
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/tween/UITweenScale.h"
 
+namespace kelpline {
+
 void UITweenScale::Awake() { transform().SetLocalScale(startScale); }
 
 void UITweenScale::OnEnable() {
@@ -40,3 +42,5 @@ void UITweenScale::Update() {
     if (!isbegin) return;
     StepFromStart(isbegin, finishDestroy, [this] { ResetToStart(); });
 }
+
+}  // namespace kelpline

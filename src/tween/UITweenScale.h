@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "src/tween/UITweenBase.h"
 
+namespace kelpline {
+
 class UITweenScale : public UITweenBase {
 public:
     kl::Vec3 startScale{1, 1, 1};
@@ -29,3 +31,5 @@ protected:
 private:
     kl::Routine DelayedPlay(float seconds);
 };
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/tween/UITweenSize.h"
 
+namespace kelpline {
+
 void UITweenSize::Prepare() {
     kl::GameObject* go = TargetObj ? TargetObj : gameObject();
     rect_ = go->GetComponent<kl::RectTransform>();
@@ -13,3 +15,5 @@ void UITweenSize::Set(kl::Vec2 s) {
 void UITweenSize::ApplyBegin() { Set(beginSize); }
 void UITweenSize::ApplyTarget() { Set(targetSize); }
 void UITweenSize::ApplyProgress(float progress) { Set(beginSize + (targetSize - beginSize) * progress); }
+
+}  // namespace kelpline

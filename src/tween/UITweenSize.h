@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "src/tween/UITweenPlayable.h"
 
+namespace kelpline {
+
 class UITweenSize : public UITweenPlayable {
 public:
     kl::GameObject* TargetObj = nullptr;  // not owned
@@ -21,3 +23,5 @@ private:
     void Set(kl::Vec2 s);
     kl::Handle<kl::RectTransform> rect_;
 };
+
+}  // namespace kelpline

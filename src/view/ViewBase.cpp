@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 void ViewBase::ShowWithoutAnim() {
@@ -96,3 +98,5 @@ void ViewBase::AnimAlphaHide(Action action) {
         if (auto* v = self.Get()) v->HideWithoutAnim();
     });
 }
+
+}  // namespace kelpline

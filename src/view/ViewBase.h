@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace kelpline {
+
 class ViewBase : public kl::Component {
 public:
     using Action = std::function<void()>;
@@ -45,3 +47,5 @@ private:
     // dies with the group.
     void FadeTo(float alpha, Action done);
 };
+
+}  // namespace kelpline

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "src/game/ConfigInit.h"
 
+using namespace kelpline;
+
 namespace content {
 
 inline std::filesystem::path ContentDir() {

@@ -10,6 +10,8 @@
 #include "src/manager/ResourceManager.h"
 #include "tests/content/ContentFixture.h"
 
+using namespace kelpline;
+
 namespace {
 
 // The resource paths the tables imply, grouped into families by the folder the game loads them from. Pictures are

@@ -10,6 +10,8 @@
 #include "src/modules/localization/LocalInit.h"
 #include "tests/content/ContentFixture.h"
 
+using namespace kelpline;
+
 namespace {
 
 // Keys the game's code asks for by name.

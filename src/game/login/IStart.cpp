@@ -8,6 +8,8 @@
 #include "src/tools/Platform/DataCenter.h"
 #include "src/tools/Tips/Tips.h"
 
+namespace kelpline {
+
 void IStart::StartLogin(StartLoading&) {}
 
 void IStart::LoadLocalAndEnter() {
@@ -18,7 +20,7 @@ void IStart::LoadLocalAndEnter() {
     data.LoadDataUnion("");
     data.LoadDataMap("");
     // A first launch creates both files now rather than at the first change.
-    kl::DataCenter& store = kl::DataCenter::instance();
+    kelpline::DataCenter& store = kelpline::DataCenter::instance();
     if (!data.dataUnionPath.empty() && !store.IsFileExist(data.dataUnionPath)) data.SaveUnion();
     if (!data.dataPath.empty() && !store.IsFileExist(data.dataPath)) data.SaveData();
     if (auto notice = data.TakeDamagedFileNotice()) {
@@ -33,3 +35,5 @@ void IStart::LoadLocalAndEnter() {
     }
     AreaManager::single().GoinGame();
 }
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@ namespace kl {
 class Slider;
 class Text;
 }  // namespace kl
+
+namespace kelpline {
 class StartLoading;
 
 class IStart : public kl::Component {
@@ -21,3 +23,5 @@ protected:
     // notice of a damaged save (once), then the area.
     void LoadLocalAndEnter();
 };
+
+}  // namespace kelpline

@@ -1,3 +1,7 @@
 #include "src/game/login/StartNormal.h"
 
+namespace kelpline {
+
 void StartNormal::StartLogin(StartLoading&) { LoadLocalAndEnter(); }
+
+}  // namespace kelpline

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "src/platform/PortalSDK.h"
 
+namespace kelpline {
+
 void StartPortalSDK::StartLogin(StartLoading&) {
     if (PortalSDK* portal = PortalSDK::single())
         portal->Login();
@@ -10,3 +12,5 @@ void StartPortalSDK::StartLogin(StartLoading&) {
         kl::Log::Error(PortalSDK::kNoActivityError);
     LoadLocalAndEnter();
 }
+
+}  // namespace kelpline

@@ -3,7 +3,11 @@
 // the local path of IStart.
 #include "src/game/login/IStart.h"
 
+namespace kelpline {
+
 class StartPortalSDK : public IStart {
 public:
     void StartLogin(StartLoading& start) override;
 };
+
+}  // namespace kelpline

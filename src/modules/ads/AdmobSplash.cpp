@@ -7,6 +7,8 @@
 #include "engine/ui/UIBuild.h"
 #include "src/modules/ads/AdsBridge.h"
 
+namespace kelpline {
+
 namespace {
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -193,3 +195,5 @@ kl::Routine AdmobSplash::ShowWait() {
         if (cb) cb("");
     }
 }
+
+}  // namespace kelpline

@@ -21,6 +21,8 @@ class Text;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class AdmobSplash : public IAdsBridge {
 public:
     struct ISlot {
@@ -81,3 +83,5 @@ private:
     kl::Handle<kl::GameObject> canvas_;
     static inline AdmobSplash* single_ = nullptr;
 };
+
+}  // namespace kelpline

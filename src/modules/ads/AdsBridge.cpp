@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace kelpline {
+
 AdsBridge& AdsBridge::Instance() {
     if (!instance_) {
         auto* go = kl::GameObject::Create("AdsBridge");
@@ -55,3 +57,5 @@ void AdsBridge::HideCustom(AdKeys key) {
 void AdsBridge::HideAllCustom() {
     if (auto* t = Target()) t->HideAllCustom();
 }
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "src/modules/ads/IAdsBridge.h"
 
+namespace kelpline {
+
 class AdsBridge : public IAdsBridge {
 public:
     static AdsBridge& Instance();
@@ -33,3 +35,5 @@ private:
     kl::Handle<IAdsBridge> fallback_;
     static inline AdsBridge* instance_ = nullptr;
 };
+
+}  // namespace kelpline

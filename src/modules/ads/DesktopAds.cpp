@@ -9,8 +9,10 @@
 #include "engine/ui/UIBuild.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 DesktopAds::Mode DesktopAds::mode() const {
-    int m = kl::DataCenter::instance().GetInt(kModeKey, 0);
+    int m = kelpline::DataCenter::instance().GetInt(kModeKey, 0);
     return m >= 0 && m <= 3 ? static_cast<Mode>(m) : Mode::Grant;
 }
 
@@ -34,7 +36,7 @@ void DesktopAds::Show(const std::shared_ptr<RewardedAd>& ad, std::function<void(
     }
     current_ = ad;
     onEarned_ = std::move(onEarned);
-    length_ = std::max(0.1f, kl::DataCenter::instance().GetFloat(kSecondsKey, 3.0f));
+    length_ = std::max(0.1f, kelpline::DataCenter::instance().GetFloat(kSecondsKey, 3.0f));
     left_ = mode() == Mode::ClosedEarly ? length_ * 0.5f : length_;
     BuildPanel();
 }
@@ -93,3 +95,5 @@ void DesktopAds::Update() {
         if (left_ <= 0) Finish(mode() == Mode::Grant);
     }
 }
+
+}  // namespace kelpline

@@ -21,6 +21,8 @@ class Text;
 class Transform;
 }  // namespace kl
 
+namespace kelpline {
+
 class DesktopAds : public kl::Component {
 public:
     enum class Mode { Grant = 0, NoFill = 1, ClosedEarly = 2, ShowFails = 3 };
@@ -73,3 +75,5 @@ private:
     kl::Handle<kl::GameObject> panel_;
     kl::Handle<kl::Text> count_;
 };
+
+}  // namespace kelpline

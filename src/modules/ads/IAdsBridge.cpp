@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 std::string IAdsBridge::KeyName(AdKeys key) { return "key" + std::to_string(static_cast<int>(key) + 1); }
 
 void IAdsBridge::Tip(const char* operation) const { kl::Log::Info(tips + " " + operation); }
@@ -15,3 +17,5 @@ void IAdsBridge::HideAllBanner() { Tip("HideAllBanner"); }
 void IAdsBridge::ShowCustom(AdKeys) { Tip("ShowCustom"); }
 void IAdsBridge::HideCustom(AdKeys) { Tip("HideCustom"); }
 void IAdsBridge::HideAllCustom() { Tip("HideAllCustom"); }
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class IAdsBridge : public kl::Component {
 public:
     // Advertisement slot keys. Every rewarded advertisement of the game uses key1.
@@ -33,3 +35,5 @@ public:
 private:
     void Tip(const char* operation) const;
 };
+
+}  // namespace kelpline

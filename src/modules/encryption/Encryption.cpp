@@ -3,7 +3,8 @@
 #include "engine/crypto/Aes128Ecb.h"
 #include "engine/crypto/Base64.h"
 
-namespace kl {
+namespace kelpline {
+using namespace kl;
 
 std::string Encryption::GetAesKey(std::string_view key) {
     std::string k(key.substr(0, 16));
@@ -30,4 +31,4 @@ std::string Encryption::AESDecryption(std::string_view source, std::string_view 
     return TryAESDecryption(source, key).value_or(std::string());
 }
 
-}  // namespace kl
+}  // namespace kelpline

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kl {
+namespace kelpline {
 
 class Encryption {
 public:
@@ -18,4 +18,4 @@ public:
     static std::string GetAesKey(std::string_view key);
 };
 
-}  // namespace kl
+}  // namespace kelpline

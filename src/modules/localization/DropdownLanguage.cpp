@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 void DropdownLanguage::OnEnable() {
     LocalInit* registry = LocalInit::Instance();
     if (!registry) {
@@ -55,3 +57,5 @@ void DropdownLanguage::OnValueChanged(int index) {
     registry->language = item.languages.front();
     registry->Refresh();
 }
+
+}  // namespace kelpline

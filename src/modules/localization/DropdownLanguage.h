@@ -8,6 +8,8 @@
 #include "engine/ui/Dropdown.h"
 #include "src/modules/localization/LocalInit.h"
 
+namespace kelpline {
+
 class DropdownLanguage : public kl::Component {
 public:
     std::string tname;  // a note for whoever edits the picker
@@ -23,3 +25,5 @@ private:
     bool filled_ = false;
     LocalInit::RefreshSubscription subscription_;
 };
+
+}  // namespace kelpline

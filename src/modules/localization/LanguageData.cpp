@@ -5,6 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -103,3 +105,5 @@ LanguageData LanguageData::Parse(std::string_view fileText) {
     }
     return data;
 }
+
+}  // namespace kelpline

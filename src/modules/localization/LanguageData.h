@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace kelpline {
+
 struct LanguageData {
     using TextMap = std::unordered_map<std::string, std::string>;
 
@@ -29,3 +31,5 @@ struct LanguageData {
     // Base64 (a bad character, or a length that does not decode).
     static std::optional<std::string> DecodeBase64(std::string_view text);
 };
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 
 #include "src/modules/localization/SystemLanguage.h"
 
+namespace kelpline {
+
 struct LanguageItem {
     std::string showName;
     std::vector<SystemLanguage> languages;
@@ -14,3 +16,5 @@ struct LanguageItem {
     std::string font;
     std::string flag;
 };
+
+}  // namespace kelpline

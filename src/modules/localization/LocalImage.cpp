@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 void LocalImage::OnEnable() {
     LocalInit* registry = LocalInit::Instance();
     if (!registry) return;
@@ -37,3 +39,5 @@ void LocalImage::Apply() {
         if (worldSprite_) worldSprite_->sprite = chosen;
     }
 }
+
+}  // namespace kelpline

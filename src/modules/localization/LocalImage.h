@@ -10,6 +10,8 @@
 #include "engine/ui/UIImage.h"
 #include "src/modules/localization/LocalInit.h"
 
+namespace kelpline {
+
 class LocalImage : public kl::Component {
 public:
     enum class ImageType { Image = 0, WorldSprite = 1 };
@@ -32,3 +34,5 @@ private:
     kl::UIImage* image_ = nullptr;
     LocalInit::RefreshSubscription subscription_;
 };
+
+}  // namespace kelpline

@@ -10,6 +10,8 @@
 #include "src/csv/ConfigText.h"
 #include "src/tools/Platform/DataCenter.h"
 
+namespace kelpline {
+
 LocalInit* LocalInit::instance_ = nullptr;
 
 LocalInit::RefreshSubscription::RefreshSubscription(LocalInit* owner, uint64_t id) : owner_(owner), id_(id) {}
@@ -78,7 +80,7 @@ void LocalInit::Init(std::function<void()> action) {
 
 void LocalInit::LoadLanguage() {
     SystemLanguage device = deviceLanguage ? deviceLanguage() : SystemLanguage::Unknown;
-    std::string saved = kl::DataCenter::instance().GetString(kLanguageNameKey, LanguageName(device));
+    std::string saved = kelpline::DataCenter::instance().GetString(kLanguageNameKey, LanguageName(device));
     language = ParseLanguageName(saved).value_or(device);
 }
 
@@ -126,7 +128,7 @@ const LanguageItem* LocalInit::languageItem() const {
 }
 
 void LocalInit::SaveLanguage() {
-    auto& store = kl::DataCenter::instance();
+    auto& store = kelpline::DataCenter::instance();
     store.SetString(kLanguageNameKey, LanguageName(language));
     store.PlayerPrefsSave();
 }
@@ -199,3 +201,5 @@ void LocalInit::RunRefresh() {
         if (callback) callback();
     }
 }
+
+}  // namespace kelpline

@@ -21,6 +21,8 @@
 #include "src/modules/localization/LanguageItem.h"
 #include "src/modules/localization/SystemLanguage.h"
 
+namespace kelpline {
+
 class LocalInit : public kl::Component {
 public:
     // Removes its callback from the registry's notification when destroyed (or on Reset).
@@ -95,3 +97,5 @@ private:
     std::vector<std::pair<uint64_t, std::function<void()>>> actionRefresh_;
     uint64_t nextRefreshId_ = 1;
 };
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace kelpline {
+
 void LocalTxt::OnEnable() {
     LocalInit* registry = LocalInit::Instance();
     if (!registry) return;
@@ -43,3 +45,5 @@ void LocalTxt::Apply() {
     if (text.empty()) return;
     SetLabel(Label(), textType, uper ? Upper(std::move(text)) : std::move(text));
 }
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "src/modules/localization/LocalInit.h"
 
+namespace kelpline {
+
 class LocalTxt : public kl::Component {
 public:
     enum class TextType { Text = 0, RichUiText = 1, RichWorldText = 2 };
@@ -33,3 +35,5 @@ private:
     kl::Text* richWorldText_ = nullptr;
     LocalInit::RefreshSubscription subscription_;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace kelpline {
+
 void LocalTxtSelf::OnEnable() {
     LocalInit* registry = LocalInit::Instance();
     if (!registry) return;
@@ -35,3 +37,5 @@ void LocalTxtSelf::Apply() {
     if (!*slot) *slot = GetComponent<kl::Text>();
     LocalTxt::SetLabel(*slot, textType, chosen);
 }
+
+}  // namespace kelpline

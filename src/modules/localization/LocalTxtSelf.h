@@ -9,6 +9,8 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/LocalTxt.h"
 
+namespace kelpline {
+
 class LocalTxtSelf : public kl::Component {
 public:
     struct Texts {
@@ -31,3 +33,5 @@ private:
     kl::Text* richWorldText_ = nullptr;
     LocalInit::RefreshSubscription subscription_;
 };
+
+}  // namespace kelpline

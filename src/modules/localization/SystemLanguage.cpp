@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace kelpline {
+
 namespace {
 
 constexpr std::array<std::string_view, 43> kNames = {
@@ -74,3 +76,5 @@ SystemLanguage DeviceLanguage() {
     }
     return SystemLanguage::Unknown;
 }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kelpline {
+
 enum class SystemLanguage {
     Afrikaans = 0,
     Arabic = 1,
@@ -61,3 +63,5 @@ SystemLanguage LanguageFromLocale(std::string_view locale);
 // The device language: the first non-empty of $LC_ALL, $LC_MESSAGES and $LANG (the order in which the C library
 // lets them override each other), read through LanguageFromLocale; Unknown when none is set.
 SystemLanguage DeviceLanguage();
+
+}  // namespace kelpline

@@ -13,7 +13,8 @@
 #define KELPLINE_EN_KEY_DEFAULT "Kelpline@26"
 #endif
 
-namespace kl {
+namespace kelpline {
+using namespace kl;
 
 namespace {
 SettingsStore& Prefs() { return SettingsStore::Shared(); }
@@ -111,4 +112,4 @@ std::optional<std::string> DataCenter::MoveDamagedBackupAside(std::string_view f
     return AtomicFile::MoveAside(StorageDirs::DataDir(), AtomicFile::BackupName(fileName), "damaged");
 }
 
-}  // namespace kl
+}  // namespace kelpline

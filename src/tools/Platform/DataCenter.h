@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace kl {
+namespace kelpline {
 
 enum class SaveFileStatus { Missing, Ok, Damaged };
 
@@ -36,7 +36,7 @@ public:
     // Flushes the settings store to disk; false when that failed (logged).
     bool PlayerPrefsSave();
 
-    // Files in the data folder; names are plain file names (see AtomicFile).
+    // Files in the data folder; names are plain file names (see kl::AtomicFile).
     bool IsFileExist(std::string_view fileName);
     // The text, or empty text when the file is missing or cannot be read or decrypted.
     std::string LoadFileData(std::string_view fileName, bool isEncrypt);
@@ -62,4 +62,4 @@ private:
     SaveFileRead Decode(std::string_view path, bool readOk, bool missing, std::string text, bool isEncrypt) const;
 };
 
-}  // namespace kl
+}  // namespace kelpline

@@ -9,6 +9,8 @@
 #include "engine/ui/UIBuild.h"
 #include "src/modules/localization/LocalInit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 Tips* Tips::single = nullptr;
@@ -142,3 +144,5 @@ void Tips::ShowWait(bool show, const std::string& mes) {
     if (waitTxt) waitTxt->SetText(mes);
     if (waitObj) waitObj->SetActive(show);
 }
+
+}  // namespace kelpline

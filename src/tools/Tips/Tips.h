@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace kelpline {
+
 class Tips : public kl::Component {
 public:
     using Action = std::function<void()>;
@@ -68,3 +70,5 @@ private:
     kl::GameObject* ShowFrom(kl::GameObject* tmpl, kl::Text* label, const std::string& mes, float offset);
     void ApplyLanguageStyle();
 };
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 #include "src/tween/UITweenRotation.h"
 #include "src/tween/UITweenScale.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -140,3 +142,5 @@ void Tips::Build(GameObject& root) {
         if (auto* t = h.Get()) t->OnClickNo();
     });
 }
+
+}  // namespace kelpline

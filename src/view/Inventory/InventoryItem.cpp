@@ -3,6 +3,8 @@
 #include "engine/ui/UIBuild.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -34,3 +36,5 @@ void InventoryItem::RefreshUI(const std::string& text, const Sprite& sprite) {
     countLabel->SetText(text);
     icon->sprite = sprite;
 }
+
+}  // namespace kelpline

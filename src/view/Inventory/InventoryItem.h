@@ -11,6 +11,8 @@ class Text;
 class UIImage;
 }  // namespace kl
 
+namespace kelpline {
+
 class InventoryItem : public kl::Component {
 public:
     kl::Text* countLabel = nullptr;
@@ -22,3 +24,5 @@ public:
 
     void RefreshUI(const std::string& text, const kl::Sprite& sprite);
 };
+
+}  // namespace kelpline

@@ -17,6 +17,8 @@
 #include "src/view/Inventory/InventoryItem.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -171,3 +173,5 @@ void InventoryView::FitList() {
 }
 
 void InventoryView::Hide() { AnimPopupHide(nullptr); }
+
+}  // namespace kelpline

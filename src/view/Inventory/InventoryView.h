@@ -14,6 +14,8 @@ class Text;
 class ScrollRect;
 }  // namespace kl
 
+namespace kelpline {
+
 enum class InventoryType { Fish = 0, Food = 1 };
 
 class InventoryView : public ViewBase {
@@ -52,3 +54,5 @@ private:
     float leftY_ = kGap, rightY_ = kGap;
     static inline InventoryView* instance_ = nullptr;
 };
+
+}  // namespace kelpline

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 
+namespace kelpline {
+
 void LoadingView::Awake() {
     instance_ = this;
     if (!group) group = GetComponent<kl::CanvasGroup>();
@@ -64,3 +66,5 @@ void LoadingView::FadeTo(float alpha, bool deactivateAtEnd) {
             if (deactivateAtEnd && self) self->gameObject()->SetActive(false);
         });
 }
+
+}  // namespace kelpline

@@ -13,6 +13,8 @@ class CanvasGroup;
 class UIImage;
 }  // namespace kl
 
+namespace kelpline {
+
 class LoadingView : public kl::Component {
 public:
     static constexpr float kFadeSeconds = 0.3f;
@@ -37,3 +39,5 @@ private:
     void FadeTo(float alpha, bool deactivateAtEnd);
     static inline LoadingView* instance_ = nullptr;
 };
+
+}  // namespace kelpline

@@ -1,5 +1,7 @@
 #include "src/view/Main/HoldButton.h"
 
+namespace kelpline {
+
 void HoldButton::Press(bool down) {
     held_ = down;
     if (onPress) onPress(down);
@@ -14,3 +16,5 @@ void HoldButton::OnPointerUp(kl::PointerEventData&) {
 void HoldButton::OnDisable() {
     if (held_) Press(false);
 }
+
+}  // namespace kelpline

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
+namespace kelpline {
+
 class HoldButton : public kl::Component, public kl::IPointerDownHandler, public kl::IPointerUpHandler {
 public:
     std::function<void(bool down)> onPress;
@@ -22,3 +24,5 @@ public:
 private:
     bool held_ = false;
 };
+
+}  // namespace kelpline

@@ -28,6 +28,8 @@
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -373,3 +375,5 @@ void MainView::Update() {
 }
 
 void MainView::LateUpdate() { popupLastFrame_ = PopupOpen(); }
+
+}  // namespace kelpline

@@ -24,6 +24,8 @@ class Text;
 class Transform;
 class UIImage;
 }  // namespace kl
+
+namespace kelpline {
 class HoldButton;
 
 class MainView : public ViewBase {
@@ -98,7 +100,7 @@ public:
     void RefreshRightDeep(int currentDepth);
     void RefreshMissionRed(bool hasReward);
     // The "has_reward" listener: the event's bool argument (anything else hides the dot).
-    void OnHasReward(const kl::EventArg& arg);
+    void OnHasReward(const kelpline::EventArg& arg);
 
     void ClickStopFish();
     void ClickInventory(int type);
@@ -135,3 +137,5 @@ private:
     LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button
     static inline MainView* instance_ = nullptr;
 };
+
+}  // namespace kelpline

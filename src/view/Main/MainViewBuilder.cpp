@@ -13,6 +13,8 @@
 #include "src/view/Main/SafeArea.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -293,3 +295,5 @@ MainView* MainViewBuilder::Create(Transform* canvas) {
     view->fishPanel->SetActive(false);
     return view;
 }
+
+}  // namespace kelpline

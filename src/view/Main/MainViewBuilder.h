@@ -5,6 +5,8 @@
 namespace kl {
 class Transform;
 }
+
+namespace kelpline {
 class MainView;
 
 class MainViewBuilder {
@@ -13,3 +15,5 @@ public:
 
     static MainView* Create(kl::Transform* canvas);
 };
+
+}  // namespace kelpline

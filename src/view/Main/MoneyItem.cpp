@@ -10,6 +10,8 @@
 #include "src/event/EventManager.h"
 #include "src/modules/localization/LocalInit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 int MoneyItem::ReadCount(GameConfig::MoneyType type) {
@@ -107,3 +109,5 @@ void MoneyItem::Refresh() {
         });
     Tweens::Scale(label, 1.0f, kRollSeconds).SetEase(Ease::OutBack).SetRealTime();
 }
+
+}  // namespace kelpline

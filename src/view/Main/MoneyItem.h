@@ -12,6 +12,8 @@ namespace kl {
 class Text;
 }
 
+namespace kelpline {
+
 class MoneyItem : public kl::Component {
 public:
     static constexpr float kRollSeconds = 0.5f;
@@ -46,3 +48,5 @@ private:
     int targetSecond_ = 0;
     int noSecond_ = 0;
 };
+
+}  // namespace kelpline

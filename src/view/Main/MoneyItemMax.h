@@ -3,6 +3,8 @@
 // Rolls like MoneyItem, also when only the capacity changed.
 #include "src/view/Main/MoneyItem.h"
 
+namespace kelpline {
+
 class MoneyItemMax : public MoneyItem {
 public:
     int maxCount = -1;  // the limit shown once the roll ends
@@ -12,3 +14,5 @@ protected:
     int& ShownSecond() override { return maxCount; }
     std::string Compose(int value, int second) const override;
 };
+
+}  // namespace kelpline

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 SafeArea::Insets SafeArea::For(float canvasHeight) {
@@ -23,3 +25,5 @@ void SafeArea::Apply() {
     Insets in = For(height);
     rt->Stretch({0, in.bottom}, {0, -in.top});
 }
+
+}  // namespace kelpline

@@ -4,6 +4,8 @@
 // (up to a cap); at the reference height or below it covers the parent. Follows canvas resizes.
 #include "engine/core/Component.h"
 
+namespace kelpline {
+
 class SafeArea : public kl::Component {
 public:
     static constexpr float kTopShare = 0.2f, kMaxTop = 96;        // of the height beyond 1920; reference units
@@ -21,3 +23,5 @@ private:
     void Apply();
     float appliedHeight_ = -1;
 };
+
+}  // namespace kelpline

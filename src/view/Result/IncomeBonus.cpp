@@ -5,8 +5,10 @@
 
 #include "src/data/GameData.h"
 
+namespace kelpline {
+
 int IncomeBonus::Apply(int amount) {
-    const ::Buff& b = GameData::single().Buff();
+    const kelpline::Buff& b = GameData::single().Buff();
     return Apply(amount, b.roleBf, b.shipBf);
 }
 
@@ -20,3 +22,5 @@ int IncomeBonus::Apply(int amount, int roleBf, int shipBf) {
     std::fesetround(saved);
     return static_cast<int>(rounded);
 }
+
+}  // namespace kelpline

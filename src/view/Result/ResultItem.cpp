@@ -10,6 +10,8 @@
 #include "src/view/Result/Stars.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -114,3 +116,5 @@ bool ResultItem::coinBadgeShown() const {
 bool ResultItem::dScaleBadgeShown() const {
     return dScaleLabel && dScaleLabel->transform().parent()->gameObject()->activeSelf();
 }
+
+}  // namespace kelpline

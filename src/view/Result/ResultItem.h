@@ -12,6 +12,8 @@ class GameObject;
 class Text;
 class UIImage;
 }  // namespace kl
+
+namespace kelpline {
 class Stars;
 
 class ResultItem : public kl::Component {
@@ -38,3 +40,5 @@ public:
 private:
     void PopIn();
 };
+
+}  // namespace kelpline

@@ -22,6 +22,8 @@
 #include "src/view/Result/ResultItem.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -241,3 +243,5 @@ void ResultView::Update() {
         Input::GetKeyDown(KeyCode::Escape))
         btnOK->Click();
 }
+
+}  // namespace kelpline

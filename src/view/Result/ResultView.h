@@ -20,6 +20,8 @@ class ScrollRect;
 class Text;
 }  // namespace kl
 
+namespace kelpline {
+
 class ResultView : public ViewBase {
 public:
     // What one trip brought back, as the fishing controller keeps it.
@@ -89,3 +91,5 @@ private:
     int64_t closedFrame_ = -1;
     static inline ResultView* instance_ = nullptr;
 };
+
+}  // namespace kelpline

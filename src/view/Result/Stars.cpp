@@ -2,6 +2,8 @@
 
 #include "engine/ui/UIBuild.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 void Stars::Build(float starSize) {
@@ -27,3 +29,5 @@ int Stars::shown() const {
     for (auto* s : stars) n += s->gameObject()->activeSelf() ? 1 : 0;
     return n;
 }
+
+}  // namespace kelpline

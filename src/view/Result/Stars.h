@@ -8,6 +8,8 @@ namespace kl {
 class UIImage;
 }
 
+namespace kelpline {
+
 class Stars : public kl::Component {
 public:
     static constexpr int kMaxStars = 5;
@@ -18,3 +20,5 @@ public:
     void SetStar(int count, bool locked);
     int shown() const;
 };
+
+}  // namespace kelpline

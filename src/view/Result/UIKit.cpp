@@ -3,6 +3,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIBuild.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -84,3 +86,5 @@ GameObject* UIKit::Backdrop(Transform* parent) {
     img->raycastTarget = true;
     return dim;
 }
+
+}  // namespace kelpline

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
+namespace kelpline {
+
 class UIKit {
 public:
     // "ui/panel_wood", "ui/panel_glass" or "ui/panel_board" sliced over the element.
@@ -26,3 +28,5 @@ public:
     // A dim full-screen backdrop that swallows taps behind the popup.
     static kl::GameObject* Backdrop(kl::Transform* parent);
 };
+
+}  // namespace kelpline

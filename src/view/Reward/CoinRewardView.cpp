@@ -13,6 +13,8 @@
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/UIKit.h"
 
+namespace kelpline {
+
 using namespace kl;
 
 namespace {
@@ -142,3 +144,5 @@ void CoinRewardView::Close() {
     AnimPopupHide(nullptr);
     if (checkUpgrade) checkUpgrade();
 }
+
+}  // namespace kelpline

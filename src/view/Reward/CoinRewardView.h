@@ -11,6 +11,8 @@ class Text;
 class Button;
 }  // namespace kl
 
+namespace kelpline {
+
 class CoinRewardView : public ViewBase {
 public:
     using Callback = std::function<void()>;
@@ -46,3 +48,5 @@ private:
     bool pending_ = false;
     static inline CoinRewardView* instance_ = nullptr;
 };
+
+}  // namespace kelpline

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -13,6 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIBuild.h"
 #include "src/common/AlphaRaycastFilter.h"
+
+using namespace kelpline;
 
 using namespace kl;
 

@@ -7,6 +7,8 @@
 #include "engine/render/RenderSystem.h"
 #include "src/common/CameraMaterial.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 TEST(CameraMaterial, DarknessCoversItsCameraExceptTheHoleAndNothingWithoutAMaterial) {

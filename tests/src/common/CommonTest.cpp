@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "src/common/Common.h"
 
+using namespace kelpline;
+
 namespace {
 using kl::test::LogCatcher;
 using kl::test::TempDir;

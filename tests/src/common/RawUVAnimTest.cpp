@@ -5,6 +5,8 @@
 #include "engine/ui/RawImage.h"
 #include "src/common/RawUVAnim.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 TEST(RawUVAnim, OffsetMovesTheUVRectAndRestartsAtZeroPastOne) {

@@ -10,6 +10,8 @@
 #include "src/common/RotateObject.h"
 #include "src/common/SkeletonAnim.h"
 
+using namespace kelpline;
+
 namespace {
 
 // A customer with a head bone that nods: 0° at the start, 30° at 0.5 s, back to 0° at 1 s.

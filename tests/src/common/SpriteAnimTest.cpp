@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/common/SpriteAnim.h"
 
+using namespace kelpline;
+
 namespace {
 
 // Frames are told apart by their source path; a clip speed below the frame time steps once a frame.

@@ -12,6 +12,8 @@
 #include "src/data/GameData.h"
 #include "src/manager/ResourceManager.h"
 
+using namespace kelpline;
+
 namespace {
 
 using kl::LogLevel;

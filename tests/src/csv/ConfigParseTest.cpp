@@ -6,6 +6,8 @@
 
 #include "src/game/ConfigParse.h"
 
+using namespace kelpline;
+
 namespace {
 
 struct IntCase {

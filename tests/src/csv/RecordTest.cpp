@@ -11,6 +11,8 @@
 #include "src/csv/MissionConfig.h"
 #include "src/game/GameConfig.h"
 
+using namespace kelpline;
+
 namespace {
 
 using Clock = std::chrono::system_clock;

@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "src/game/ConfigInit.h"
 
+using namespace kelpline;
+
 inline std::string FixtureDir() { return std::string(KELPLINE_SOURCE_DIR) + "/tests/src/csv/fixtures"; }
 
 inline std::optional<std::string> ReadFixture(const std::string& path) {

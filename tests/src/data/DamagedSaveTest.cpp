@@ -4,6 +4,8 @@
 #include "SaveFixture.h"
 #include "src/modules/encryption/Encryption.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 namespace fs = std::filesystem;

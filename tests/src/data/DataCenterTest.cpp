@@ -7,6 +7,8 @@
 #include "src/modules/encryption/Encryption.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

@@ -4,6 +4,8 @@
 #include "src/data/DataUnion.h"
 #include "src/data/JsonRecord.h"
 
+using namespace kelpline;
+
 TEST(RecordJsonTest, KeysAreWrittenInDeclarationOrder) {
     EXPECT_EQ(ToJsonText(FishData{7, 30}), R"({"id":7,"value":30})");
     DataUnion u;

@@ -18,6 +18,8 @@
 #include "src/game/ConfigInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 namespace kl::test {
 
 // Local midday of a calendar day.

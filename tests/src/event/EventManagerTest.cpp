@@ -9,6 +9,8 @@
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "src/game/SkinManager.h"
 #include "src/manager/ResourceManager.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -20,6 +20,8 @@
 #include "src/game/GameStatus.h"
 #include "src/game/Hook.h"
 
+using namespace kelpline;
+
 namespace kl::test {
 
 class FishingFixture : public ::testing::Test {

@@ -25,6 +25,8 @@
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Main/MainView.h"
 
+using namespace kelpline;
+
 namespace {
 
 struct Lines {
@@ -103,9 +105,10 @@ TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnD
         std::ifstream in(dir.File(name));
         std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(text.find("\"money\""), std::string::npos) << name << " is not encrypted";
-        EXPECT_EQ(kl::DataCenter::instance().LoadFileDataChecked(name, true).status, kl::SaveFileStatus::Ok);
+        EXPECT_EQ(kelpline::DataCenter::instance().LoadFileDataChecked(name, true).status,
+                  kelpline::SaveFileStatus::Ok);
     }
-    EXPECT_EQ(kl::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+    EXPECT_EQ(kelpline::DataCenter::instance().GetInt("AreaIndex", -1), 0);
 }
 
 TEST_F(StartupTest, RelaunchKeepsTheRecordsAndAMapSwitchStartsInTheNewArea) {
@@ -142,13 +145,13 @@ TEST_F(StartupTest, RelaunchKeepsTheRecordsAndAMapSwitchStartsInTheNewArea) {
 }
 
 TEST_F(StartupTest, StoredAreaWithoutAMapFallsBackToAreaZeroForGood) {
-    kl::DataCenter::instance().SetInt("AreaIndex", 9);
-    kl::DataCenter::instance().PlayerPrefsSave();
+    kelpline::DataCenter::instance().SetInt("AreaIndex", 9);
+    kelpline::DataCenter::instance().PlayerPrefsSave();
     kl::Engine engine;
     Launch(engine);
     EXPECT_EQ(AreaManager::single().CurrentArea, 0);
     EXPECT_NE(FindRoot("Scene_0"), nullptr);
-    EXPECT_EQ(kl::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+    EXPECT_EQ(kelpline::DataCenter::instance().GetInt("AreaIndex", -1), 0);
 }
 
 TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndTheDialogSaysSoOnce) {
@@ -162,8 +165,8 @@ TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndTheDialogSaysSoOnce) {
         const std::string& message = Tips::single->content->text();
         EXPECT_NE(message.find(".damaged"), std::string::npos) << message;
         // Started over: the new account file is a good record, and the damaged one is still there.
-        EXPECT_EQ(kl::DataCenter::instance().LoadFileDataChecked(GameData::UnionFileName("local"), true).status,
-                  kl::SaveFileStatus::Ok);
+        EXPECT_EQ(kelpline::DataCenter::instance().LoadFileDataChecked(GameData::UnionFileName("local"), true).status,
+                  kelpline::SaveFileStatus::Ok);
         int kept = 0;
         for (const auto& e : std::filesystem::directory_iterator(dir.path))
             kept += e.path().filename().string().find(".damaged") != std::string::npos;

@@ -7,6 +7,8 @@
 #include "src/modules/localization/LanguageData.h"
 #include "src/modules/localization/SystemLanguage.h"
 
+using namespace kelpline;
+
 namespace {
 
 struct LogCapture {

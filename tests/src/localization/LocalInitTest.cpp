@@ -12,6 +12,8 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 namespace {
 
 // key,English,ChineseSimplified with: adscountmission "Watch {0} ads" / "观看{0}次广告",
@@ -108,7 +110,7 @@ TEST_F(LocalInitTest, UnservedDeviceLanguageFallsBackToTheFirstEntryWithoutSavin
     EXPECT_EQ(local->Get("hello"), "Hello");
     EXPECT_TRUE(Logged(kl::LogLevel::Error, "没有找到匹配的语言: Japanese，默认取第一项语言: English"));
     EXPECT_TRUE(Logged(kl::LogLevel::Info, "本地化配置：key,English,ChineseSimplified"));
-    EXPECT_FALSE(kl::DataCenter::instance().HasKey(LocalInit::kLanguageNameKey));
+    EXPECT_FALSE(kelpline::DataCenter::instance().HasKey(LocalInit::kLanguageNameKey));
 }
 
 TEST_F(LocalInitTest, SavedLanguageWinsAndAnUnknownNameFallsBackToTheDevice) {
@@ -124,7 +126,7 @@ TEST_F(LocalInitTest, SavedLanguageWinsAndAnUnknownNameFallsBackToTheDevice) {
         {"Chinese", SystemLanguage::English, SystemLanguage::ChineseSimplified},
     };
     for (const auto& c : cases) {
-        kl::DataCenter::instance().SetString(LocalInit::kLanguageNameKey, c.saved);
+        kelpline::DataCenter::instance().SetString(LocalInit::kLanguageNameKey, c.saved);
         LocalInit* local = Make(c.device);
         local->Init(nullptr);
         EXPECT_EQ(local->language, c.expected) << c.saved;
@@ -150,7 +152,7 @@ TEST_F(LocalInitTest, RefreshSavesThePickedLanguageAndNotifiesInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first:你好", "second"}));
     EXPECT_EQ(local->language, SystemLanguage::ChineseSimplified);
     EXPECT_EQ(local->languageIndex, 1);
-    EXPECT_EQ(kl::DataCenter::instance().GetString(LocalInit::kLanguageNameKey), "ChineseSimplified");
+    EXPECT_EQ(kelpline::DataCenter::instance().GetString(LocalInit::kLanguageNameKey), "ChineseSimplified");
 
     // A language no entry serves keeps the entry chosen before.
     local->language = SystemLanguage::Korean;

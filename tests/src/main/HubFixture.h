@@ -8,6 +8,8 @@
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
 
+using namespace kelpline;
+
 namespace kl::test {
 
 class HubFixture : public FishingFixture {

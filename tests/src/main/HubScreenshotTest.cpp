@@ -12,6 +12,8 @@
 #include "src/main/HubFixture.h"
 #include "src/view/Result/ResultView.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

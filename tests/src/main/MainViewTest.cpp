@@ -21,6 +21,8 @@
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Main/HoldButton.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

@@ -8,6 +8,8 @@
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/Main/MoneyItemMax.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

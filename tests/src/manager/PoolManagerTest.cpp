@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "src/manager/PoolManager.h"
 
+using namespace kelpline;
+
 namespace {
 using kl::test::LogCatcher;
 

@@ -11,6 +11,8 @@
 #include "src/game/ConfigInit.h"
 #include "src/manager/ResourceManager.h"
 
+using namespace kelpline;
+
 namespace {
 using kl::test::LogCatcher;
 using kl::test::TempDir;

@@ -13,6 +13,8 @@
 #include "src/manager/SoundManager.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 namespace kl {
 namespace {
 using test::LogCatcher;

@@ -10,6 +10,8 @@
 #include "src/modules/ads/AdsBridge.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 namespace {
 
 using Keys = IAdsBridge::AdKeys;
@@ -31,7 +33,7 @@ struct Lines {
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kl::DataCenter::instance().SetFloat(DesktopAds::kSecondsKey, 0.5f);
+        kelpline::DataCenter::instance().SetFloat(DesktopAds::kSecondsKey, 0.5f);
         auto* go = kl::GameObject::Create("AdmobSplash");
         ads = go->AddComponent<AdmobSplash>();
         AdmobSplash::IReward slot;
@@ -105,7 +107,7 @@ TEST_F(AdsTest, EveryFailureReportsFailureOnceAndResumesTheGame) {
     for (Case c : {Case{DesktopAds::Mode::NoFill, "failed to load"}, Case{DesktopAds::Mode::ClosedEarly, ""},
                    Case{DesktopAds::Mode::ShowFails, "failed to open full screen"}}) {
         Lines log;
-        kl::DataCenter::instance().SetInt(DesktopAds::kModeKey, static_cast<int>(c.mode));
+        kelpline::DataCenter::instance().SetInt(DesktopAds::kModeKey, static_cast<int>(c.mode));
         ads->rewards[0].rewardedAd.reset();  // load with the new mode
         EXPECT_EQ(Watch(), "failed") << static_cast<int>(c.mode);
         EXPECT_EQ(kl::Time::timeScale(), 1.0f);
@@ -118,9 +120,9 @@ TEST_F(AdsTest, EveryFailureReportsFailureOnceAndResumesTheGame) {
 
 TEST_F(AdsTest, AnEarlyCloseAfterAnEarnedRewardStillFails) {
     EXPECT_EQ(Watch(), "success");
-    kl::DataCenter::instance().SetInt(DesktopAds::kModeKey, static_cast<int>(DesktopAds::Mode::ClosedEarly));
+    kelpline::DataCenter::instance().SetInt(DesktopAds::kModeKey, static_cast<int>(DesktopAds::Mode::ClosedEarly));
     EXPECT_EQ(Watch(), "failed");
-    kl::DataCenter::instance().SetInt(DesktopAds::kModeKey, 0);
+    kelpline::DataCenter::instance().SetInt(DesktopAds::kModeKey, 0);
     EXPECT_EQ(Watch(), "success");  // the slot was reloaded after each close
 }
 

@@ -41,6 +41,8 @@
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
 
+using namespace kelpline;
+
 namespace {
 
 using kl::GameObject;

@@ -5,6 +5,8 @@
 #include "src/result/PopupFixture.h"
 #include "src/view/Reward/CoinRewardView.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

@@ -6,6 +6,8 @@
 #include "src/view/Inventory/InventoryItem.h"
 #include "src/view/Inventory/InventoryView.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

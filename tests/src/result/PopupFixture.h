@@ -7,6 +7,8 @@
 #include "engine/ui/UIBuild.h"
 #include "src/data/SaveFixture.h"
 
+using namespace kelpline;
+
 namespace kl::test {
 
 class PopupFixture : public SaveFixture {

@@ -11,6 +11,8 @@
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

@@ -18,6 +18,8 @@
 #include "src/view/Result/ResultView.h"
 #include "src/view/Result/Stars.h"
 
+using namespace kelpline;
+
 using namespace kl;
 using namespace kl::test;
 

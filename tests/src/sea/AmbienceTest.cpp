@@ -10,6 +10,8 @@
 #include "src/game/SeaAmbience.h"
 #include "tests/src/sea/SeaFixture.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "src/game/FishMove.h"
 #include "tests/src/sea/SeaFixture.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -18,6 +18,8 @@
 #include "src/game/SeaContext.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 class SeaFixture : public ::testing::Test {
 protected:
     kl::Engine engine;

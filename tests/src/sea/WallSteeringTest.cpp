@@ -12,6 +12,8 @@
 #include "src/game/SeaContext.h"
 #include "src/game/Wall.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "engine/ui/UIBuild.h"
 #include "src/tools/Tips/Tips.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "src/tween/UITweenScale.h"
 #include "src/tween/UITweenSize.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

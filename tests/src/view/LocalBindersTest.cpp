@@ -16,6 +16,8 @@
 #include "src/modules/localization/LocalTxtSelf.h"
 #include "src/tools/Platform/DataCenter.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {

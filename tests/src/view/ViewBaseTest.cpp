@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "src/view/ViewBase.h"
 
+using namespace kelpline;
+
 using namespace kl;
 
 namespace {
