@@ -28,6 +28,7 @@ struct InputState {
     std::string typed;
     bool textWanted = false;
     std::vector<TouchEntry> touches;
+    InputDevice lastDevice = InputDevice::None;
     Vec2 referenceScale{1, 1};
     std::vector<PointerEvent> pointerEvents;
     // Pointers whose Down a consumer took, with that consumer: it alone hears their Move and Up.
@@ -97,6 +98,7 @@ void InputState::Pointer(int id, PointerPhase phase, Vec2 pos, bool pressed) {
 void InputState::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::KeyDown: {
+            lastDevice = InputDevice::Keyboard;
             size_t k = KeyIndex(e.key);
             if (k && !held[k]) held[k] = down[k] = true;
             break;
@@ -116,6 +118,7 @@ void InputState::Apply(const InputEvent& e) {
         case InputEventType::MouseButtonDown:
             mouse = e.position;
             if (!ValidButton(e.button) || mouseHeld[static_cast<size_t>(e.button)]) break;
+            lastDevice = InputDevice::Mouse;
             mouseHeld[static_cast<size_t>(e.button)] = mouseDown[static_cast<size_t>(e.button)] = true;
             if (e.button == 0) Pointer(PointerEvent::kMouse, PointerPhase::Down, mouse, true);
             break;
@@ -133,6 +136,7 @@ void InputState::Apply(const InputEvent& e) {
             wheel += e.wheel;
             break;
         case InputEventType::TouchBegan:
+            lastDevice = InputDevice::Touch;
             if (e.fingerId < 0 || FindTouch(e.fingerId)) {
                 Log::Warning("Input: touch " + std::to_string(e.fingerId) + " began twice or has a bad id; ignored");
                 break;
@@ -238,6 +242,11 @@ bool Input::GetKeyUp(KeyCode key) {
     const InputState* s = ReadState();
     return s && KeyIndex(key) && s->up[KeyIndex(key)];
 }
+InputDevice Input::lastDevice() {
+    const InputState* s = ReadState();
+    return s ? s->lastDevice : InputDevice::None;
+}
+
 bool Input::anyKey() {
     const InputState* s = ReadState();
     if (!s) return false;
@@ -357,8 +366,10 @@ void Input::Reset() {
     auto listeners = std::move(s->listeners);
     ConsumerId nextId = s->nextId;
     bool textWanted = s->textWanted;
+    InputDevice device = s->lastDevice;
     *s = InputState{};
     s->textWanted = textWanted;
+    s->lastDevice = device;
     s->referenceScale = scale;
     s->consumers = std::move(consumers);
     s->listeners = std::move(listeners);

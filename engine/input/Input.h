@@ -17,6 +17,10 @@
 
 namespace kl {
 
+// What the player last pressed with: a key, a mouse button or a finger (moves alone do not count). Hints use it to
+// speak of keys or of on-screen buttons.
+enum class InputDevice { None, Keyboard, Mouse, Touch };
+
 class Input {
 public:
     static void QueueEvent(const InputEvent& event);
@@ -25,7 +29,8 @@ public:
     static bool GetKeyDown(KeyCode key);  // went down this frame
     static bool GetKeyUp(KeyCode key);    // went up this frame
     static bool anyKey();
-    static bool anyKeyDown();  // any key or mouse button went down this frame
+    static bool anyKeyDown();         // any key or mouse button went down this frame
+    static InputDevice lastDevice();  // kept across Reset(); None until the first press
 
     // Mouse position in screen pixels (origin top-left) and in reference coordinates.
     static Vec2 mousePosition();

@@ -47,10 +47,20 @@ std::string FontLibrary::FindWithFontconfig(const char* pattern) {
 void FontLibrary::SetFontFile(FontRole role, std::string path) {
     int i = static_cast<int>(role);
     files_[i] = std::move(path);
-    resolved_[i] = !files_[i].empty();
+    explicit_[i] = !files_[i].empty();
+    resolved_[i] = explicit_[i];
     warned_[i] = false;
+    CloseRole(role);
+    // The emboldened Chinese face is the Chinese file unless it was given its own.
+    if (role == FontRole::Chinese && !explicit_[static_cast<int>(FontRole::ChineseBold)]) {
+        resolved_[static_cast<int>(FontRole::ChineseBold)] = false;
+        CloseRole(FontRole::ChineseBold);
+    }
+}
+
+void FontLibrary::CloseRole(FontRole role) {
     for (auto it = open_.begin(); it != open_.end();) {
-        if (static_cast<int>(it->first >> 32) == i) {
+        if (static_cast<int>(it->first >> 32) == static_cast<int>(role)) {
             TTF_CloseFont(it->second);
             it = open_.erase(it);
         } else {
@@ -59,11 +69,15 @@ void FontLibrary::SetFontFile(FontRole role, std::string path) {
     }
 }
 
+FontRole ChineseFallback(FontRole role) {
+    return role == FontRole::LatinBold || role == FontRole::ChineseBold ? FontRole::ChineseBold : FontRole::Chinese;
+}
+
 const std::string& FontLibrary::FontFile(FontRole role) {
     int i = static_cast<int>(role);
     if (!resolved_[i]) {
         static const char* patterns[] = {"DejaVu Sans:style=Book", "DejaVu Sans:style=Bold", "sans-serif:lang=zh-cn"};
-        files_[i] = FindWithFontconfig(patterns[i]);
+        files_[i] = role == FontRole::ChineseBold ? FontFile(FontRole::Chinese) : FindWithFontconfig(patterns[i]);
         resolved_[i] = true;
     }
     return files_[i];
@@ -88,10 +102,12 @@ TTF_Font* FontLibrary::Get(FontRole role, int pixelSize) {
             Log::Error("Cannot open the font '" + file + "'" + (file.empty() ? " (fontconfig found none)" : ""));
             warned_[i] = true;
         }
-        if (role != FontRole::Chinese) return Get(FontRole::Chinese, pixelSize);
-        return nullptr;
+        // Latin → Chinese, bold Latin → bold Chinese → Chinese.
+        if (role == FontRole::Chinese) return nullptr;
+        return Get(role == FontRole::ChineseBold ? FontRole::Chinese : ChineseFallback(role), pixelSize);
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (role == FontRole::ChineseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;
 }

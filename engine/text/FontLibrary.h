@@ -1,7 +1,10 @@
 #pragma once
 // Fonts by role, found with fontconfig and opened with SDL_ttf (HarfBuzz shaping) at the pixel sizes asked for.
 // Roles: the Latin face (DejaVu Sans), its bold, and the Chinese face (WenQuanYi Micro Hei, which also covers
-// Latin). A setting may replace any role's file. Characters the chosen face lacks fall back to the Chinese face.
+// Latin) with its bold. The Chinese face ships in one weight only, so its bold is the same file emboldened by the
+// rasteriser; without it Chinese titles and buttons look visibly lighter than the bold Latin ones. A setting may
+// replace any role's file (the Chinese bold follows the Chinese file unless set itself). Characters the chosen face
+// lacks fall back to the Chinese face of the same weight.
 // Fonts stay open until Shutdown() (or process end). Main thread only.
 #include <string>
 #include <unordered_map>
@@ -11,7 +14,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace kl {
 
-enum class FontRole { Latin, LatinBold, Chinese };
+enum class FontRole { Latin, LatinBold, Chinese, ChineseBold };
+
+// The Chinese face of the role's weight: where a character the role's face lacks is drawn from.
+FontRole ChineseFallback(FontRole role);
 
 class FontLibrary {
 public:
@@ -30,9 +36,12 @@ public:
 private:
     FontLibrary() = default;
     static std::string FindWithFontconfig(const char* pattern);
-    std::string files_[3];
-    bool resolved_[3] = {false, false, false};
-    bool warned_[3] = {false, false, false};
+    void CloseRole(FontRole role);
+    static constexpr int kRoles = 4;
+    std::string files_[kRoles];
+    bool resolved_[kRoles] = {};
+    bool warned_[kRoles] = {};
+    bool explicit_[kRoles] = {};
     std::unordered_map<uint64_t, TTF_Font*> open_;
     bool ttfStarted_ = false;
 };

@@ -84,7 +84,7 @@ struct Unit {
 };
 
 FontRole PrimaryRole(bool bold, bool chinese) {
-    if (chinese) return FontRole::Chinese;
+    if (chinese) return bold ? FontRole::ChineseBold : FontRole::Chinese;
     return bold ? FontRole::LatinBold : FontRole::Latin;
 }
 
@@ -168,7 +168,7 @@ std::vector<Unit> BuildUnits(std::string_view text, const TextStyle& style, int 
                 continue;
             }
             if (cp == '\r') continue;
-            FontRole role = fonts.HasGlyph(primary, size, cp) ? primary : FontRole::Chinese;
+            FontRole role = fonts.HasGlyph(primary, size, cp) ? primary : ChineseFallback(primary);
             if (IsCjk(cp) || (inTrailingSpace && cp != ' ')) {
                 bool glue = NoBreakBefore(cp);
                 if (!glue)

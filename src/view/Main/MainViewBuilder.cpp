@@ -11,6 +11,7 @@
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/Main/MoneyItemMax.h"
 #include "src/view/Main/SafeArea.h"
+#include "src/view/Main/SteerHint.h"
 #include "src/view/Result/UIKit.h"
 
 namespace kelpline {
@@ -276,7 +277,9 @@ void BuildFishing(MainView* v, Transform* p) {
     stopText->style.outlineWidth = 4;
 
     GameObject* tip = Box("MoveTip", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 290}, {900, 70});
-    Caption(tip, Local("tutorialsteer", "Hold left or right to steer the hook"), {0.5f, 0.5f}, {0, 0}, {880, 60}, 40);
+    Text* steer = Caption(tip, Local("tutorialsteer", "Hold the left or right arrow to steer the hook"), {0.5f, 0.5f},
+                          {0, 0}, {880, 60}, 40);
+    steer->gameObject()->AddComponent<SteerHint>();
     v->moveTip = tip;
 }
 }  // namespace

@@ -1,5 +1,7 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
@@ -82,4 +84,46 @@ TEST(TextLayoutTest, MixedLanguagesFallBackToTheChineseFace) {
     bool sawChinese = false;
     for (const auto& p : layout.pieces) sawChinese = sawChinese || p.role == FontRole::Chinese;
     EXPECT_TRUE(sawChinese);
+}
+
+namespace {
+// Sum of the alpha of a white rendering: how much ink the text puts on the screen.
+long InkOf(FontRole role, const char* text) {
+    TTF_Font* font = FontLibrary::Shared().Get(role, 48);
+    if (!font) return -1;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    if (!surf) return -1;
+    long ink = 0;
+    const auto* px = static_cast<const Uint32*>(surf->pixels);
+    for (int y = 0; y < surf->h; ++y)
+        for (int x = 0; x < surf->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(px[y * (surf->pitch / 4) + x], surf->format, &r, &g, &b, &a);
+            ink += a;
+        }
+    SDL_FreeSurface(surf);
+    return ink;
+}
+}  // namespace
+
+// The Chinese face has one weight; bold Chinese text must still read as bold next to bold Latin text.
+TEST(TextLayoutTest, BoldChineseTextIsDrawnHeavierThanRegular) {
+    TextStyle style;
+    style.chinese = true;
+    style.bold = true;
+    auto bold = LayoutText("鱼钩方向", style, 0, 0);
+    ASSERT_FALSE(bold.pieces.empty());
+    EXPECT_EQ(bold.pieces.front().role, FontRole::ChineseBold);
+
+    TextStyle latinBold;
+    latinBold.bold = true;
+    auto mixed = LayoutText("Gold 金币", latinBold, 0, 0);
+    bool sawBoldChinese = false;
+    for (const auto& p : mixed.pieces) sawBoldChinese = sawBoldChinese || p.role == FontRole::ChineseBold;
+    EXPECT_TRUE(sawBoldChinese) << "a bold Latin label falls back to the bold Chinese face";
+
+    long regularInk = InkOf(FontRole::Chinese, "鱼钩方向");
+    long boldInk = InkOf(FontRole::ChineseBold, "鱼钩方向");
+    ASSERT_GT(regularInk, 0);
+    EXPECT_GT(boldInk, regularInk * 115 / 100);
 }

@@ -369,3 +369,49 @@ TEST_F(HubFixture, RefreshShowsBagEnlargementsBestDepthAndLocks) {
     EXPECT_TRUE(view->btnAquariumLock->activeSelf());
     EXPECT_NE(view->btnAquariumLock->GetComponentInChildren<Text>()->text().find("600"), std::string::npos);
 }
+
+// The steering hint speaks of keys after a key press and of the on-screen arrows after a touch.
+TEST_F(HubFixture, SteeringHintFollowsTheInputLastUsed) {
+    // tutorialsteer: "arrows" / "箭头"; steerhint_keys: "keys" / "键" (base64, as the language file keeps them).
+    auto* texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    texts->deviceLanguage = [] { return SystemLanguage::English; };
+    texts->dataSource = [] {
+        return std::optional<std::string>(
+            "key,English,ChineseSimplified\ntutorialsteer,YXJyb3dz,566t5aS0\nsteerhint_keys,a2V5cw==,6ZSu\n");
+    };
+    texts->Init({});
+    view->RefreshActionUI(1);
+    view->ClickGoFishing();
+    engine.StepFixed();
+    ASSERT_TRUE(status->isFishing);
+    Text* hint = view->moveTip->GetComponentInChildren<Text>();
+    ASSERT_NE(hint, nullptr);
+
+    auto press = [&](InputEvent e) {
+        Input::QueueEvent(e);
+        engine.StepFixed();
+    };
+    InputEvent key;
+    key.type = InputEventType::KeyDown;
+    key.key = KeyCode::Z;
+    press(key);
+    EXPECT_EQ(hint->text(), "keys");
+    key.type = InputEventType::KeyUp;
+    press(key);
+
+    InputEvent touch;
+    touch.type = InputEventType::TouchBegan;
+    touch.fingerId = 3;
+    touch.position = {5, 5};
+    press(touch);
+    EXPECT_EQ(hint->text(), "arrows");
+    touch.type = InputEventType::TouchEnded;
+    press(touch);
+
+    texts->language = SystemLanguage::ChineseSimplified;
+    texts->Refresh();
+    EXPECT_EQ(hint->text(), "箭头");
+    key.type = InputEventType::KeyDown;
+    press(key);
+    EXPECT_EQ(hint->text(), "键");
+}
