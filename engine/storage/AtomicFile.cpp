@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/storage/WholeFile.h"
 
 namespace kl {
 
@@ -127,29 +128,25 @@ FileRead AtomicFile::Read(const std::string& dir, std::string_view name) {
         out.status = ReadStatus::Failed;
         return out;
     }
-    std::string path = PathOf(dir, name);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        if (out.status == ReadStatus::Failed) Log::Error("Could not read " + path + ": " + Errno());
-        return out;
-    }
-    char buf[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Log::Error("Could not read " + path + ": " + Errno());
-            ::close(fd);
+    WholeFile f = WholeFile::Read(PathOf(dir, name), kMaxReadBytes);
+    switch (f.status) {
+        case WholeFile::Status::Ok:
+            out.status = ReadStatus::Ok;
+            out.text = std::move(f.text);
+            break;
+        case WholeFile::Status::Missing:
+            out.status = ReadStatus::Missing;
+            break;
+        case WholeFile::Status::Unusable:
+            out.status = ReadStatus::Unusable;
+            Log::Error(f.error);
+            break;
+        case WholeFile::Status::TooLarge:
+        case WholeFile::Status::Failed:
             out.status = ReadStatus::Failed;
-            out.text.clear();
-            return out;
-        }
-        out.text.append(buf, static_cast<size_t>(n));
+            Log::Error(f.error);
+            break;
     }
-    ::close(fd);
-    out.status = ReadStatus::Ok;
     return out;
 }
 
