@@ -1,5 +1,6 @@
 #include "src/game/AreaManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -55,12 +56,12 @@ kl::Routine AreaManager::WaitGoinGame() {
 
 void AreaManager::GoAquarium() {
     kl::Log::Info("☆☆☆获取水族馆数据☆☆☆");
-    kl::Handle<AreaManager> self = this;
     ServerAsk::single().GetData(
         CurrentArea,
-        [self](const std::string& text) {
+        [enter = kl::Bind(this, [](AreaManager& me) { me.StartCoroutine(me.WaitGoinAquarium()); })](
+            const std::string& text) {
             GameData::single().LoadDataUnion(text);
-            if (AreaManager* me = self.Get()) me->StartCoroutine(me->WaitGoinAquarium());
+            enter();
         },
         true);
 }

@@ -34,11 +34,6 @@ using namespace kl;
 FishingLogic* FishingLogic::instance_ = nullptr;
 
 namespace {
-template <class F, class... Args>
-void Call(const F& fn, Args&&... args) {
-    if (fn) fn(std::forward<Args>(args)...);
-}
-
 std::string Text(std::string_view key) {
     LocalInit* local = LocalInit::Instance();
     return local ? local->Get(key) : std::string(key);
@@ -114,12 +109,12 @@ void FishingLogic::ClickGoFishing() {
 void FishingLogic::StartFishing() {
     GameData& data = GameData::single();
     if (data.FishCount() >= data.MaxBagCapacity()) {
-        Call(links.showTip, Text("backpacklimit"), 0.0f);
+        signals.showTip.Emit(Text("backpacklimit"), 0.0f);
         return;
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited()) {
-        Call(links.showTip, Text("insufficientbait"), 0.0f);
-        Call(links.showBaitView);
+        signals.showTip.Emit(Text("insufficientbait"), 0.0f);
+        signals.showBaitView.Emit();
         return;
     }
     if (!hookPoint) {
@@ -128,9 +123,9 @@ void FishingLogic::StartFishing() {
     }
     data.ReduceBait(1);  // also on a day of unlimited bait, so the count may fall below zero
 
-    Call(links.checkFishs);
-    Call(links.checkDragonChest);
-    Call(links.checkEgg);
+    signals.checkFishs.Emit();
+    signals.checkDragonChest.Emit();
+    signals.checkEgg.Emit();
 
     isHitWall = false;
     currentFishCount = 0;
@@ -169,7 +164,7 @@ void FishingLogic::StartFishing() {
     SetCameraSpeed(0);
     SetCameraTarget(&hookObject->transform());
     newHook->HookIn();
-    Call(links.goFishing, true);
+    signals.goFishing.Emit(true);
     SetLight();
     SetSinker();
     if (GameStatus* status = GameStatus::Instance()) status->isFishing = true;
@@ -200,7 +195,7 @@ void FishingLogic::SetSinker() {
     SetCameraSpeed(fastCameraSpeed);
     isSinkerDeep = true;
     if (Hook* h = hook()) h->ShowCollider(false);
-    Call(links.showSinkerTip, true);
+    signals.showSinkerTip.Emit(true);
 }
 
 void FishingLogic::ArriveSinker() {
@@ -208,8 +203,8 @@ void FishingLogic::ArriveSinker() {
     lineLength = 0;
     SetCameraSpeed(defCameraSpeed);
     if (Hook* h = hook()) h->ShowCollider(true);
-    Call(links.showSinkerTip, false);
-    Call(links.setSinker, sinkerDepth, sinkerDepth);
+    signals.showSinkerTip.Emit(false);
+    signals.setSinker.Emit(sinkerDepth, sinkerDepth);
 }
 
 void FishingLogic::LateUpdate() {
@@ -245,7 +240,7 @@ void FishingLogic::DescentFrame() {
     if (!isHitWall || isSinkerDeep) {
         float step = rodConfig.speed * 0.8f * Time::deltaTime();
         if (isSinkerDeep) {
-            Call(links.setSinker, static_cast<int>(currentDepth), sinkerDepth);
+            signals.setSinker.Emit(static_cast<int>(currentDepth), sinkerDepth);
             step *= 4.0f;
             if (currentDepth >= static_cast<float>(sinkerDepth) && !isHitWall) ArriveSinker();
         } else {
@@ -257,11 +252,11 @@ void FishingLogic::DescentFrame() {
 
         int d = static_cast<int>(currentDepth);
         if (d > 0 && d % 100 == 0 && d > lastTriggeredDepth) {
-            Call(links.showTip, Text("arrival") + Format("{0} m", d), 300.0f);
+            signals.showTip.Emit(Text("arrival") + Format("{0} m", d), 300.0f);
             lastTriggeredDepth = d;
         }
-        Call(links.setDepth, static_cast<int>(lineLength), rodConfig.length);
-        Call(links.refreshRightDeep, d);
+        signals.setDepth.Emit(static_cast<int>(lineLength), rodConfig.length);
+        signals.refreshRightDeep.Emit(d);
         if (CheckIsFishStop()) return;
     }
     KeyboardSteer();
@@ -304,7 +299,7 @@ void FishingLogic::RefreshDeepLight() {
     if (currentDepth >= minLight) {
         if (!deepTipShowed) {
             deepTipShowed = true;
-            Call(links.showDeepLightTip);
+            signals.showDeepLightTip.Emit();
         }
         alpha = Clamp((currentDepth - minLight) / (maxLight - minLight), 0.0f, kDarknessCap);
     }
@@ -328,7 +323,7 @@ void FishingLogic::ToRight(bool down) {
 }
 
 bool FishingLogic::CheckIsFishStop() {
-    Call(links.setFishCount, currentFishCount, hookMatConfig.maxFishCount);
+    signals.setFishCount.Emit(currentFishCount, hookMatConfig.maxFishCount);
     GameData& data = GameData::single();
     bool goOn = lineLength < static_cast<float>(rodConfig.length) && data.FishCount() < data.MaxBagCapacity() &&
                 currentFishCount < hookMatConfig.maxFishCount;
@@ -377,8 +372,8 @@ void FishingLogic::AddFish(int fishId, int type) {
 
 void FishingLogic::AddOtherItem(const IFishConfig& record) {
     if (record.type == kEgg) {
-        Call(links.setEggOwned);
-        Call(links.showEggView, record.id);
+        signals.setEggOwned.Emit();
+        signals.showEggView.Emit(record.id);
     } else if (record.type == kDragonChest) {
         currentFishCount += 1;
         otherItems.push_back(record);
@@ -398,7 +393,7 @@ void FishingLogic::StopFishing() {
     if (h) h->HookBack();
     isHitWall = false;
     direction = 0;
-    Call(links.refreshUI);
+    signals.refreshUI.Emit();
     if (h) {
         Transform& ht = h->transform();
         float duration = 0.01f * ht.localPosition().xy().Length();
@@ -428,18 +423,18 @@ void FishingLogic::ReelInComplete() {
     SeaContext::Current().hook = nullptr;
     PlayMusic("AboveWater");
     PlaySound("HookSplashOut");
-    Call(links.goFishing, false);
+    signals.goFishing.Emit(false);
     SetCameraTarget(playerCameraPos);
     status->isFishing = false;
     status->isTakeBack = false;
-    Call(links.showResultView);
+    signals.showResultView.Emit();
     SetCameraSpeed(defCameraSpeed);
     if (deepLight) deepLight->gameObject()->SetActive(false);
 }
 
 void FishingLogic::ChangeSeason(int newSeason) {
     if (GameStatus* status = GameStatus::Instance()) status->season = newSeason;
-    Call(links.initFishs);
+    signals.initFishs.Emit();
 }
 
 void FishingLogic::DoShakeCamera() {

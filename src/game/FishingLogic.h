@@ -4,9 +4,9 @@
 // depth and catch tallies, and ends the trip with the reel-in. One per sea-area scene, published as Instance().
 //
 // Units: depths in metres below the rod tip (1 m = GameStatus::depthometer units), positions in world units,
-// times in seconds of game time. The screens and the sea population are reached through `links`; an empty link
-// does nothing, so the trip runs headless without them. The scene sets the sea's links and the result's; the main
-// screen sets its own fields and leaves the others as they are.
+// times in seconds of game time. The screens and the sea population hear the trip through `signals`; any number of
+// listeners may connect to each (the scene connects the sea's and the result's, the main screen its own), and a
+// signal nobody listens to does nothing, so the trip runs headless without them.
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "engine/physics/Layers.h"
 #include "src/csv/IFishConfig.h"
 #include "src/csv/IHookMatConfig.h"
@@ -32,27 +33,27 @@ class Hook;
 
 class FishingLogic : public kl::Component {
 public:
-    // The screens and the sea population as the trip sees them.
-    struct Links {
-        std::function<void(const std::string& message, float offsetY)> showTip;
-        std::function<void()> showBaitView;
-        std::function<void()> showResultView;
-        std::function<void(int eggId)> showEggView;
+    // What the trip tells the screens and the sea population.
+    struct Signals {
+        kl::Signal<const std::string&, float> showTip;  // message, offset up from the centre in canvas pixels
+        kl::Signal<> showBaitView;
+        kl::Signal<> showResultView;
+        kl::Signal<int> showEggView;  // egg id
         // Main screen.
-        std::function<void(bool fishing)> goFishing;
-        std::function<void(int count, int limit)> setFishCount;
-        std::function<void(int lineMetres, int rodLength)> setDepth;
-        std::function<void(int depth, int sinkerDepth)> setSinker;
-        std::function<void(bool show)> showSinkerTip;
-        std::function<void()> showDeepLightTip;
-        std::function<void(int depth)> refreshRightDeep;
-        std::function<void()> refreshUI;
+        kl::Signal<bool> goFishing;         // a trip started (true) or ended (false)
+        kl::Signal<int, int> setFishCount;  // catches on the hook, the hook material's limit
+        kl::Signal<int, int> setDepth;      // line paid out and the rod's length, metres
+        kl::Signal<int, int> setSinker;     // depth and the sinker's depth, metres
+        kl::Signal<bool> showSinkerTip;
+        kl::Signal<> showDeepLightTip;
+        kl::Signal<int> refreshRightDeep;  // depth reached, metres
+        kl::Signal<> refreshUI;
         // Sea population.
-        std::function<void()> checkFishs;
-        std::function<void()> checkDragonChest;
-        std::function<void()> checkEgg;
-        std::function<void()> setEggOwned;
-        std::function<void()> initFishs;
+        kl::Signal<> checkFishs;
+        kl::Signal<> checkDragonChest;
+        kl::Signal<> checkEgg;
+        kl::Signal<> setEggOwned;
+        kl::Signal<> initFishs;
     };
 
     static FishingLogic* Instance() { return instance_; }
@@ -63,7 +64,7 @@ public:
     static constexpr float kDarknessCap = 0.92f;
     static constexpr float kMaxReelIn = 5.0f;  // seconds; a longer reel-in is cut short
 
-    Links links;
+    Signals signals;
 
     // Scene references.
     kl::Transform* playerCameraPos = nullptr;

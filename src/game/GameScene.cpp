@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -66,14 +67,7 @@ public:
         }
         if (auto* cover = LoadingView::Instance()) {
             cover->Show(AreaManager::exists() ? AreaManager::single().CurrentArea : 0);
-            kl::Handle<LoadingView> c = cover;
-            kl::Tweens::DelayedCall(
-                0.2f,
-                [c] {
-                    if (c) c->Hide();
-                },
-                true)
-                .SetTarget(cover);
+            kl::Tweens::DelayedCall(0.2f, kl::Bind(cover, &LoadingView::Hide), true).SetTarget(cover);
         }
     }
 };
@@ -421,9 +415,6 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
         .SetEase(kl::Ease::InOutSine)
         .SetLoops(-1, kl::LoopType::Yoyo);
     player->feedIcon = AddSprite(*badge->gameObject(), "icon", "ui/icons/meat", {0, 0.1f, 0}, {0.9f, 0.9f}, 5);
-    player->links.text = [](std::string_view key) {
-        return LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
-    };
 
     auto* skins = boat->AddComponent<SkinManager>();
     skins->shipParent = &shipParent->transform();
@@ -471,29 +462,19 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     logic->cameraWord = camera ? &camera->transform() : nullptr;
     logic->hookPoint = &rodTip->transform();
     logic->deepLight = darkness;
-    kl::Handle<FishManager> sea = manager;
-    FishingLogic::Links& links = logic->links;
-    links.initFishs = [sea] {
-        if (sea) sea->InitFishs();
-    };
-    links.checkFishs = [sea] {
-        if (sea) sea->CheckFishs();
-    };
-    links.checkDragonChest = [sea] {
-        if (sea) sea->CheckDragonChest();
-    };
-    links.checkEgg = [sea] {
-        if (sea) sea->CheckEgg();
-    };
-    links.setEggOwned = [sea] {
-        if (sea) sea->SetEggOwend();
-    };
-    links.showTip = [](const std::string& message, float offset) {
+    // The scene's listeners live as long as the trip (or the sea population) they belong to.
+    FishingLogic::Signals& trip = logic->signals;
+    trip.initFishs.ConnectOwned(manager, &FishManager::InitFishs);
+    trip.checkFishs.ConnectOwned(manager, &FishManager::CheckFishs);
+    trip.checkDragonChest.ConnectOwned(manager, &FishManager::CheckDragonChest);
+    trip.checkEgg.ConnectOwned(manager, &FishManager::CheckEgg);
+    trip.setEggOwned.ConnectOwned(manager, &FishManager::SetEggOwend);
+    trip.showTip.ConnectOwned(logic, [](FishingLogic&, const std::string& message, float offset) {
         if (Tips::single) Tips::single->ShowTip(message, offset);
-    };
-    links.showResultView = [] {
+    });
+    trip.showResultView.ConnectOwned(logic, [](FishingLogic&) {
         if (ResultView* result = ResultView::Instance()) result->Show();
-    };
+    });
     if (ResultView* result = ResultView::Instance()) {
         result->tripSource = [] {
             ResultView::Trip trip;

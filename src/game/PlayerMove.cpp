@@ -10,6 +10,7 @@
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/Result/ResultView.h"
 
 namespace kelpline {
@@ -58,7 +59,7 @@ void PlayerMove::PlayerAnim(int direct) {
 
 void PlayerMove::Update() {
     // With the main screen in, its action button owns the keys; without it they act here.
-    if (keyboardAction && !links.clickGoFishing &&
+    if (keyboardAction && signals.clickGoFishing.empty() &&
         (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
          Input::GetKeyDown(KeyCode::KeypadEnter)))
         PressAction();
@@ -79,7 +80,7 @@ void PlayerMove::Update() {
 
 void PlayerMove::ClickMoveTo(int index) {
     if (isMoving || TripRunning() || Time::time() < clickTime) return;
-    if (links.blocked && links.blocked()) return;
+    if (Blocked()) return;
     clickTime = Time::time() + kClickInterval;
     Transform* station = index == 2 ? colliderScrape : index == 1 ? colliderFishing : colliderFeed;
     if (!station) return;
@@ -97,19 +98,25 @@ void PlayerMove::ClickMoveTo(int index) {
 void PlayerMove::PressAction() {
     if (isMoving || TripRunning()) return;
     if (ResultView* result = ResultView::Instance(); result && result->blocksDeck()) return;
-    if (links.blocked && links.blocked()) return;
-    if (links.clickGoFishing) {
-        links.clickGoFishing();
+    if (Blocked()) return;
+    if (!signals.clickGoFishing.empty()) {
+        signals.clickGoFishing.Emit();
     } else if (FishingLogic* logic = FishingLogic::Instance()) {
         logic->ClickGoFishing();
     }
 }
 
+bool PlayerMove::Blocked() {
+    bool blocked = false;
+    signals.blocked.Emit(blocked);
+    return blocked;
+}
+
 void PlayerMove::Arrive() {
     PlayerAnim(0);
     isMoving = false;
-    if (links.clickGoFishing) {
-        links.clickGoFishing();
+    if (!signals.clickGoFishing.empty()) {
+        signals.clickGoFishing.Emit();
     } else if (FishingLogic* logic = FishingLogic::Instance()) {
         logic->ClickGoFishing();
     }
@@ -118,7 +125,7 @@ void PlayerMove::Arrive() {
 void PlayerMove::SetFeedIcon(const Sprite* sprite, int index) {
     if (feedIcon && sprite) feedIcon->sprite = *sprite;
     std::string_view key = index == 3 ? "feed" : "help";
-    tFeed = links.text ? links.text(key) : std::string(key);
+    tFeed = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
 }
 
 void PlayerMove::SetRoleSpriteAndAnimation(SpriteRenderer* renderer, std::function<void(const std::string&)> anim) {
@@ -130,14 +137,14 @@ void PlayerMove::OnTriggerEnter2D(Collider2D& other) {
     int entered = StationOf(other.gameObject()->name);
     if (entered == 0) return;
     station = entered;
-    if (links.refreshActionUI) links.refreshActionUI(entered);
+    signals.refreshActionUI.Emit(entered);
 }
 
 void PlayerMove::OnTriggerExit2D(Collider2D& other) {
     int left = StationOf(other.gameObject()->name);
     if (left == 0) return;
     if (station == left) station = 0;
-    if (links.refreshActionUI) links.refreshActionUI(0);
+    signals.refreshActionUI.Emit(0);
 }
 
 }  // namespace kelpline

@@ -2,14 +2,15 @@
 // The character on the boat deck: walks with the arrows between the fishing station (left end) and the
 // feeding station (right end), walks by itself to a station on a click and then presses that station's action,
 // and tells the main screen which station it stands at. Frozen during a trip. Space or Return presses the action
-// of the station it stands at (the trip controller's start at the rod) until the main screen links its action
-// button through `links.clickGoFishing`; from then on the main screen owns those keys. Published as Instance().
+// of the station it stands at (the trip controller's start at the rod) until the main screen connects its action
+// button to `signals.clickGoFishing`; from then on the main screen owns those keys. Published as Instance().
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 namespace kl {
 class Collider2D;
@@ -22,18 +23,17 @@ namespace kelpline {
 
 class PlayerMove : public kl::Component {
 public:
-    // The main screen and the screens that block a station click.
-    struct Links {
-        std::function<void(int station)> refreshActionUI;  // 0 none, 1 fishing, 2 scraping, 3 feeding
-        std::function<void()> clickGoFishing;
-        std::function<bool()> blocked;  // scraping or help screen open, or the customer queue busy
-        std::function<std::string(std::string_view key)> text;
+    // What the character tells the main screen, and asks the screens that block a station click.
+    struct Signals {
+        kl::Signal<int> refreshActionUI;  // the station entered or left: 0 none, 1 fishing, 2 scraping, 3 feeding
+        kl::Signal<> clickGoFishing;      // the station's action; with no listener the trip controller's start
+        kl::Signal<bool&> blocked;        // a listener sets the flag while a scraping/help screen or a queue is busy
     };
     static PlayerMove* Instance() { return instance_; }
     static constexpr float kClickInterval = 0.5f;
     static constexpr float kArriveDistance = 0.2f;
 
-    Links links;
+    Signals signals;
     kl::Transform* trans = nullptr;
     float speed = 5.0f;  // units per second
     kl::SpriteRenderer* feedIcon = nullptr;
@@ -73,6 +73,7 @@ public:
 
 private:
     void Arrive();
+    bool Blocked();
     static PlayerMove* instance_;
 };
 

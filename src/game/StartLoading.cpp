@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,11 +26,7 @@ void StartLoading::SetProgress(float value, float duration) {
         s->SetValue(value);
         return;
     }
-    kl::Handle<kl::Slider> h = s;
-    kl::Tweens::To([h] { return h ? h->value() : 0.0f; },
-                   [h](float v) {
-                       if (h) h->SetValue(v);
-                   },
+    kl::Tweens::To(kl::Bind(s, &kl::Slider::value), kl::Bind(s, [](kl::Slider& bar, float v) { bar.SetValue(v); }),
                    value, duration)
         .SetTarget(s);
 }
@@ -47,10 +44,7 @@ void StartLoading::Start() {
         auto* go = kl::GameObject::Create("LocalInit");
         texts = go->AddComponent<LocalInit>();
     }
-    kl::Handle<StartLoading> self = this;
-    texts->Init([self] {
-        if (StartLoading* me = self.Get()) me->StartCoroutine(me->AppLoading());
-    });
+    texts->Init(kl::Bind(this, [](StartLoading& me) { me.StartCoroutine(me.AppLoading()); }));
 }
 
 kl::Routine StartLoading::AppLoading() {
@@ -88,14 +82,13 @@ void StartLoading::LoadConfig() {
     SetProgress(0.5f, 0.2f);
     if (LocalInit* texts = LocalInit::Instance()) SetStatus(texts->Get("loadingconfiguration"));
     int area = kelpline::DataCenter::instance().GetInt(AreaManager::kAreaIndexKey, 0);
-    kl::Handle<StartLoading> self = this;
-    ConfigInit::Instance().Init(area, [self, area] {
+    ConfigInit::Instance().Init(area, [startGame = kl::Bind(this, &StartLoading::StartGame), area] {
         if (!ConfigInit::Instance().GetMapConfigData(area)) {
             kelpline::DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, 0);
             kelpline::DataCenter::instance().PlayerPrefsSave();
             AreaManager::single().SetArea(0);
         }
-        if (StartLoading* me = self.Get()) me->StartGame();
+        startGame();  // nothing once the loader is gone
     });
 }
 

@@ -1,5 +1,6 @@
 #include "src/modules/localization/DropdownLanguage.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -14,10 +15,7 @@ void DropdownLanguage::OnEnable() {
     if (!dropdown_) {
         dropdown_ = GetComponent<kl::Dropdown>();
         if (dropdown_) {
-            kl::Handle<DropdownLanguage> self(this);
-            dropdown_->AddListener([self](int index) {
-                if (auto* d = self.Get()) d->OnValueChanged(index);
-            });
+            dropdown_->AddListener(kl::Bind(this, &DropdownLanguage::OnValueChanged));
             FillOptions();
         }
     }

@@ -1,5 +1,6 @@
 // The look of the overlay: a dimmed screen behind a wood dialog with a sea-glass message box and big buttons,
 // sea-glass tip banners that pop in, and a turning gear for waits. Labels shrink to fit their boxes.
+#include "engine/core/Bind.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
 #include "src/tools/Tips/Tips.h"
@@ -134,13 +135,8 @@ void Tips::Build(GameObject& root) {
     tips->tipActivityTxt = tipActivity->GetComponentInChildren<Text>(true);
     tips->waitObj = wait;
     tips->waitTxt = waitText;
-    Handle<Tips> h(tips);
-    ok->AddListener([h] {
-        if (auto* t = h.Get()) t->OnClickOk();
-    });
-    no->AddListener([h] {
-        if (auto* t = h.Get()) t->OnClickNo();
-    });
+    ok->AddListener(Bind(tips, &Tips::OnClickOk));
+    no->AddListener(Bind(tips, &Tips::OnClickNo));
 }
 
 }  // namespace kelpline

@@ -1,5 +1,6 @@
 #include "src/view/Loading/LoadingView.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,18 +54,13 @@ void LoadingView::FadeTo(float alpha, bool deactivateAtEnd) {
         gameObject()->SetActive(true);
     }
     g->blocksRaycasts = alpha > 0;
-    kl::Handle<kl::CanvasGroup> gh = g;
-    kl::Handle<LoadingView> self = this;
-    kl::Tweens::To([gh] { return gh ? gh->alpha : 0.0f; },
-                   [gh](float a) {
-                       if (gh) gh->alpha = a;
-                   },
-                   alpha, kFadeSeconds)
+    kl::Tweens::To(kl::Bind(g, [](kl::CanvasGroup& group) { return group.alpha; }),
+                   kl::Bind(g, [](kl::CanvasGroup& group, float a) { group.alpha = a; }), alpha, kFadeSeconds)
         .SetTarget(this)
         .SetRealTime(true)
-        .OnComplete([self, deactivateAtEnd] {
-            if (deactivateAtEnd && self) self->gameObject()->SetActive(false);
-        });
+        .OnComplete(kl::Bind(this, [deactivateAtEnd](LoadingView& view) {
+            if (deactivateAtEnd) view.gameObject()->SetActive(false);
+        }));
 }
 
 }  // namespace kelpline

@@ -61,6 +61,7 @@ void MainView::Awake() {
 void MainView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
     languageChanged_.Reset();
+    links_.clear();
     EventManager::Single().RemoveListener(EventKeys::has_reward, this, &MainView::OnHasReward);
 }
 
@@ -76,45 +77,26 @@ void MainView::Start() {
 }
 
 void MainView::Connect() {
-    Handle<MainView> self(this);
+    // Connecting again (a new sea area's trip, or the scene linking the hub before its Start) replaces the old links.
+    links_.clear();
     if (FishingLogic* logic = FishingLogic::Instance()) {
-        FishingLogic::Links& l = logic->links;
-        l.goFishing = [self](bool f) {
-            if (self) self->GoFishing(f);
-        };
-        l.setFishCount = [self](int c, int m) {
-            if (self) self->SetFishCount(c, m);
-        };
-        l.setDepth = [self](int d, int m) {
-            if (self) self->SetDepth(d, m);
-        };
-        l.setSinker = [self](int d, int m) {
-            if (self) self->SetSinker(d, m);
-        };
-        l.showSinkerTip = [self](bool s) {
-            if (self) self->ShowSinkerTip(s);
-        };
-        l.showDeepLightTip = [self] {
-            if (self) self->ShowDeepLightTip();
-        };
-        l.refreshRightDeep = [self](int d) {
-            if (self) self->RefreshRightDeep(d);
-        };
-        l.refreshUI = [self] {
-            if (self) self->RefreshUI();
-        };
+        FishingLogic::Signals& trip = logic->signals;
+        links_.push_back(trip.goFishing.Connect(this, &MainView::GoFishing));
+        links_.push_back(trip.setFishCount.Connect(this, &MainView::SetFishCount));
+        links_.push_back(trip.setDepth.Connect(this, &MainView::SetDepth));
+        links_.push_back(trip.setSinker.Connect(this, &MainView::SetSinker));
+        links_.push_back(trip.showSinkerTip.Connect(this, &MainView::ShowSinkerTip));
+        links_.push_back(trip.showDeepLightTip.Connect(this, &MainView::ShowDeepLightTip));
+        links_.push_back(trip.refreshRightDeep.Connect(this, &MainView::RefreshRightDeep));
+        links_.push_back(trip.refreshUI.Connect(this, &MainView::RefreshUI));
     }
     if (PlayerMove* player = PlayerMove::Instance()) {
-        player->links.refreshActionUI = [self](int station) {
-            if (self) self->RefreshActionUI(station);
-        };
-        player->links.clickGoFishing = [self] {
-            if (self) self->ClickGoFishing();
-        };
-        player->links.blocked = [self] { return self && self->actionBlocked && self->actionBlocked(); };
-        player->links.text = [](std::string_view key) {
-            return LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
-        };
+        PlayerMove::Signals& deck = player->signals;
+        links_.push_back(deck.refreshActionUI.Connect(this, &MainView::RefreshActionUI));
+        links_.push_back(deck.clickGoFishing.Connect(this, &MainView::ClickGoFishing));
+        links_.push_back(deck.blocked.Connect(this, [](MainView& hub, bool& blocked) {
+            if (hub.actionBlocked && hub.actionBlocked()) blocked = true;
+        }));
     }
 }
 

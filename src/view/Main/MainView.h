@@ -2,15 +2,17 @@
 // The hub over the boat: the deck panel (counters, best depth, the station's action button, walk arrows and the
 // buttons of the other screens) and, during a fishing trip, the fishing panel (depth, catch and sinker read-outs,
 // the depth gauge with its three band marks, hold-to-steer arrows and the stop button). One per sea-area scene,
-// published as Instance(); MainViewBuilder::Create builds it. Connect() hands the trip and the character the
-// hub's operations (done on Start).
+// published as Instance(); MainViewBuilder::Create builds it. Connect() listens to the trip's and the character's
+// signals (done on Start).
 //
 // Keys: Space or Enter press the action button on deck, Space presses the stop button during a trip; both are
 // ignored while a popup is up (its own keys take the default button) and in the frame a popup closed.
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/render/Sprite.h"
 #include "src/event/EventArg.h"
 #include "src/modules/localization/LocalInit.h"
@@ -118,7 +120,7 @@ public:
     // "mapcandition" with the depth in metres.
     static std::string LockText(int depth);
 
-    // Gives the fishing trip and the character the hub's operations.
+    // Listens to the fishing trip and the character, replacing the links made by an earlier call.
     void Connect();
 
     void Awake() override;
@@ -135,6 +137,7 @@ private:
     void SetActionIcon();
     bool popupLastFrame_ = false;
     LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button
+    std::vector<kl::Connection> links_;               // to the trip's and the character's signals
     static inline MainView* instance_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "src/common/Common.h"
@@ -91,22 +92,16 @@ void MoneyItem::Refresh() {
     Write(from);
     Transform& label = numLabel->transform();
     label.SetLocalScale({0.5f, 0.5f, 1});
-    Handle<MoneyItem> self(this);
-    Tweens::To([self] { return self ? self->shown_ : 0; },
-               [self](int v) {
-                   if (self) self->Write(v);
-               },
-               value, kRollSeconds)
+    Tweens::To(Bind(this, [](MoneyItem& m) { return m.shown_; }), Bind(this, &MoneyItem::Write), value, kRollSeconds)
         .SetEase(Ease::Linear)
         .SetRealTime()
         .SetTarget(this)
-        .OnComplete([self] {
-            if (!self) return;
-            self->rolling_ = false;
-            self->number = self->target_;
-            self->ShownSecond() = self->targetSecond_;
-            self->Write(self->number);
-        });
+        .OnComplete(Bind(this, [](MoneyItem& m) {
+            m.rolling_ = false;
+            m.number = m.target_;
+            m.ShownSecond() = m.targetSecond_;
+            m.Write(m.number);
+        }));
     Tweens::Scale(label, 1.0f, kRollSeconds).SetEase(Ease::OutBack).SetRealTime();
 }
 

@@ -35,13 +35,14 @@ protected:
         player->colliderFishing = station("colliderFishing", -4);
         player->colliderScrape = station("colliderScrape", 0);
         player->colliderFeed = station("colliderFeed", 4);
-        player->links.clickGoFishing = [this] { actions.push_back(X()); };
+        action = player->signals.clickGoFishing.Connect([this] { actions.push_back(X()); });
         engine.StepFixed();
     }
     float X() const { return player->transform().localPosition().x; }
 
     Engine engine;
     PlayerMove* player = nullptr;
+    Connection action;
     std::vector<float> actions;  // where the character stood at each station action
 };
 }  // namespace

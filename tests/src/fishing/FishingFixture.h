@@ -62,9 +62,9 @@ protected:
         status = scene->AddComponent<GameStatus>();
         logic = scene->AddComponent<FishingLogic>();
         logic->hookPoint = &GameObject::Create("rodTip", &scene->transform())->transform();
-        logic->links.showTip = [this](const std::string& m, float) { tips.push_back(m); };
-        logic->links.showBaitView = [this] { ++baitViews; };
-        logic->links.showResultView = [this] { ++results; };
+        links.push_back(logic->signals.showTip.Connect([this](const std::string& m, float) { tips.push_back(m); }));
+        links.push_back(logic->signals.showBaitView.Connect([this] { ++baitViews; }));
+        links.push_back(logic->signals.showResultView.Connect([this] { ++results; }));
         engine.StepFixed();
     }
     void TearDown() override {
@@ -102,6 +102,7 @@ protected:
     std::map<std::string, std::string> tables;
     GameStatus* status = nullptr;
     FishingLogic* logic = nullptr;
+    std::vector<Connection> links;  // the fixture's listeners on the trip
     std::vector<std::string> tips;
     int baitViews = 0;
     int results = 0;

@@ -415,3 +415,30 @@ TEST_F(HubFixture, SteeringHintFollowsTheInputLastUsed) {
     press(key);
     EXPECT_EQ(hint->text(), "键");
 }
+
+TEST_F(HubFixture, TheTripIsHeardByTheSceneAndTheHubAlikeAndADestroyedHubDropsOut) {
+    std::vector<bool> sceneHeard;
+    Connection scene = logic->signals.goFishing.Connect([&](bool fishing) { sceneHeard.push_back(fishing); });
+    view->Connect();  // the scene links the hub again when an area arrives: this replaces, never doubles
+    view->Connect();
+    EXPECT_EQ(logic->signals.goFishing.listenerCount(), 2u);
+    EXPECT_EQ(logic->signals.setDepth.listenerCount(), 1u);
+
+    view->RefreshActionUI(1);
+    view->ClickGoFishing();
+    ASSERT_TRUE(status->isFishing);
+    EXPECT_TRUE(view->fishPanel->activeSelf());
+    logic->ReelInComplete();
+    EXPECT_FALSE(view->fishPanel->activeSelf());
+    EXPECT_EQ(sceneHeard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(results, 1);
+
+    DestroyImmediate(canvas);
+    engine.StepFixed();
+    EXPECT_EQ(logic->signals.goFishing.listenerCount(), 1u);
+    logic->StartFishing();  // the hub's listeners are gone with it (the sanitizer run would see a call)
+    engine.StepFixed(10);
+    logic->ReelInComplete();
+    EXPECT_EQ(sceneHeard, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(results, 2);
+}
