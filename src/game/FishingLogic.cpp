@@ -8,13 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/common/CameraFollow.h"
+#include "src/common/GameInput.h"
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
@@ -26,6 +26,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
@@ -265,26 +266,31 @@ void FishingLogic::DescentFrame() {
 void FishingLogic::KeyboardWalk() {
     PlayerMove* player = PlayerMove::Instance();
     if (!player) return;
-    if (Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow)) {
-        player->MoveLeft(true);
-    } else if (Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow)) {
-        player->MoveRight(true);
+    // While a view is open the keys are its own; a release still lands, so nothing keeps walking.
+    if (!ViewStack::BlocksDeck()) {
+        if (GameInput::Down(GameAction::WalkLeft)) {
+            player->MoveLeft(true);
+        } else if (GameInput::Down(GameAction::WalkRight)) {
+            player->MoveRight(true);
+        }
     }
-    if (Input::GetKeyUp(KeyCode::A) || Input::GetKeyUp(KeyCode::LeftArrow)) player->MoveLeft(false);
-    if (Input::GetKeyUp(KeyCode::D) || Input::GetKeyUp(KeyCode::RightArrow)) player->MoveRight(false);
+    if (GameInput::Up(GameAction::WalkLeft)) player->MoveLeft(false);
+    if (GameInput::Up(GameAction::WalkRight)) player->MoveRight(false);
 }
 
 void FishingLogic::KeyboardSteer() {
     PlayerMove* player = PlayerMove::Instance();
-    if (Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow)) {
-        if (player) player->PlayerAnim(0);
-        ToLeft(true);
-    } else if (Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow)) {
-        if (player) player->PlayerAnim(0);
-        ToRight(true);
+    if (!ViewStack::BlocksDeck()) {
+        if (GameInput::Down(GameAction::SteerLeft)) {
+            if (player) player->PlayerAnim(0);
+            ToLeft(true);
+        } else if (GameInput::Down(GameAction::SteerRight)) {
+            if (player) player->PlayerAnim(0);
+            ToRight(true);
+        }
     }
-    if (Input::GetKeyUp(KeyCode::A) || Input::GetKeyUp(KeyCode::LeftArrow)) ToLeft(false);
-    if (Input::GetKeyUp(KeyCode::D) || Input::GetKeyUp(KeyCode::RightArrow)) ToRight(false);
+    if (GameInput::Up(GameAction::SteerLeft)) ToLeft(false);
+    if (GameInput::Up(GameAction::SteerRight)) ToRight(false);
 }
 
 void FishingLogic::RefreshDeepLight() {

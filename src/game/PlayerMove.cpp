@@ -3,15 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/common/GameInput.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
-#include "src/view/Result/ResultView.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
@@ -59,10 +59,7 @@ void PlayerMove::PlayerAnim(int direct) {
 
 void PlayerMove::Update() {
     // With the main screen in, its action button owns the keys; without it they act here.
-    if (keyboardAction && signals.clickGoFishing.empty() &&
-        (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
-         Input::GetKeyDown(KeyCode::KeypadEnter)))
-        PressAction();
+    if (keyboardAction && signals.clickGoFishing.empty() && GameInput::Down(GameAction::Use)) PressAction();
     if (direction == 0 || isMoving) return;
     if (TripRunning()) {
         direction = 0;
@@ -80,7 +77,7 @@ void PlayerMove::Update() {
 
 void PlayerMove::ClickMoveTo(int index) {
     if (isMoving || TripRunning() || Time::time() < clickTime) return;
-    if (Blocked()) return;
+    if (ViewStack::BlocksDeck() || Blocked()) return;
     clickTime = Time::time() + kClickInterval;
     Transform* station = index == 2 ? colliderScrape : index == 1 ? colliderFishing : colliderFeed;
     if (!station) return;
@@ -97,8 +94,7 @@ void PlayerMove::ClickMoveTo(int index) {
 
 void PlayerMove::PressAction() {
     if (isMoving || TripRunning()) return;
-    if (ResultView* result = ResultView::Instance(); result && result->blocksDeck()) return;
-    if (Blocked()) return;
+    if (ViewStack::BlocksDeck() || Blocked()) return;
     if (!signals.clickGoFishing.empty()) {
         signals.clickGoFishing.Emit();
     } else if (FishingLogic* logic = FishingLogic::Instance()) {

@@ -1,20 +1,34 @@
 #include "src/view/ViewBase.h"
 
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "src/view/ViewFocus.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
 using namespace kl;
 
+ViewBase::ViewBase() { ViewStack::Register(this); }
+
+ViewBase::~ViewBase() { ViewStack::Unregister(this); }
+
 void ViewBase::ShowWithoutAnim() {
     waiting = false;
     if (content) content->SetActive(true);
+    shownFrame_ = kl::Time::frameCount();
+    ViewStack::Push(this);
 }
 
 void ViewBase::HideWithoutAnim() {
     waiting = false;
     if (content) content->SetActive(false);
+    ViewFocus::Focus(*this, nullptr);
+    ViewStack::Remove(this);
 }
+
+void ViewBase::OnDisable() { ViewStack::Remove(this); }
 
 void ViewBase::AnimPopupShow() {
     if (!anim) {

@@ -3,11 +3,22 @@
 // or with a fade of `canvasGroup`. The screen is open exactly while `content` is active. Animations run on real
 // time, so they play while the game is paused. While `waiting` is set (a hide animation runs, or a subclass is
 // busy) animated show and hide requests are ignored.
+//
+// Every view is on the screen stack (ViewStack) while it is open, unless it clears `stacked` (the hub, which is
+// the deck under every other view). The top view answers the keyboard with no code of its own: Enter presses the
+// focused button, else `defaultButton`; Escape presses `closeButton`, else `defaultButton`; arrows and Tab move
+// the focus ring between its buttons (ViewFocus). Set the two buttons when the view is built.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
+
+namespace kl {
+class Button;
+}
 
 namespace kelpline {
 
@@ -19,11 +30,17 @@ public:
     static constexpr float kPopupSmallScale = 0.5f;
     static constexpr float kFadeSeconds = 0.3f;
 
+    ViewBase();
+    ~ViewBase() override;
+
     kl::GameObject* content = nullptr;       // the screen's root object (not owned)
     kl::Transform* anim = nullptr;           // scaled by the popup animation; may be empty
     kl::CanvasGroup* canvasGroup = nullptr;  // faded by the alpha animation; may be empty
+    kl::Button* defaultButton = nullptr;     // Enter (and Escape without a close button); may be empty
+    kl::Button* closeButton = nullptr;       // Escape; may be empty
+    bool stacked = true;                     // false: not on the screen stack (the deck's own screen)
 
-    // Clear the busy flag and activate / deactivate `content`.
+    // Clear the busy flag and activate / deactivate `content`; also push the view onto / take it off the stack.
     virtual void ShowWithoutAnim();
     virtual void HideWithoutAnim();
 
@@ -37,15 +54,29 @@ public:
     // Fades `canvasGroup` from 1 to 0 in 0.3 s; action runs just before the content hides.
     void AnimAlphaHide(Action action);
 
+    // Opens the view as its button in the game would, with the game's current state (the benchmark and the tests
+    // that open every registered view use it). By default a popup show.
+    virtual void Open() { AnimPopupShow(); }
+
     bool isWaiting() const { return waiting; }
+    // The frame of the last show (-1 before the first): the stack gives a view no keys in that frame.
+    int64_t shownFrame() const { return shownFrame_; }
+    // The button the keyboard focus is on, or nullptr.
+    kl::Button* focusedButton() const { return focus_.Get(); }
+
+    void OnDisable() override;
 
 protected:
     bool waiting = false;
 
 private:
+    friend class ViewFocus;
     // Tweens canvasGroup's alpha to `alpha` over kFadeSeconds of real time; done runs at the end. The tween
     // dies with the group.
     void FadeTo(float alpha, Action done);
+    int64_t shownFrame_ = -1;
+    kl::Handle<kl::Button> focus_;
+    kl::Handle<kl::GameObject> focusRing_;
 };
 
 }  // namespace kelpline

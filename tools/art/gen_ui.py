@@ -80,6 +80,16 @@ def tag(w=96, h=64) -> str:
     return str(svg)
 
 
+def focus_ring(w=160, h=160) -> str:
+    """The keyboard focus ring: a thick gold band with the navy outline inside and out and a light inner line, so
+    it reads on wood, glass and every button colour. Clear in the middle; all of it sits in the 44-unit border."""
+    svg = K.Svg(w, h)
+    svg.rect(9, 9, w - 18, h - 18, "none", 38, OL, 14)
+    svg.rect(9, 9, w - 18, h - 18, "none", 38, "#FFC93C", 8)
+    svg.rect(8, 8, w - 16, h - 16, "none", 39, "#FFF0A8", 2)
+    return str(svg)
+
+
 def panel_glass(w=240, h=240) -> str:
     svg = K.Svg(w, h)
     svg.rect(6, 10, w - 12, h - 12, "#2F6E8E", 34, OL, 6)
@@ -206,7 +216,8 @@ def generate(src: Path, out: Path) -> int:
                                 ("gauge_track", gauge_track(), [30, 30, 30, 30]),
                                 ("gauge_fill", gauge_fill(), [0, 0, 0, 0]),
                                 ("plate_dark", plate_dark(), [30, 30, 30, 30]),
-                                ("tag", tag(), [28, 28, 28, 28])):
+                                ("tag", tag(), [28, 28, 28, 28]),
+                                ("focus_ring", focus_ring(), [44, 44, 44, 44])):
         write(ui / f"{name}.svg", text)
         slices[name] = margins
         n += 1

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -37,13 +36,6 @@ void Tips::Awake() {
 
 void Tips::OnDestroy() {
     if (single == this) single = nullptr;
-}
-
-void Tips::Update() {
-    if (!dialogOpen() || !btnOk) return;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
-        Input::GetKeyDown(KeyCode::KeypadEnter))
-        btnOk->Click();
 }
 
 void Tips::ApplyLanguageStyle() {
@@ -115,7 +107,10 @@ void Tips::ShowDialog(const std::string& mes, Action okBack, Action noBack, cons
             rect->SetAnchoredPosition({showNo ? 200.0f : 0.0f, rect->anchoredPosition().y});
     okAction = std::move(okBack);
     noAction = std::move(noBack);
-    if (dialogObj) dialogObj->SetActive(true);
+    if (dialogView)
+        dialogView->ShowWithoutAnim();
+    else if (dialogObj)
+        dialogObj->SetActive(true);
 }
 
 void Tips::OnClickOk() {
@@ -134,7 +129,10 @@ void Tips::OnClickNo() {
 }
 
 void Tips::HideDialog() {
-    if (dialogObj) dialogObj->SetActive(false);
+    if (dialogView)
+        dialogView->HideWithoutAnim();
+    else if (dialogObj)
+        dialogObj->SetActive(false);
 }
 
 bool Tips::dialogOpen() const { return dialogObj && dialogObj->activeSelf(); }

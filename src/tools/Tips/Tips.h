@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/view/ViewBase.h"
 
 namespace kelpline {
 
@@ -31,6 +32,7 @@ public:
     kl::Text* btnNoTxt = nullptr;
     kl::Button* btnOk = nullptr;
     kl::Button* btnNo = nullptr;
+    ViewBase* dialogView = nullptr;  // puts the dialog on the screen stack (Enter: OK, Escape: No or OK)
     // Tip templates (inactive; copies are made beside them) and their labels.
     kl::GameObject* tipObj = nullptr;
     kl::Text* tipTxt = nullptr;  // rich text; <sprite index=0> is the diamond
@@ -63,7 +65,6 @@ public:
     void ShowWait(bool show, const std::string& mes);
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -122,6 +122,11 @@ void Tips::Build(GameObject& root) {
     tipActivity->SetActive(false);
 
     Tips* tips = root.AddComponent<Tips>();
+    // The dialog is a view on the screen stack: OK is its default button, No (when shown) its close button.
+    tips->dialogView = root.AddComponent<ViewBase>();
+    tips->dialogView->content = dialog;
+    tips->dialogView->defaultButton = ok;
+    tips->dialogView->closeButton = no;
     tips->dialogObj = dialog;
     tips->titleTxt = titleText;
     tips->content = messageText;

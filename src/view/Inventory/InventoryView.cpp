@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/Format.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -47,7 +46,8 @@ InventoryView* InventoryView::Create(Transform* canvas) {
     view->titleLabel = UIKit::Label(title, "", 80, Color::White());
     view->titleLabel->style.outlineWidth = 4;
     GameObject* close = CreateUIObject("Close", p, {1, 1}, {-40, -40}, {120, 120});
-    AddButton(close, Sprite("ui/icons/close"), [view] { view->Hide(); });
+    view->closeButton = AddButton(close, Sprite("ui/icons/close"), [view] { view->Hide(); });
+    view->defaultButton = view->closeButton;
 
     GameObject* well = CreateStretched("Well", p, {36, 50}, {-36, -190});
     UIKit::Inset(well);
@@ -79,13 +79,6 @@ float InventoryView::EntryHeight(float size) { return std::clamp(size * kHeightP
 
 void InventoryView::Awake() {
     if (!instance_) instance_ = this;
-}
-
-void InventoryView::Update() {
-    if (!content || !content->activeSelf() || isWaiting()) return;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
-        Input::GetKeyDown(KeyCode::KeypadEnter))
-        Hide();
 }
 
 void InventoryView::OnDestroy() {

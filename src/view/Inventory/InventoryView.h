@@ -1,8 +1,8 @@
 #pragma once
 // The bag list popup in two columns: for fish, what is in the bag counted by kind (fish to scrape on the left,
 // sized by the fish's size, everything else on the right); for meat, one entry per prepared piece with its value.
-// Rebuilt on every opening; an empty list says so. Escape or Enter closes it like its close button. Instance() is the
-// scene's popup.
+// Rebuilt on every opening; an empty list says so. Its close button is also its default, so Escape or Enter close it.
+// Instance() is the scene's popup.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -40,8 +40,8 @@ public:
     void Show(InventoryType type);
     void Hide();
 
+    void Open() override { Show(showType); }
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:

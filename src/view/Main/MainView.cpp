@@ -5,13 +5,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "src/common/GameInput.h"
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
@@ -25,15 +25,13 @@
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/HoldButton.h"
-#include "src/view/Result/ResultView.h"
-#include "src/view/Reward/CoinRewardView.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
 using namespace kl;
 
 namespace {
-bool Open(const ViewBase* view) { return view && view->content && view->content->activeInHierarchy(); }
 void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -53,6 +51,8 @@ void MainView::Tip(const std::string& text) const {
         Tips::single->ShowTip(text, 0);
     Log::Info("提示：" + text);
 }
+
+MainView::MainView() { stacked = false; }
 
 void MainView::Awake() {
     if (!instance_) instance_ = this;
@@ -336,26 +336,16 @@ void MainView::ClickLocked(int depth) {
 
 void MainView::ClickComingSoon() { Tip(Text("comingsoon", "Coming soon!")); }
 
-bool MainView::PopupOpen() const {
-    if (popupOpen) return popupOpen();
-    if (Tips::single && Tips::single->dialogOpen()) return true;
-    return Open(ResultView::Instance()) || Open(InventoryView::Instance()) || Open(CoinRewardView::Instance());
-}
-
 void MainView::Update() {
-    bool popup = PopupOpen();
-    // A key that closed a popup this frame must not also cast or stop.
-    bool blocked = popup || popupLastFrame_;
-    if (blocked || !IsShow()) return;
-    bool space = Input::GetKeyDown(KeyCode::Space);
-    bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+    // A key that closed a popup this frame must not also cast or stop: the stack blocks that frame too.
+    if (ViewStack::BlocksDeck() || !IsShow()) return;
     if (TripRunning()) {
-        if (space && btnStop && btnStop->gameObject()->activeInHierarchy()) btnStop->Click();
-    } else if ((space || enter) && actionButton && actionIndex > 0 && actionButton->gameObject()->activeInHierarchy()) {
+        if (GameInput::Down(GameAction::Stop) && btnStop && btnStop->gameObject()->activeInHierarchy())
+            btnStop->Click();
+    } else if (GameInput::Down(GameAction::Use) && actionButton && actionIndex > 0 &&
+               actionButton->gameObject()->activeInHierarchy()) {
         actionButton->Click();
     }
 }
-
-void MainView::LateUpdate() { popupLastFrame_ = PopupOpen(); }
 
 }  // namespace kelpline

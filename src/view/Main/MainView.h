@@ -5,8 +5,9 @@
 // published as Instance(); MainViewBuilder::Create builds it. Connect() listens to the trip's and the character's
 // signals (done on Start).
 //
-// Keys: Space or Enter press the action button on deck, Space presses the stop button during a trip; both are
-// ignored while a popup is up (its own keys take the default button) and in the frame a popup closed.
+// The hub is the deck under the screen stack, not on it. Keys (GameInput): Use presses the action button on deck,
+// Stop the stop button during a trip; both are ignored while any view is open and in the frame one closed
+// (ViewStack::BlocksDeck).
 #include <array>
 #include <functional>
 #include <string>
@@ -83,8 +84,6 @@ public:
     std::function<bool()> actionBlocked;
     // Where the hub's tips go; empty: the shared overlay (Tips).
     std::function<void(const std::string&)> showTip;
-    // True while a popup over the hub takes the keys; empty: the dialog, result, bag and coin-reward popups.
-    std::function<bool()> popupOpen;
 
     void Show();
     void Hide();
@@ -123,19 +122,17 @@ public:
     // Listens to the fishing trip and the character, replacing the links made by an earlier call.
     void Connect();
 
+    MainView();
     void Awake() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void Tip(const std::string& text) const;
     static std::string Text(const char* key, const char* fallback);
-    bool PopupOpen() const;
     void SetArrowLook(kl::UIImage* arrow, bool held);
     void SetActionIcon();
-    bool popupLastFrame_ = false;
     LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button
     std::vector<kl::Connection> links_;               // to the trip's and the character's signals
     static inline MainView* instance_ = nullptr;

@@ -5,8 +5,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +84,7 @@ ResultView* ResultView::Create(Transform* canvas) {
     GameObject* ok = CreateUIObject("BtnOK", p, {0.5f, 0}, {0, 52}, {420, 150});
     view->btnOK = UIKit::Button(ok, "green", Local("ok", "OK"));
     view->btnOK->AddListener([view] { view->ClickClose(); });
+    view->defaultButton = view->closeButton = view->btnOK;
     content->SetActive(false);
     return view;
 }
@@ -224,7 +223,6 @@ void ResultView::ClickClose() {
     // OK only exists once the listing is done; a second press (or a key) after closing pays nothing.
     if (paid_ || !content || !content->activeSelf() || !listingDone()) return;
     paid_ = true;
-    closedFrame_ = Time::frameCount();
     GameData& data = GameData::single();
     if (totalReward > 0) data.AddMoney(IncomeBonus::Apply(totalReward));
     if (!data.SaveData()) Log::Error("结算后保存失败");
@@ -233,15 +231,6 @@ void ResultView::ClickClose() {
     if (checkScaleFish) checkScaleFish();
 }
 
-bool ResultView::blocksDeck() const { return (content && content->activeSelf()) || closedFrame_ == Time::frameCount(); }
-
 void ResultView::Hide() { HideWithoutAnim(); }
-
-void ResultView::Update() {
-    if (!content || !content->activeSelf() || !listingDone()) return;
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
-        Input::GetKeyDown(KeyCode::Escape))
-        btnOK->Click();
-}
 
 }  // namespace kelpline

@@ -1,8 +1,8 @@
 #pragma once
 // The fishing-trip result popup: lists the trip's catches one tile at a time (0.4 s, then 0.1 s per tile, real
 // time) with the depth reached; OK pays the sea food's coins with the income bonus, saves the area record and
-// runs the unlock announcements. The listed tiles stay until the next result. Enter or Escape presses OK once it
-// is shown. One per game scene, published as Instance().
+// runs the unlock announcements. The listed tiles stay until the next result. OK is the default and close button,
+// so Enter or Escape press it once it is shown. One per game scene, published as Instance().
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -73,11 +73,9 @@ public:
     // Rows of tiles visible without scrolling on a screen `screenHeight` tall; a fraction means the list scrolls
     // and half a row peeks out at the bottom.
     static float VisibleRows(int rows, float screenHeight);
-    // The popup is open, or was closed in this frame (so the key that closed it starts nothing else).
-    bool blocksDeck() const;
 
+    void Open() override { Show(); }
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -88,7 +86,6 @@ private:
     void Layout(int tiles);
     int tileCount_ = 0;
     bool paid_ = true;
-    int64_t closedFrame_ = -1;
     static inline ResultView* instance_ = nullptr;
 };
 

@@ -61,6 +61,8 @@ void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
         view->linObj_x3 = lin;
     } else {
         b->AddListener([view] { view->GetRewardClick(); });
+        // Enter and Escape take the plain payment: closing never loses the coins.
+        view->defaultButton = view->closeButton = b;
         view->coinNumText = coins;
         view->linNumText = linText;
         view->linObj_1 = lin;

@@ -123,21 +123,30 @@ TEST_F(TipsTest, OkCallbackMayOpenTheNextDialog) {
     EXPECT_FALSE(tips->dialogOpen());
 }
 
-TEST_F(TipsTest, EscapeOrEnterPressesOkOnlyWhileTheDialogIsOpen) {
-    int oks = 0;
-    for (KeyCode key : {KeyCode::Escape, KeyCode::Return, KeyCode::KeypadEnter}) {
+TEST_F(TipsTest, EnterPressesOkAndEscapePressesNoOrOkOnlyWhileTheDialogIsOpen) {
+    struct Case {
+        KeyCode key;
+        bool showNo;
+        int oks, nos;
+    };
+    for (const Case& c : {Case{KeyCode::Return, true, 1, 0}, Case{KeyCode::KeypadEnter, true, 1, 0},
+                          Case{KeyCode::Escape, true, 0, 1}, Case{KeyCode::Escape, false, 1, 0}}) {
+        int oks = 0, nos = 0;
         tips->ShowDialog(
-            "m", [&] { ++oks; }, nullptr, "", "", "", true);
-        Input::QueueEvent({InputEventType::KeyDown, key});
+            "m", [&] { ++oks; }, [&] { ++nos; }, "", "", "", c.showNo);
+        Input::QueueEvent({InputEventType::KeyDown, c.key});
         engine.StepFixed();
-        Input::QueueEvent({InputEventType::KeyUp, key});
+        Input::QueueEvent({InputEventType::KeyUp, c.key});
         engine.StepFixed();
-        EXPECT_FALSE(tips->dialogOpen());
+        EXPECT_FALSE(tips->dialogOpen()) << KeyCodeName(c.key);
+        EXPECT_EQ(oks, c.oks) << KeyCodeName(c.key) << " no shown: " << c.showNo;
+        EXPECT_EQ(nos, c.nos) << KeyCodeName(c.key) << " no shown: " << c.showNo;
+        Input::QueueEvent({InputEventType::KeyDown, KeyCode::Escape});
+        engine.StepFixed();
+        Input::QueueEvent({InputEventType::KeyUp, KeyCode::Escape});
+        engine.StepFixed();
+        EXPECT_EQ(oks + nos, 1) << "a closed dialog takes no key";
     }
-    EXPECT_EQ(oks, 3);
-    Input::QueueEvent({InputEventType::KeyDown, KeyCode::Escape});
-    engine.StepFixed();
-    EXPECT_EQ(oks, 3);
 }
 
 TEST_F(TipsTest, WaitShowsItsCaptionAndHides) {

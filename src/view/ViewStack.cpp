@@ -1,0 +1,142 @@
+#include "src/view/ViewStack.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "src/common/GameInput.h"
+#include "src/view/ViewBase.h"
+#include "src/view/ViewFocus.h"
+
+namespace kelpline {
+
+using namespace kl;
+
+namespace {
+
+// After the input system and the UI's pointer pass (both earlier in BeginFrame), before any Update.
+constexpr int kDispatchOrder = 100;
+
+struct StackState {
+    std::vector<ViewBase*> open;        // bottom first
+    std::vector<ViewBase*> registered;  // creation order
+    int64_t closedFrame = -1;
+};
+
+// One state per engine: the system's closure owns it, so it dies with the engine (the input module's pattern).
+struct Slot {
+    Engine* engine = nullptr;
+    uint64_t serial = 0;
+    std::weak_ptr<StackState> state;
+};
+Slot gSlot;
+
+// The current engine's state, or nullptr when none was made (readers and removals never make one: a view
+// destroyed with its engine must not hook a new system into it).
+StackState* Existing() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || gSlot.engine != engine || gSlot.serial != engine->serial()) return nullptr;
+    return gSlot.state.lock().get();
+}
+
+StackState* State() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return nullptr;
+    if (auto s = gSlot.state.lock(); s && gSlot.engine == engine && gSlot.serial == engine->serial()) return s.get();
+    auto s = std::make_shared<StackState>();
+    gSlot = {engine, engine->serial(), s};
+    engine->AddSystem(Phase::BeginFrame, kDispatchOrder, [s] {
+        (void)s;
+        ViewStack::DispatchInput();
+    });
+    return s.get();
+}
+
+bool ContentOpen(const ViewBase* v) { return v->content && v->content->activeInHierarchy(); }
+
+bool Usable(const Button* b) { return b && b->interactable && b->enabled() && b->gameObject()->activeInHierarchy(); }
+
+void Erase(std::vector<ViewBase*>& list, ViewBase* v) { std::erase(list, v); }
+
+}  // namespace
+
+std::vector<ViewBase*> ViewStack::OpenViews() {
+    std::vector<ViewBase*> out;
+    if (StackState* s = Existing())
+        for (ViewBase* v : s->open)
+            if (ContentOpen(v)) out.push_back(v);
+    return out;
+}
+
+ViewBase* ViewStack::Top() {
+    StackState* s = Existing();
+    if (!s) return nullptr;
+    for (auto it = s->open.rbegin(); it != s->open.rend(); ++it)
+        if (ContentOpen(*it)) return *it;
+    return nullptr;
+}
+
+bool ViewStack::BlocksDeck() {
+    StackState* s = Existing();
+    return s && (AnyOpen() || s->closedFrame == Time::frameCount());
+}
+
+std::vector<ViewBase*> ViewStack::Registered() {
+    std::vector<ViewBase*> out;
+    if (StackState* s = Existing())
+        for (ViewBase* v : s->registered)
+            if (v->stacked) out.push_back(v);
+    return out;
+}
+
+void ViewStack::Push(ViewBase* view) {
+    StackState* s = State();
+    if (!s || !view || !view->stacked) return;
+    Erase(s->open, view);
+    s->open.push_back(view);
+}
+
+void ViewStack::Remove(ViewBase* view) {
+    StackState* s = Existing();
+    if (!s) return;
+    auto before = s->open.size();
+    Erase(s->open, view);
+    if (s->open.size() != before) s->closedFrame = Time::frameCount();
+}
+
+void ViewStack::Register(ViewBase* view) {
+    if (StackState* s = State()) s->registered.push_back(view);
+}
+
+void ViewStack::Unregister(ViewBase* view) {
+    StackState* s = Existing();
+    if (!s) return;
+    Erase(s->registered, view);
+    Remove(view);
+}
+
+void ViewStack::DispatchInput() {
+    ViewBase* top = Top();
+    if (!top || top->isWaiting() || top->shownFrame() == Time::frameCount()) return;
+    if (GameInput::Down(GameAction::Confirm)) {
+        Button* target = top->focusedButton();
+        if (!Usable(target)) target = top->defaultButton;
+        if (Usable(target)) target->Click();
+        return;
+    }
+    if (GameInput::Down(GameAction::Cancel)) {
+        Button* target = Usable(top->closeButton) ? top->closeButton : top->defaultButton;
+        if (Usable(target)) target->Click();
+        return;
+    }
+    if (GameInput::Down(GameAction::NavigateNext)) return ViewFocus::Next(*top);
+    if (GameInput::Down(GameAction::NavigateUp)) return ViewFocus::Move(*top, {0, 1});
+    if (GameInput::Down(GameAction::NavigateDown)) return ViewFocus::Move(*top, {0, -1});
+    if (GameInput::Down(GameAction::NavigateLeft)) return ViewFocus::Move(*top, {-1, 0});
+    if (GameInput::Down(GameAction::NavigateRight)) return ViewFocus::Move(*top, {1, 0});
+}
+
+}  // namespace kelpline

@@ -1,0 +1,46 @@
+#pragma once
+// The stack of open screens and popups. A stacked ViewBase (every view but the hub's deck) is pushed when it is
+// shown and leaves when it is hidden, disabled or destroyed; the last shown is on top. Once a frame, right after
+// the input and the UI's pointer pass, the top view receives the keyboard:
+//   Confirm (Enter) presses its focused button, else its default button;
+//   Cancel (Escape, later the phone's Back) presses its close button, else its default button;
+//   Navigate (arrows, Tab) moves a visible focus ring between its buttons (ViewFocus).
+// A view that is busy (a hide animation runs) or was shown in this frame gets nothing, so the key that opened a
+// popup does not also press its button. Views under the top one get no keys; popups swallow taps behind them with
+// their backdrop.
+//
+// The deck (walking, station taps, the action and stop buttons, steering) asks BlocksDeck() and stays still while
+// any view is open and in the frame one closed, so the key or tap that closed a popup starts nothing behind it.
+//
+// The stack also lists every stacked view alive (registered as it is made), for the benchmark and the tests that
+// open them all. State lives with the current engine: a new engine starts with an empty stack.
+#include <cstdint>
+#include <vector>
+
+namespace kelpline {
+
+class ViewBase;
+
+class ViewStack {
+public:
+    // Open views, bottom first; only views whose content is active count.
+    static std::vector<ViewBase*> OpenViews();
+    static ViewBase* Top();
+    static bool AnyOpen() { return Top() != nullptr; }
+    // True while a view is open, and in the frame the last one closed.
+    static bool BlocksDeck();
+    // Every stacked view alive, in the order they were made.
+    static std::vector<ViewBase*> Registered();
+
+    // ViewBase calls these; nothing else needs to.
+    static void Push(ViewBase* view);
+    static void Remove(ViewBase* view);
+    static void Register(ViewBase* view);
+    static void Unregister(ViewBase* view);
+
+    // Hands this frame's Confirm / Cancel / Navigate to the top view. Runs by itself once a frame after the
+    // pointer pass; tests may call it directly.
+    static void DispatchInput();
+};
+
+}  // namespace kelpline
