@@ -10,6 +10,7 @@ struct EventKeys {
     static constexpr std::string_view change_ship = "change_ship";      // a boat skin was put on
     static constexpr std::string_view missionChange = "missionChange";  // mission progress or flags changed
     static constexpr std::string_view has_reward = "has_reward";        // bool: a mission reward is waiting
+    static constexpr std::string_view show_egg = "show_egg";            // int: a customer left this egg (sea index)
 };
 
 }  // namespace kelpline

@@ -25,6 +25,7 @@
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
+#include "src/game/CustomerTemplates.h"
 #include "src/game/DeapLines.h"
 #include "src/game/FishBase.h"
 #include "src/game/FishManager.h"
@@ -51,6 +52,7 @@
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
+#include "src/view/Reward/CoinRewardView.h"
 
 namespace kelpline {
 
@@ -205,6 +207,7 @@ void GameScene::Build() {
     MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
     InventoryView::Create(&canvas->transform());    // opened from the hub's bag counters
     ResultView::Create(&canvas->transform());
+    CoinRewardView::Create(&canvas->transform());  // a customer's payment
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());
     auto* group = cover->AddComponent<kl::CanvasGroup>();
@@ -415,6 +418,8 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
         .SetEase(kl::Ease::InOutSine)
         .SetLoops(-1, kl::LoopType::Yoyo);
     player->feedIcon = AddSprite(*badge->gameObject(), "icon", "ui/icons/meat", {0, 0.1f, 0}, {0.9f, 0.9f}, 5);
+
+    CustomerTemplates::Install(root, area, feed);
 
     auto* skins = boat->AddComponent<SkinManager>();
     skins->shipParent = &shipParent->transform();

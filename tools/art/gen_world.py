@@ -206,8 +206,10 @@ BEASTS = ("seal", "otter", "walrus", "sealion", "dolphin", "turtle", "tortoise",
           "octopus", "leviathan", "jelly", "vent")
 
 
-def customer(name: str, cid: int) -> str:
-    """A 240 x 280 customer: bird, sea beast or sailor by its name; help customers wear barnacles."""
+def customer(name: str, cid: int, eating: bool = False, barnacles: bool = True) -> str:
+    """A 240 x 280 customer: bird, sea beast or sailor by its name; help customers wear barnacles (unless
+    barnacles is off: the clean body under a cleaning model's barnacle tiles). The eating frame has happy shut
+    eyes and an open, munching mouth."""
     rng = random.Random(f"customer-{cid}-{name}")
     svg = K.Svg(240, 280)
     n = name.lower()
@@ -238,9 +240,18 @@ def customer(name: str, cid: int) -> str:
         eyes = [(98, 102), (142, 102)]
         svg.path("M104,142 Q120,154 136,142", "none", OL, 5)
     for (x, y) in eyes:
+        if eating:
+            svg.path(f"M{x - 13},{y + 2} Q{x},{y - 14} {x + 13},{y + 2}", "none", OL, 6)
+            continue
         svg.circle(x, y, 15, "#FFFFFF", OL, 5)
         svg.circle(x + 3, y + 2, 7, OL)
         svg.circle(x, y - 3, 3, "#FFFFFF")
+    if eating:
+        mx, my = {"bird": (176, 118), "beast": (120, 156), "person": (120, 146)}[kind]
+        svg.ellipse(mx, my, 22, 16, "#7A2E3A", OL, 5)
+        svg.ellipse(mx, my + 7, 12, 6, "#FF8C9A")
+        for dx in (-30, 30):  # blushing with delight
+            svg.circle(mx + dx, my - 6, 6, "#FFB3A7", opacity=0.8)
     if any(w in n for w in ("king", "lord", "queen")):
         svg.path("M80,64 L74,20 L100,42 L120,10 L140,42 L166,20 L160,64 Z", "#FFC93C", OL, 6)
     elif any(w in n for w in ("sailor", "admiral", "general", "captain")):
@@ -258,7 +269,7 @@ def customer(name: str, cid: int) -> str:
         svg.path("M150,60 C170,20 200,20 210,40", "none", OL, 5)
         svg.circle(212, 48, 24, svg.radial([(0, "#FFE27A", 0.9), (1, "#FFE27A", 0)]))
         svg.circle(212, 48, 9, "#FFE27A", OL, 4)
-    if "barnacle" in n:
+    if "barnacle" in n and barnacles:
         # help customers are visibly crusted over
         for _ in range(11):
             x, y = rng.uniform(50, 190), rng.uniform(60, 260)

@@ -15,6 +15,7 @@
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
+#include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/game/PlayerMove.h"
@@ -189,6 +190,8 @@ void MainView::JustSetFeedIcon() {
 
 void MainView::ClickGoFishing() {
     if (actionBlocked && actionBlocked()) return;
+    // The customer is arriving, eating, paying or leaving.
+    if (CustomerManager* queue = CustomerManager::Instance(); queue && queue->isBusy) return;
     GameData& data = GameData::single();
     switch (actionIndex) {
         case 1:
@@ -212,11 +215,17 @@ void MainView::ClickGoFishing() {
             break;
         case 3:
             Log::Info("点击了喂鱼");
-            clickFeed ? clickFeed() : ClickComingSoon();
+            if (clickFeed)
+                clickFeed();
+            else if (CustomerManager* queue = CustomerManager::Instance())
+                queue->ClickFeed();
             break;
         case 4:
             Log::Info("点击了帮助");
-            clickHelp ? clickHelp() : ClickComingSoon();
+            if (clickHelp)
+                clickHelp();
+            else if (CustomerManager* queue = CustomerManager::Instance())
+                queue->ClickHelp();
             break;
         default:
             break;
@@ -294,6 +303,18 @@ void MainView::ClickDoubleBag() {
         [self](const std::string& error) {
             if (self && !error.empty()) self->Tip(error);
         });
+}
+
+void MainView::ClickFeedWithAd() {
+    if (CustomerManager* queue = CustomerManager::Instance()) queue->ClickFeedWithAd();
+}
+
+void MainView::ClickNextCustomer() {
+    CustomerManager* queue = CustomerManager::Instance();
+    if (!queue) return;
+    if (queue->isBusy) return queue->ShowBusyTip();
+    queue->GetNextCustomer();
+    Tip("更换顾客");
 }
 
 void MainView::SetArrowLook(UIImage* arrow, bool held) {

@@ -78,7 +78,7 @@ public:
 
     int actionIndex = 0;  // 0 none, 1 fishing, 2 scraping, 3 feeding, 4 helping
 
-    // Screens the hub opens that are not in this scene yet; an empty one shows the "coming soon" tip.
+    // The scraping screen; empty: "coming soon". Feeding and helping go to the customer queue unless these are set.
     std::function<void()> openScrape, clickFeed, clickHelp;
     // True while another screen takes the action button's taps (scraping, cleaning, skins, album, busy queue).
     std::function<bool()> actionBlocked;
@@ -106,6 +106,9 @@ public:
     void ClickStopFish();
     void ClickInventory(int type);
     void ClickDoubleBag();
+    void ClickFeedWithAd();
+    // Developer tool (no button on the player's screen): sends the customer away for the next one.
+    void ClickNextCustomer();
     void PressLeft(bool down);
     void PressRight(bool down);
     void PressPlayerLeft(bool down);

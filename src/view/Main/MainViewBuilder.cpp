@@ -171,8 +171,9 @@ void BuildDeck(MainView* v, Transform* p) {
                   Sprite("sprites/scrape/barnacle")};
 
     GameObject* ad = Box("FeedWithAd", p, {0.5f, 0}, {0.5f, 0}, {255, kBottom + 20}, {150, 150});
-    UIKit::Button(ad, "yellow", "");
-    Icon(ad, "ui/icons/ads", {0, 0}, 100);
+    UIKit::Button(ad, "yellow", "")->AddListener([v] { v->ClickFeedWithAd(); });
+    Icon(ad, "ui/icons/meat", {-8, 8}, 96);
+    Icon(ad, "ui/icons/ads", {34, -34}, 64);
     ad->SetActive(false);
     v->feedWithAd = ad;
 }
