@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Text.h"
+#include "engine/text/TextRenderer.h"
 #include "src/game/SeaContext.h"
 
 namespace kelpline {
@@ -34,7 +34,7 @@ void Debris::Start() {
         made->transform().SetLocalRotationZ(0);
         marker = made;
         markerIcon = made->transform().Find("icon");
-        markerText = made->GetComponentInChildren<Text>(true);
+        markerText = made->GetComponentInChildren<TextRenderer>(true);
     }
     inited = true;
 }

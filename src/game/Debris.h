@@ -10,7 +10,7 @@
 
 namespace kl {
 class Transform;
-class Text;
+class TextRenderer;
 }  // namespace kl
 
 namespace kelpline {
@@ -25,8 +25,8 @@ public:
     kl::Transform* moveTagert = nullptr;
     kl::Handle<kl::GameObject> marker;
     kl::Transform* markerIcon = nullptr;
-    kl::Text* markerText = nullptr;
-    float xLimit = 1, yLimit = 1;  // marker bounds, units from the effect parent's centre
+    kl::TextRenderer* markerText = nullptr;
+    float xLimit = 1, yLimit = 1;  // marker bounds, units from the effect parent's centre (the view's centre)
 
     void Start() override;
     void Update() override;

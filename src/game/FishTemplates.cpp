@@ -5,7 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/text/TextRenderer.h"
 #include "src/game/ConfigInit.h"
 #include "src/game/Debris.h"
 #include "src/game/FishGSL.h"
@@ -19,6 +19,7 @@ using namespace kl;
 
 namespace {
 constexpr float kMetre = 0.7f;
+constexpr int kMarkerOrder = 45;  // the darkness of the deep draws at 40
 
 void Body(GameObject& root, const std::string& sprite, float width, float radius) {
     root.tag = "Fish";
@@ -38,9 +39,15 @@ std::shared_ptr<const Prefab> Marker() {
                    GameObject* icon = GameObject::Create("icon", &root.transform());
                    GameObject* picture = GameObject::Create("arrow", &icon->transform());
                    picture->transform().SetLocalRotationZ(90);
-                   picture->AddComponent<SpriteRenderer>(Sprite("ui/icons/arrow_left"))->size = {0.8f, 0.8f};
+                   // Over the creatures and the darkness of the deep: it points at what the lamp does not show.
+                   auto* arrow = picture->AddComponent<SpriteRenderer>(Sprite("ui/icons/arrow_left"));
+                   arrow->size = {0.8f, 0.8f};
+                   arrow->sortingOrder = kMarkerOrder;
                    GameObject* label = GameObject::Create("distance", &root.transform());
-                   label->AddComponent<Text>("", 28);
+                   auto* text = label->AddComponent<TextRenderer>("", 0.5f);
+                   text->style.bold = true;
+                   text->style.outlineWidth = 3;
+                   text->sortingOrder = kMarkerOrder;
                }});
     return marker;
 }

@@ -236,7 +236,7 @@ void FishingLogic::DescentFrame() {
 
     moveDirection = -ht.up();
     hookPos = ht.position().xy();
-    isHitWall = static_cast<bool>(Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall));
+    isHitWall = static_cast<bool>(Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall)) || SurfaceAhead();
 
     if (!isHitWall || isSinkerDeep) {
         float step = rodConfig.speed * 0.8f * Time::deltaTime();
@@ -263,6 +263,11 @@ void FishingLogic::DescentFrame() {
     KeyboardSteer();
 }
 
+bool FishingLogic::SurfaceAhead() const {
+    if (moveDirection.y < 0) return false;  // heading down: also the first metre from the rod tip to the water
+    return hookPos.y + moveDirection.y * rayLength > surfaceY;
+}
+
 void FishingLogic::KeyboardWalk() {
     PlayerMove* player = PlayerMove::Instance();
     if (!player) return;
@@ -274,8 +279,11 @@ void FishingLogic::KeyboardWalk() {
             player->MoveRight(true);
         }
     }
-    if (GameInput::Up(GameAction::WalkLeft)) player->MoveLeft(false);
-    if (GameInput::Up(GameAction::WalkRight)) player->MoveRight(false);
+    // A released key walks on to the next station, so the keys never leave the character between two; under a
+    // view it stops where it is.
+    bool blocked = ViewStack::BlocksDeck();
+    if (GameInput::Up(GameAction::WalkLeft)) blocked ? player->MoveLeft(false) : player->WalkOnToStation(-1);
+    if (GameInput::Up(GameAction::WalkRight)) blocked ? player->MoveRight(false) : player->WalkOnToStation(1);
 }
 
 void FishingLogic::KeyboardSteer() {

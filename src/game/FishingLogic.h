@@ -72,6 +72,9 @@ public:
     kl::Transform* cameraWord = nullptr;
     kl::Transform* hookPoint = nullptr;
     kl::SpriteRenderer* deepLight = nullptr;
+    // World y of the water surface. It stops the hook as a wall does: a hook whose look-ahead would leave the
+    // water, or that is above it and not heading down, stands still until it is steered down again.
+    float surfaceY = 0;
 
     // Read by the result screen after a trip.
     std::map<int, int> captureFish;
@@ -128,6 +131,8 @@ private:
     void ArriveSinker();
     void RefreshDeepLight();
     void DescentFrame();
+    // The water surface lies within the look-ahead of a hook that is not heading down.
+    bool SurfaceAhead() const;
     void KeyboardWalk();
     void KeyboardSteer();
     void SetCameraSpeed(float speed);

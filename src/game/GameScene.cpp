@@ -447,7 +447,9 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
 
     // The sea population.
     auto* fishes = kl::GameObject::Create("Fishes", &root.transform());
-    auto* effects = kl::GameObject::Create("Effects", &root.transform());
+    // Debris markers cling to the edges of the view, so their parent rides with the camera (not its shake).
+    auto* effects = kl::GameObject::Create("Effects", rig ? &rig->transform() : &root.transform());
+    if (rig) effects->transform().SetPosition({rig->transform().position().x, rig->transform().position().y, 0});
     auto* manager = fishes->AddComponent<FishManager>();
     manager->fishParent = &fishes->transform();
     auto* ambience = kl::GameObject::Create("SeaAmbience", &root.transform())->AddComponent<SeaAmbience>();
@@ -467,6 +469,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     logic->cameraWord = camera ? &camera->transform() : nullptr;
     logic->hookPoint = &rodTip->transform();
     logic->deepLight = darkness;
+    logic->surfaceY = 0;  // the top of the water
     // The scene's listeners live as long as the trip (or the sea population) they belong to.
     FishingLogic::Signals& trip = logic->signals;
     trip.initFishs.ConnectOwned(manager, &FishManager::InitFishs);

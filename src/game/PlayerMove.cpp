@@ -1,5 +1,7 @@
 #include "src/game/PlayerMove.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,6 +27,8 @@ bool TripRunning() {
     return status && status->isFishing;
 }
 
+constexpr float kAtStation = 0.01f;  // units: standing on a station's spot
+
 int StationOf(const std::string& name) {
     if (name == "colliderFishing") return 1;
     if (name == "colliderScrape") return 2;
@@ -43,12 +47,44 @@ void PlayerMove::Awake() { trans = &transform(); }
 
 void PlayerMove::MoveLeft(bool down) {
     direction = down ? -1 : 0;
+    walkingOn_ = false;
+    if (down && trans) walkFromX_ = trans->localPosition().x;
     PlayerAnim(direction);
 }
 
 void PlayerMove::MoveRight(bool down) {
     direction = down ? 1 : 0;
+    walkingOn_ = false;
+    if (down && trans) walkFromX_ = trans->localPosition().x;
     PlayerAnim(direction);
+}
+
+bool PlayerMove::NextStation(float x, int direct, float& stationX) const {
+    bool found = false;
+    for (const Transform* s : {colliderFishing, colliderScrape, colliderFeed}) {
+        if (!s) continue;
+        float sx = s->localPosition().x;
+        float ahead = (sx - x) * static_cast<float>(direct);
+        // The station the walk started from does not count, so a short tap still reaches the next one.
+        bool here = std::fabs(sx - x) <= kAtStation && std::fabs(sx - walkFromX_) > kAtStation;
+        if (ahead <= 0 && !here) continue;
+        if (!found || std::fabs(sx - x) < std::fabs(stationX - x)) stationX = sx;
+        found = true;
+    }
+    return found;
+}
+
+void PlayerMove::WalkOnToStation(int direct) {
+    if (direction != direct || direct == 0 || !trans) return;
+    float x = trans->localPosition().x;
+    float target = 0;
+    if (!NextStation(x, direct, target)) {
+        direction = 0;
+        PlayerAnim(0);
+        return;
+    }
+    walkingOn_ = true;
+    walkOnX_ = target;
 }
 
 void PlayerMove::PlayerAnim(int direct) {
@@ -63,6 +99,7 @@ void PlayerMove::Update() {
     if (direction == 0 || isMoving) return;
     if (TripRunning()) {
         direction = 0;
+        walkingOn_ = false;
         return;
     }
     deltaTime = Time::deltaTime();
@@ -71,8 +108,15 @@ void PlayerMove::Update() {
     float lo = colliderFishing ? colliderFishing->localPosition().x : pos.x;
     float hi = colliderFeed ? colliderFeed->localPosition().x : pos.x;
     pos.x = Clamp(pos.x, lo, hi);
+    bool arrived = walkingOn_ && (walkOnX_ - pos.x) * static_cast<float>(direction) <= 0;
+    if (arrived) pos.x = walkOnX_;
     pos.z = 0;
     trans->SetLocalPosition(pos);
+    if (arrived) {
+        walkingOn_ = false;
+        direction = 0;
+        PlayerAnim(0);
+    }
 }
 
 void PlayerMove::ClickMoveTo(int index) {

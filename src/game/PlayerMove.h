@@ -1,6 +1,7 @@
 #pragma once
 // The character on the boat deck: walks with the arrows between the fishing station (left end) and the
-// feeding station (right end), walks by itself to a station on a click and then presses that station's action,
+// feeding station (right end), and by the keys from station to station (a released key walks on to the next
+// one), walks by itself to a station on a click and then presses that station's action,
 // and tells the main screen which station it stands at. Frozen during a trip. Space or Return presses the action
 // of the station it stands at (the trip controller's start at the rod) until the main screen connects its action
 // button to `signals.clickGoFishing`; from then on the main screen owns those keys. Published as Instance().
@@ -57,6 +58,9 @@ public:
 
     void MoveLeft(bool down);
     void MoveRight(bool down);
+    // The release of a walking key: the character walks on in `direct` (−1 left, +1 right) to the next station
+    // and stops there, so the keys always leave it at a station. Nothing when it is not walking that way.
+    void WalkOnToStation(int direct);
     // 0: "idle"; otherwise "walk", mirrored when direct < 0.
     void PlayerAnim(int direct);
     // 1 fishing, 2 scraping, anything else feeding.
@@ -74,7 +78,12 @@ public:
 private:
     void Arrive();
     bool Blocked();
+    // Local x of the station where a walk on in `direct` from x stops; false when none lies ahead.
+    bool NextStation(float x, int direct, float& stationX) const;
     static PlayerMove* instance_;
+    bool walkingOn_ = false;  // a released key's walk to the next station runs
+    float walkOnX_ = 0;       // local x of the station it stops at
+    float walkFromX_ = 0;     // local x where the walking key was pressed
 };
 
 }  // namespace kelpline

@@ -4,12 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/common/CameraFollow.h"
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
+#include "src/game/FishingLogic.h"
 #include "src/game/PlayerMove.h"
 #include "src/game/SkinManager.h"
 #include "src/manager/ResourceManager.h"
@@ -39,6 +41,7 @@ protected:
         engine.StepFixed();
     }
     float X() const { return player->transform().localPosition().x; }
+    GameObject* deck() const { return player->transform().parent()->gameObject(); }
 
     Engine engine;
     PlayerMove* player = nullptr;
@@ -57,6 +60,35 @@ TEST_F(DeckTest, ArrowWalkingStopsAtTheFishingAndFeedingStations) {
     EXPECT_FLOAT_EQ(X(), -4.0f);
     player->MoveLeft(false);
     EXPECT_EQ(player->animation, "idle");
+}
+
+TEST_F(DeckTest, AWalkingKeyWalksOnToTheNextStationWhenReleased) {
+    deck()->AddComponent<FishingLogic>();  // reads the keys between trips
+    struct Case {
+        const char* what;
+        float from;
+        const char* keys;
+        float to;
+    };
+    const Case cases[] = {
+        {"a tap between two stations", 1, "0 key_down D\n1 key_up D\n", 4},
+        {"a tap the other way", 1, "0 key_down LeftArrow\n1 key_up LeftArrow\n", 0},
+        {"a tap at a station goes to the next, not past it", 0, "0 key_down A\n1 key_up A\n", -4},
+        {"a key pressed and released in one frame", 0, "0 key_down RightArrow\n0 key_up RightArrow\n", 4},
+        {"held past a station", -4, "0 key_down D\n60 key_up D\n", 4},
+        {"held and released short of a station", 4, "0 key_down A\n30 key_up A\n", 0},
+        {"held to the end", 4, "0 key_down A\n200 key_up A\n", -4},
+        {"at the end, towards the end", -4, "0 key_down A\n1 key_up A\n", -4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->transform().SetLocalPosition({c.from, 0, 0});
+        InputScript::Parse(c.keys, "deck").Play();
+        engine.StepFixed(240);
+        EXPECT_NEAR(X(), c.to, 1e-4f);
+        EXPECT_EQ(player->direction, 0);
+        EXPECT_EQ(player->animation, "idle");
+    }
 }
 
 TEST_F(DeckTest, AStationClickWalksThereOrActsAtOnceAndRepeatsAreIgnored) {

@@ -86,6 +86,49 @@ TEST_F(FishingTripTest, TheHookSinksAtTheRodSpeedAndSteersAt200DegreesPerSecond)
     EXPECT_EQ(logic->direction, 0);
 }
 
+TEST_F(FishingTripTest, TheWaterSurfaceHoldsAHookSteeredUpwardUntilItIsSteeredDown) {
+    logic->surfaceY = -1.0f;
+    logic->StartFishing();
+    engine.StepFixed(60);  // 4 units down
+    // A little over half a turn: the hook heads up, back to the surface.
+    logic->ToRight(true);
+    engine.StepFixed(57);
+    logic->ToRight(false);
+    float highest = HookY();
+    for (int i = 0; i < 600; ++i) {
+        engine.StepFixed();
+        highest = std::max(highest, HookY());
+    }
+    ASSERT_TRUE(logic->isHitWall) << "nothing stopped the hook under the surface";
+    EXPECT_LT(highest, -1.0f) << "the hook rose out of the water";
+    float line = logic->lineLength;
+    engine.StepFixed(60);
+    EXPECT_FLOAT_EQ(logic->lineLength, line);
+    EXPECT_TRUE(status->isFishing);
+
+    logic->ToLeft(true);  // back round to down
+    engine.StepFixed(57);
+    logic->ToLeft(false);
+    engine.StepFixed(30);
+    EXPECT_FALSE(logic->isHitWall);
+    EXPECT_GT(logic->lineLength, line);
+}
+
+TEST_F(FishingTripTest, AboveTheWaterTheHookOnlyGoesDown) {
+    logic->surfaceY = -3.0f;  // the rod tip (the origin) stands 3 units above the water
+    logic->StartFishing();
+    engine.StepFixed(6);
+    logic->ToLeft(true);  // turn it sideways and up while it is still in the air
+    engine.StepFixed(36);
+    logic->ToLeft(false);
+    float y = HookY();
+    float line = logic->lineLength;
+    engine.StepFixed(120);
+    EXPECT_TRUE(logic->isHitWall);
+    EXPECT_FLOAT_EQ(HookY(), y);
+    EXPECT_FLOAT_EQ(logic->lineLength, line);
+}
+
 TEST_F(FishingTripTest, SinkerDescentIsFourTimesFasterIgnoresWallsAndSteeringAndCatchesNothing) {
     data().dataMap.maxDepth = 50;
     AddWall(-5.0f);

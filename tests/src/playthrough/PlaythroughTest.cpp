@@ -29,6 +29,7 @@
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
+#include "src/game/Debris.h"
 #include "src/game/FishBase.h"
 #include "src/game/FishManager.h"
 #include "src/game/FishingLogic.h"
@@ -223,6 +224,64 @@ TEST_F(PlaythroughTest, ALedgeHoldsTheSteeredHookUntilItIsSteeredFree) {
     Keys(engine, "0 key_down D\n40 key_up D\n", 50);
     EXPECT_FALSE(logic.isHitWall);
     EXPECT_GT(logic.lineLength, line);
+}
+
+TEST_F(PlaythroughTest, AHookSteeredRoundForASecondStaysInTheWater) {
+    kl::Engine engine;
+    Launch(engine);
+    WalkToRodAndCast(engine);
+    FishingLogic& logic = *FishingLogic::Instance();
+    for (int i = 0; i < 120 && HookTransform().position().y > 0; ++i) engine.StepFixed();
+    ASSERT_LT(HookTransform().position().y, 0.0f) << "the hook never reached the water";
+    Keys(engine, "0 key_down D\n60 key_up D\n", 0);  // about 200 degrees: it heads back up
+    float highest = -1000;
+    for (int i = 0; i < 60 * 6; ++i) {
+        engine.StepFixed();
+        highest = std::max(highest, HookTransform().position().y);
+    }
+    EXPECT_LE(highest, 0.0f) << "the hook rose out of the sea";
+    EXPECT_TRUE(logic.isHitWall) << "the surface does not hold the hook";
+    EXPECT_TRUE(GameStatus::Instance()->isFishing) << "the line ran out in the air";
+    EXPECT_LT(logic.lineLength, static_cast<float>(logic.rodConfig.length));
+}
+
+// Debris markers (the pearl oysters' in the bay) cling to the edges of the view at any depth, and sit on their
+// debris between trips.
+TEST_F(PlaythroughTest, DebrisMarkersStayInViewAtDepth) {
+    kl::Engine engine;
+    Launch(engine);
+    auto markers = [] {
+        std::vector<std::pair<Debris*, Transform*>> out;
+        Transform& fishes = *FishManager::Instance->fishParent;
+        for (int i = 0; i < fishes.childCount(); ++i)
+            if (auto* d = fishes.GetChild(i)->gameObject()->GetComponent<Debris>())
+                if (GameObject* m = d->marker.Get()) out.emplace_back(d, &m->transform());
+        return out;
+    };
+    // The pearl oysters come with a roll; two more are placed for sure (in their band, 200 m and deeper).
+    const IFishConfig* oyster = nullptr;
+    for (const auto& [id, record] : ConfigInit::Instance().FishConfigs())
+        if (record.type == static_cast<int>(GameConfig::FishType::SeaFood) && record.rarity >= 2) oyster = &record;
+    ASSERT_NE(oyster, nullptr) << "no marked debris in the bay's table";
+    for (int i = 0; i < 2; ++i) ASSERT_NE(FishManager::Instance->CreateFish(*oyster), nullptr);
+    engine.StepFixed(2);
+    ASSERT_FALSE(markers().empty());
+    for (auto [debris, marker] : markers())
+        EXPECT_NEAR(marker->position().y, debris->transform().position().y, 1e-3f) << "a marker left its debris";
+
+    WalkToRodAndCast(engine);
+    FishingLogic& logic = *FishingLogic::Instance();
+    for (int depth : {5, 14, 25}) {
+        SCOPED_TRACE(depth);
+        while (GameStatus::Instance()->isFishing && logic.currentDepth < static_cast<float>(depth)) engine.StepFixed();
+        ASSERT_TRUE(GameStatus::Instance()->isFishing);
+        kl::Rect view = kl::Camera::main()->ViewRect();
+        for (auto [debris, marker] : markers()) {
+            kl::Vec2 p = marker->position().xy();
+            EXPECT_TRUE(view.Contains(p))
+                << "marker at (" << p.x << ", " << p.y << "), view from y " << view.y << " to " << view.y + view.h;
+        }
+    }
 }
 
 TEST_F(PlaythroughTest, TheCameraFollowsTheHookDownAndReturnsAboveTheBoat) {
