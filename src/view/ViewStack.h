@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace kelpline {
+#include "src/view/ViewBase.h"
 
-class ViewBase;
+namespace kelpline {
 
 class ViewStack {
 public:
@@ -31,6 +31,13 @@ public:
     static bool BlocksDeck();
     // Every stacked view alive, in the order they were made.
     static std::vector<ViewBase*> Registered();
+    // The first registered view of a kind, or nullptr: how a button reaches the screen it opens.
+    template <class T>
+    static T* Find() {
+        for (ViewBase* v : Registered())
+            if (auto* t = dynamic_cast<T*>(v)) return t;
+        return nullptr;
+    }
 
     // ViewBase calls these; nothing else needs to.
     static void Push(ViewBase* view);

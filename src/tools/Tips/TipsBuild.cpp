@@ -1,4 +1,4 @@
-// The look of the overlay: a dimmed screen behind a wood dialog with a sea-glass message box and big buttons,
+// The look of the overlay: a dimmed screen behind a popup board dialog with a sea-glass message box and big buttons,
 // sea-glass tip banners that pop in, and a turning gear for waits. Labels shrink to fit their boxes.
 #include "engine/core/Bind.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +7,7 @@
 #include "src/tween/UITweenAlpha.h"
 #include "src/tween/UITweenRotation.h"
 #include "src/tween/UITweenScale.h"
+#include "src/view/Common/PopupFrame.h"
 
 namespace kelpline {
 
@@ -82,23 +83,26 @@ Button* AddBigButton(Transform* parent, const char* name, const char* sprite, Ve
 void Tips::Build(GameObject& root) {
     Transform* rt = &root.transform();
 
-    // Dialog: a dim layer that swallows taps, the panel in the middle.
-    GameObject* dialog = CreateStretched("Dialog", rt);
-    AddImage(dialog, Sprite(), Color(0, 0, 0, 0.55f));
-    GameObject* panel = CreateUIObject("Panel", &dialog->transform(), {0.5f, 0.5f}, {0, 0}, {920, 800});
-    AddPanel(panel, "ui/panel_wood", 48, 52, 48, 52);
-    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -60}, {760, 96});
-    Text* titleText = AddFittedText(title, 62, kCream, true, 4);
-    GameObject* box = CreateUIObject("MessageBox", &panel->transform(), {0.5f, 0.5f}, {0, 20}, {800, 360});
+    // Dialog: a popup board over a dim layer that swallows taps, on the screen stack as its own view (OK is its
+    // default button, No, when shown, its close button).
+    auto* dialogView = root.AddComponent<ViewBase>();
+    PopupFrame::Parts frame =
+        PopupFrame::Build(*dialogView, {.size = {920, 800}, .closeButton = false, .titleSize = 62, .titleWidth = 760});
+    GameObject* dialog = frame.content;
+    Transform* panel = &frame.board->transform();
+    Text* titleText = frame.title;
+    titleText->color = kCream;
+    GameObject* box = CreateUIObject("MessageBox", panel, {0.5f, 0.5f}, {0, 20}, {800, 360});
     AddPanel(box, "ui/panel_glass", 48, 52, 48, 52);
     GameObject* message = CreateStretched("Message", &box->transform(), {50, 40}, {-50, -40});
     Text* messageText = AddFittedText(message, 46, kInk);
     messageText->spriteAtlas = {Sprite("ui/icons/diamond")};
     Text* okLabel = nullptr;
     Text* noLabel = nullptr;
-    Button* ok = AddBigButton(&panel->transform(), "BtnOk", "ui/button_green", {200, 60}, &okLabel);
-    Button* no = AddBigButton(&panel->transform(), "BtnNo", "ui/button_red", {-200, 60}, &noLabel);
-    dialog->SetActive(false);
+    Button* ok = AddBigButton(panel, "BtnOk", "ui/button_green", {200, 60}, &okLabel);
+    Button* no = AddBigButton(panel, "BtnNo", "ui/button_red", {-200, 60}, &noLabel);
+    dialogView->defaultButton = ok;
+    dialogView->closeButton = no;
 
     // Wait: a dim layer, a turning gear and its caption.
     GameObject* wait = CreateStretched("Wait", rt);
@@ -122,11 +126,7 @@ void Tips::Build(GameObject& root) {
     tipActivity->SetActive(false);
 
     Tips* tips = root.AddComponent<Tips>();
-    // The dialog is a view on the screen stack: OK is its default button, No (when shown) its close button.
-    tips->dialogView = root.AddComponent<ViewBase>();
-    tips->dialogView->content = dialog;
-    tips->dialogView->defaultButton = ok;
-    tips->dialogView->closeButton = no;
+    tips->dialogView = dialogView;
     tips->dialogObj = dialog;
     tips->titleTxt = titleText;
     tips->content = messageText;

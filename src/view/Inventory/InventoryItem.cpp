@@ -1,7 +1,7 @@
 #include "src/view/Inventory/InventoryItem.h"
 
 #include "engine/ui/UIBuild.h"
-#include "src/view/Result/UIKit.h"
+#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/Format.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuild.h"
@@ -13,8 +12,9 @@
 #include "src/game/GameConfig.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/view/Common/PopupFrame.h"
+#include "src/view/Common/UIKit.h"
 #include "src/view/Inventory/InventoryItem.h"
-#include "src/view/Result/UIKit.h"
 
 namespace kelpline {
 
@@ -32,46 +32,24 @@ bool ScrapedKind(int type) {
 }  // namespace
 
 InventoryView* InventoryView::Create(Transform* canvas) {
-    GameObject* root = CreateStretched("InventoryView", canvas);
-    auto* view = root->AddComponent<InventoryView>();
-    GameObject* content = CreateStretched("Content", &root->transform());
-    view->content = content;
-    UIKit::Backdrop(&content->transform());
-    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 1500});
-    UIKit::Board(panel);
-    view->anim = &panel->transform();
-    Transform* p = &panel->transform();
-    // Title and close button along the top edge (placed by their top edges), the entries in a scrolling well.
-    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -56}, {640, 110});
-    view->titleLabel = UIKit::Label(title, "", 80, Color::White());
-    view->titleLabel->style.outlineWidth = 4;
-    GameObject* close = CreateUIObject("Close", p, {1, 1}, {-40, -40}, {120, 120});
-    view->closeButton = AddButton(close, Sprite("ui/icons/close"), [view] { view->Hide(); });
-    view->defaultButton = view->closeButton;
+    auto* view = PopupFrame::Make<InventoryView>(canvas, "InventoryView");
+    PopupFrame::Parts frame = PopupFrame::Build(*view, {.size = {1000, 1500}, .onClose = [view] { view->Hide(); }});
+    view->titleLabel = frame.title;
+    Transform* p = &frame.board->transform();
 
     GameObject* well = CreateStretched("Well", p, {36, 50}, {-36, -190});
-    UIKit::Inset(well);
+    PopupFrame::ScrollWell list = PopupFrame::Well(well);
     GameObject* empty = CreateStretched("Empty", &well->transform(), {70, 30}, {-70, -30});
     view->emptyLabel = UIKit::Label(empty, "", 52, Color::Hex(0xFFF3DC));
     view->emptyLabel->style.outlineWidth = 3;
     view->emptyLabel->style.wrap = true;
     empty->SetActive(false);
-    GameObject* list = CreateStretched("List", &well->transform(), {8, 12}, {-8, -8});
-    list->AddComponent<RectMask2D>();
-    AddImage(list, Sprite(), Color{0, 0, 0, 0})->raycastTarget = true;  // takes drags between entries
-    GameObject* entries = CreateUIObject("Entries", &list->transform());
-    view->entries_ = entries->GetComponent<RectTransform>();
-    view->entries_->anchorMin = {0, 1};
-    view->entries_->anchorMax = {1, 1};
-    view->entries_->pivot = {0.5f, 1};
-    view->entries_->sizeDelta = {0, 0};
-    view->scroll_ = list->AddComponent<ScrollRect>();
-    view->scroll_->content = view->entries_;
-    view->leftItem = Instantiate(InventoryItem::LeftTemplate(), &entries->transform());
-    view->rightItem = Instantiate(InventoryItem::RightTemplate(), &entries->transform());
+    view->entries_ = list.list;
+    view->scroll_ = list.scroll;
+    view->leftItem = Instantiate(InventoryItem::LeftTemplate(), &list.list->transform());
+    view->rightItem = Instantiate(InventoryItem::RightTemplate(), &list.list->transform());
     view->leftItem->SetActive(false);
     view->rightItem->SetActive(false);
-    content->SetActive(false);
     return view;
 }
 

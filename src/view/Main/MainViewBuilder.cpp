@@ -12,7 +12,7 @@
 #include "src/view/Main/MoneyItemMax.h"
 #include "src/view/Main/SafeArea.h"
 #include "src/view/Main/SteerHint.h"
-#include "src/view/Result/UIKit.h"
+#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 

@@ -8,7 +8,7 @@
 #include "src/modules/localization/LocalTxt.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/Stars.h"
-#include "src/view/Result/UIKit.h"
+#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 

@@ -6,7 +6,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuild.h"
@@ -16,9 +15,10 @@
 #include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/view/Common/PopupFrame.h"
+#include "src/view/Common/UIKit.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/ResultItem.h"
-#include "src/view/Result/UIKit.h"
 
 namespace kelpline {
 
@@ -32,22 +32,15 @@ std::string Local(const char* key, const char* fallback) {
 }  // namespace
 
 ResultView* ResultView::Create(Transform* canvas) {
-    GameObject* root = CreateStretched("ResultView", canvas);
-    auto* view = root->AddComponent<ResultView>();
-    GameObject* content = CreateStretched("Content", &root->transform());
-    view->content = content;
-    UIKit::Backdrop(&content->transform());
-
+    auto* view = PopupFrame::Make<ResultView>(canvas, "ResultView");
     // The board: title and depth on top, the catch in a well, OK under it. Show sizes it to the catch.
-    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {kBoardWidth, 1000});
-    UIKit::Board(panel);
-    view->anim = &panel->transform();
-    view->board = panel->GetComponent<RectTransform>();
-    Transform* p = &panel->transform();
-
-    // Placed by their top and bottom edges (the pivot follows the anchor).
-    GameObject* title = CreateUIObject("Title", p, {0.5f, 1}, {0, -56}, {820, 110});
-    UIKit::Label(title, Local("result", "Catch of the trip"), 76, Color::White())->style.outlineWidth = 4;
+    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = Local("result", "Catch of the trip"),
+                                                        .size = {kBoardWidth, 1000},
+                                                        .closeButton = false,
+                                                        .titleSize = 76,
+                                                        .titleWidth = 820});
+    view->board = frame.board;
+    Transform* p = &frame.board->transform();
     GameObject* depth = CreateUIObject("MaxDepth", p, {0.5f, 1}, {0, -162}, {820, 64});
     view->tMaxDepth = UIKit::Label(depth, "", 50, Color::White());
     view->tMaxDepth->style.outlineWidth = 3;
@@ -55,22 +48,12 @@ ResultView* ResultView::Create(Transform* canvas) {
     GameObject* well = CreateUIObject("Well", p);
     well->GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -kHeader},
                                                {kBoardWidth - 2 * kWellMargin, kEmptyWell});
-    UIKit::Inset(well);
-    view->well = well->GetComponent<RectTransform>();
-
-    // The tiles scroll inside the well's inner edge; the clear image takes drags that start between tiles.
-    GameObject* viewport = CreateStretched("Viewport", &well->transform(), {kRim, kRimBottom}, {-kRim, -kRim});
-    viewport->AddComponent<RectMask2D>();
-    AddImage(viewport, Sprite(), Color{0, 0, 0, 0})->raycastTarget = true;
-    view->panelGet = CreateUIObject("PanelGet", &viewport->transform());
-    auto* list = view->panelGet->GetComponent<RectTransform>();
-    list->anchorMin = {0, 1};
-    list->anchorMax = {1, 1};
-    list->pivot = {0.5f, 1};
-    list->sizeDelta = {0, kEmptyWell};
-    list->SetAnchoredPosition({0, 0});
-    view->scroll = viewport->AddComponent<ScrollRect>();
-    view->scroll->content = list;
+    // The tiles scroll inside the well's inner edge.
+    PopupFrame::ScrollWell list = PopupFrame::Well(well, {kRim, kRimBottom}, {-kRim, -kRim});
+    view->well = list.well;
+    view->scroll = list.scroll;
+    view->panelGet = list.list->gameObject();
+    list.list->sizeDelta = {0, kEmptyWell};
 
     view->panelNo = CreateStretched("PanelNo", &well->transform(), {70, 30}, {-70, -30});
     GameObject* none = CreateStretched("Label", &view->panelNo->transform());
@@ -85,7 +68,6 @@ ResultView* ResultView::Create(Transform* canvas) {
     view->btnOK = UIKit::Button(ok, "green", Local("ok", "OK"));
     view->btnOK->AddListener([view] { view->ClickClose(); });
     view->defaultButton = view->closeButton = view->btnOK;
-    content->SetActive(false);
     return view;
 }
 

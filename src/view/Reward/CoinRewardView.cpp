@@ -10,8 +10,9 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/view/Common/PopupFrame.h"
+#include "src/view/Common/UIKit.h"
 #include "src/view/Result/IncomeBonus.h"
-#include "src/view/Result/UIKit.h"
 
 namespace kelpline {
 
@@ -71,19 +72,12 @@ void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
 }  // namespace
 
 CoinRewardView* CoinRewardView::Create(Transform* canvas) {
-    GameObject* root = CreateStretched("CoinRewardView", canvas);
-    auto* view = root->AddComponent<CoinRewardView>();
-    GameObject* content = CreateStretched("Content", &root->transform());
-    view->content = content;
-    UIKit::Backdrop(&content->transform());
-    GameObject* panel = CreateUIObject("Panel", &content->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 870});
-    UIKit::Board(panel);
-    view->anim = &panel->transform();
-    GameObject* title = CreateUIObject("Title", &panel->transform(), {0.5f, 1}, {0, -56}, {800, 110});
-    UIKit::Label(title, Local("reward", "Payment"), 80, Color::White())->style.outlineWidth = 4;
-    Choice(view, &panel->transform(), -225, false);
-    Choice(view, &panel->transform(), 225, true);
-    content->SetActive(false);
+    auto* view = PopupFrame::Make<CoinRewardView>(canvas, "CoinRewardView");
+    // No close button: the payment is taken one way or the other.
+    PopupFrame::Parts frame = PopupFrame::Build(
+        *view, {.title = Local("reward", "Payment"), .size = {1000, 870}, .closeButton = false, .titleWidth = 800});
+    Choice(view, &frame.board->transform(), -225, false);
+    Choice(view, &frame.board->transform(), 225, true);
     return view;
 }
 

@@ -1,4 +1,4 @@
-#include "src/view/Result/UIKit.h"
+#include "src/view/Common/UIKit.h"
 
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIBuild.h"
