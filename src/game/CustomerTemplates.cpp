@@ -17,7 +17,7 @@
 #include "src/game/CustomerManager.h"
 #include "src/manager/ResourceManager.h"
 #include "src/view/Main/MainView.h"
-#include "src/view/Result/UIKit.h"
+#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 
