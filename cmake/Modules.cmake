@@ -6,9 +6,12 @@ function(kelpline_warnings target)
   endif()
 endfunction()
 
+# float-cast-overflow is not part of "undefined" in GCC: it catches a float converted to an integer that cannot hold
+# it (a finger id of 1e30, a frame length of 9e18).
 if(KELPLINE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # kelpline_module(NAME DIR <dir> [DEPS <targets...>])

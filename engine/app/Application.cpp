@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/SdlKeys.h"
 #include "engine/app/SessionFile.h"
 #include "engine/audio/AudioDevice.h"
@@ -122,7 +124,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
 
     std::optional<SessionFile> replay;
     if (opt.replay) {
-        replay = SessionFile::Load(*opt.replay);
+        replay = SessionFile::Load(*opt.replay, game.id);
         if (!replay) {
             std::fprintf(stderr, "%s: cannot replay '%s' (see the log above)\n", program.c_str(), opt.replay->c_str());
             return 2;
@@ -154,6 +156,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         opt.seed ? *opt.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     if (opt.contentDir) SetContentDir(*opt.contentDir);
+    StorageDirs::SetFolderName(game.id);
     if (opt.dataDir) StorageDirs::SetDataDir(*opt.dataDir);
 
     if (opt.headless) {
@@ -187,13 +190,25 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
     int status = 0;
     {
         Engine engine;
+        WallClock& wallClock = engine.wallClock();
+        wallClock.SetShift(opt.clockShiftSeconds * 1'000'000);
+        if (replay || opt.record || opt.headless || opt.fixedStep) {
+            // A session file from before the clock was recorded replays from today's date.
+            wallClock.FollowFrames(replay && replay->wallClockStart ? *replay->wallClockStart
+                                                                    : WallClock::SystemReading(wallClock.shift()),
+                                   engine.clock().unscaledTimeUs);
+        } else {
+            wallClock.SetSource({});
+        }
         RenderSystem renderSystem(engine, *device);
         if (game.setup) game.setup(engine, opt);
         if (engine.scenes().sceneCount() > 0) engine.scenes().LoadScene(0);
 
         InputRecorder recorder;
         SessionFile session;
+        session.tag = game.id;
         if (opt.record) {
+            session.wallClockStart = wallClock.start();
             session.seed = seed;
             session.width = device->width();
             session.height = device->height();
@@ -207,6 +222,12 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         SDL_StopTextInput();
         bool running = true, focused = true, fullscreen = false;
         auto last = std::chrono::steady_clock::now();
+        FramePacer pacer;
+        auto steadyUs = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
         int64_t frame = 0;
         while (running) {
             if (opt.frames && frame >= *opt.frames) break;
@@ -240,6 +261,13 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
             bool lastFrame = opt.frames && frame + 1 >= *opt.frames;
             if (lastFrame && opt.screenshot && device->window()) renderSystem.presentOnRender = false;
 
+            // Only a window waits for its frame rate; headless and fixed-step runs go as fast as they can.
+            if (device->window() && !opt.fixedStep) {
+                int fps = engine.targetFrameRate();
+                if (int64_t wait = pacer.WaitUs(steadyUs(), fps); wait > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(wait));
+                pacer.FrameStarted(steadyUs());
+            }
             int64_t dtUs;
             if (replay && static_cast<size_t>(frame) < replay->frameUs.size()) {
                 dtUs = replay->frameUs[static_cast<size_t>(frame)];

@@ -5,6 +5,9 @@
 //
 // The window opens at 540 × 960 (resizable; F11 toggles fullscreen) and the game pauses while it is not focused.
 // A headless run draws 1080 × 1920 unless --size says otherwise and opens no audio device.
+// The wall clock (dates) reads the system clock (moved by --clock-shift) every frame in a live window; headless,
+// fixed-step, recorded and replayed runs take it from the frames instead, from the session file's start when
+// replaying, so a replay sees the dates of its recording.
 #include <functional>
 #include <string>
 
@@ -17,6 +20,9 @@ class Engine;
 struct GameDefinition {
     std::string title = "Game";
     std::string version = "0.0.0";
+    // One word for the game's own folders and files: the settings and saves live in ~/.config/<id> and
+    // ~/.local/share/<id>, and recorded sessions start with "# <id>-session".
+    std::string id = "game";
     // Called once the engine, renderer and storage exist: register scenes and process-wide services.
     // The first registered scene is loaded after it returns.
     std::function<void(Engine&, const AppOptions&)> setup;

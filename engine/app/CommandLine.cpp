@@ -13,8 +13,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
-           h <= 8192;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= kMinScreenSide &&
+           h >= kMinScreenSide && w <= kMaxScreenSide && h <= kMaxScreenSide;
 }
 }  // namespace
 
@@ -110,6 +110,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--replay") {
             if (!takeValue("a file")) return r;
             o.replay = value;
+        } else if (arg == "--clock-shift") {
+            if (!takeValue("a number of seconds")) return r;
+            int64_t shift = 0;
+            if (!ParseNumber(value, shift) || shift < -kMaxClockShiftSeconds || shift > kMaxClockShiftSeconds) {
+                r.error = "--clock-shift needs whole seconds within about a hundred years, not '" + value + "'";
+                return r;
+            }
+            o.clockShiftSeconds = shift;
         } else {
             r.error = "unknown option '" + args[i] + "'";
             return r;
@@ -135,7 +143,8 @@ std::string Usage(const std::string& program) {
            "  --log-level LEVEL      info, warning, error or none\n"
            "  --input-script FILE    play pointer and key events at given frames\n"
            "  --record FILE          write the seed and every input event to FILE\n"
-           "  --replay FILE          replay a recorded session exactly\n";
+           "  --replay FILE          replay a recorded session exactly\n"
+           "  --clock-shift SECONDS  move the date and time of day the game sees (testing dates)\n";
 }
 
 }  // namespace kl

@@ -10,6 +10,11 @@
 
 namespace kl {
 
+// The screen sizes --size (and a replayed session) accept, in pixels per side.
+constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
+// --clock-shift accepts up to about a hundred years either way.
+constexpr int64_t kMaxClockShiftSeconds = 100LL * 366 * 86400;
+
 struct AppOptions {
     bool help = false;
     bool version = false;
@@ -25,6 +30,7 @@ struct AppOptions {
     std::optional<std::string> inputScript;
     std::optional<std::string> record;
     std::optional<std::string> replay;
+    int64_t clockShiftSeconds = 0;  // added to the system clock's date and time (testing dates)
 };
 
 struct ParseResult {

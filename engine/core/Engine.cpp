@@ -12,7 +12,7 @@ Engine* gCurrent = nullptr;
 uint64_t gNextSerial = 1;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : services_(std::make_unique<ServiceRegistry>(*this)) {
     if (gCurrent) Log::Error("A second Engine was created while one exists; the newest one is current");
     gCurrent = this;
     serial_ = gNextSerial++;
@@ -25,6 +25,7 @@ Engine::~Engine() {
         if (r.handle) r.handle.destroy();
     routines_.clear();
     if (gCurrent == this) gCurrent = nullptr;
+    services_.reset();
 }
 
 Engine& Engine::Current() { return *gCurrent; }
@@ -349,6 +350,7 @@ void Engine::TickRoutines(bool endOfFrame) {
 void Engine::Step(int64_t realDeltaUs) {
     inFrame_ = true;
     clock_.Advance(realDeltaUs);
+    wallClock_.Sample(clock_.unscaledTimeUs);
     RunSystems(Phase::BeginFrame);
     RunSystems(Phase::Physics);
 

@@ -4,6 +4,7 @@
 //   BeginFrame systems (input) → Physics systems → Start of new components → Update → routines (frame and time
 //   waits) → Tween systems → LateUpdate → Render systems → end-of-frame routines → EndFrame systems →
 //   deferred destroys → a pending scene load.
+// The wall clock (dates) is read at the start of every frame, before the BeginFrame systems.
 // Exactly one Engine exists at a time; Engine::Current() reaches it.
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,9 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace kl {
 
@@ -35,13 +38,21 @@ public:
     uint64_t serial() const { return serial_; }
 
     Clock& clock() { return clock_; }
+    // Dates and times of day for game rules (see WallClock.h).
+    WallClock& wallClock() { return wallClock_; }
     SceneManager& scenes() { return scenes_; }
+    // Per-engine services by type (see ServiceRegistry.h); they end with the engine, after its scenes.
+    ServiceRegistry& services() { return *services_; }
 
     // Runs one frame that lasted realDeltaUs microseconds of real time.
     void Step(int64_t realDeltaUs);
     // Runs frames of exactly 1/60 s each (frame n ends at n × 1e6 / 60 µs, so no rounding drift).
     void StepFixed(int frames = 1);
     bool inFrame() const { return inFrame_; }
+    // Frames a second a windowed run is held to (the display's refresh still bounds it); 0, the default, holds it
+    // to nothing. Headless and fixed-step runs never wait.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 0; }
     bool inEndOfFrame() const { return inEndOfFrame_; }
 
     using SystemId = uint64_t;
@@ -91,8 +102,10 @@ private:
     void RunComponents(bool late);
 
     Clock clock_;
+    WallClock wallClock_;
     SceneManager scenes_;
     std::vector<System> systems_;
+    std::unique_ptr<ServiceRegistry> services_;  // after systems_: removing a service removes its systems
     SystemId nextSystemId_ = 1;
     std::vector<Component*> components_;      // Update order
     std::vector<Component*> lateComponents_;  // LateUpdate order
@@ -113,6 +126,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<uint64_t> deferredActivations_;
     bool inFrame_ = false;
+    int targetFrameRate_ = 0;
     uint64_t serial_ = 0;
     bool inEndOfFrame_ = false;
     int64_t fixedFrames_ = 0;

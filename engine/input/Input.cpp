@@ -53,22 +53,20 @@ struct InputState {
     TouchEntry* FindTouch(int fingerId);
 };
 
-// The state lives as long as the engine's input system: the system's function owns it, so it dies with the
-// engine, and a new engine (even at the same address) starts from a clean state.
-struct Slot {
-    Engine* engine = nullptr;
-    std::weak_ptr<InputState> state;
-};
-Slot gSlot;
+// The state is a service of the engine: it dies with it, and a new engine starts from a clean state.
+InputState* FindState() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->services().Find<InputState>() : nullptr;
+}
 
 InputState* TryState() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
-    if (auto s = gSlot.state.lock(); s && gSlot.engine == engine) return s.get();
-    auto s = std::make_shared<InputState>();
-    gSlot = {engine, s};
-    engine->AddSystem(Phase::BeginFrame, kInputSystemOrder, [s] { s->BeginFrame(Time::frameCount()); });
-    return s.get();
+    return &engine->services().FindOrAdd<InputState>([] {
+        return Service<InputState>{
+            std::make_shared<InputState>(),
+            {{Phase::BeginFrame, kInputSystemOrder, [](InputState& s) { s.BeginFrame(Time::frameCount()); }}}};
+    });
 }
 
 const InputState* ReadState() { return TryState(); }
@@ -289,7 +287,7 @@ const std::string& Input::inputString() {
 }
 void Input::SetTextInputWanted(bool wanted) {
     // Letting go never creates the state: fields let go while their engine is being torn down.
-    if (!wanted && !(gSlot.engine == Engine::TryCurrent() && !gSlot.state.expired())) return;
+    if (!wanted && !FindState()) return;
     if (InputState* s = TryState()) s->textWanted = wanted;
 }
 bool Input::textInputWanted() {

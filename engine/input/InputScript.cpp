@@ -1,7 +1,14 @@
 #include "engine/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -78,9 +85,24 @@ std::string Number(float v) {
     return buf;
 }
 
+// A finite number within ±InputScript::kMaxCoordinate ("inf", "nan" and huge values are refused).
 bool ParseFloat(const std::string& word, float& out) {
-    auto r = std::from_chars(word.data(), word.data() + word.size(), out);
-    return r.ec == std::errc{} && r.ptr == word.data() + word.size();
+    double v = 0;
+    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (r.ec != std::errc{} || r.ptr != word.data() + word.size() || !std::isfinite(v)) return false;
+    if (std::fabs(v) > static_cast<double>(InputScript::kMaxCoordinate)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// A finger id: a whole number from 0 to INT32_MAX, checked as a double before it becomes an int.
+bool ParseFingerId(const std::string& word, int& out) {
+    double v = 0;
+    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (r.ec != std::errc{} || r.ptr != word.data() + word.size()) return false;
+    if (!(v >= 0.0 && v <= 2147483647.0) || v != std::floor(v)) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 bool ParseInt(const std::string& word, int64_t& out) {
@@ -94,7 +116,8 @@ std::string ParseLine(const std::string& line, InputScript::Entry& entry) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.size() < 2) return "expected a frame and an event";
-    if (!ParseInt(words[0], entry.frame) || entry.frame < 0) return "bad frame \"" + words[0] + "\"";
+    if (!ParseInt(words[0], entry.frame) || entry.frame < 0 || entry.frame > InputScript::kMaxFrame)
+        return "bad frame \"" + words[0] + "\"";
     const Kind* kind = nullptr;
     for (const Kind& k : kKinds)
         if (k.name == words[1]) kind = &k;
@@ -117,8 +140,13 @@ std::string ParseLine(const std::string& line, InputScript::Entry& entry) {
     size_t need = static_cast<size_t>(kind->values) + 2;
     if (words.size() != need && !(isButton && words.size() == need + 1))
         return "expected " + std::to_string(kind->values) + " numbers";
+    size_t first = 2;
+    if (kind->values == 3) {
+        if (!ParseFingerId(words[2], e.fingerId)) return "bad finger id \"" + words[2] + "\"";
+        first = 3;
+    }
     std::vector<float> v;
-    for (size_t i = 2; i < need; ++i) {
+    for (size_t i = first; i < need; ++i) {
         float f = 0;
         if (!ParseFloat(words[i], f)) return "bad number \"" + words[i] + "\"";
         v.push_back(f);
@@ -126,9 +154,7 @@ std::string ParseLine(const std::string& line, InputScript::Entry& entry) {
     if (kind->type == InputEventType::MouseWheel) {
         e.wheel = {v[0], v[1]};
     } else if (kind->values == 3) {
-        e.fingerId = static_cast<int>(v[0]);
-        if (static_cast<float>(e.fingerId) != v[0] || e.fingerId < 0) return "bad finger id";
-        e.position = {v[1], v[2]};
+        e.position = {v[0], v[1]};
     } else {
         e.position = {v[0], v[1]};
     }
@@ -162,14 +188,45 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("InputScript: cannot read \"" + path.string() + "\"");
+    std::optional<std::string> text = ReadWholeFile(path, kMaxFileBytes);
+    if (!text) return std::nullopt;
+    return Parse(*text, path.string());
+}
+
+std::optional<std::string> InputScript::ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+    const std::string name = path.string();
+    auto fail = [&name](const std::string& why) -> std::optional<std::string> {
+        Log::Error("Cannot read \"" + name + "\": " + why);
         return std::nullopt;
+    };
+    // Non-blocking, so a FIFO does not hold the open; the type is checked before anything is read.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(std::strerror(errno));
+        }
+        if (n == 0) break;
+        // The file may grow while it is read: the bound holds for what is read, not only for what fstat said.
+        if (out.size() + static_cast<size_t>(n) > maxBytes)
+            return fail("larger than " + std::to_string(maxBytes) + " bytes");
+        out.append(buf, static_cast<size_t>(n));
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    return out;
 }
 
 void InputScript::Add(int64_t frame, const InputEvent& event) { entries_.push_back({frame, event}); }

@@ -10,7 +10,9 @@
 //   30 wheel 0 -1
 //   40 touch_began 0 100 200     (finger id, x, y; also touch_moved, touch_ended)
 //   50 text 鱼%20ok              (typed UTF-8 text; spaces, "#", "%" and control bytes as %XX)
-// A line that does not parse is skipped with a log line naming the source and line.
+// A line that does not parse is skipped with a log line naming the source and line. Frames run from 0 to
+// kMaxFrame; positions and wheel steps are finite and within ±kMaxCoordinate; finger ids are whole numbers from 0
+// to 2147483647.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,9 +31,17 @@ public:
         InputEvent event;   // position in reference coordinates; event.frame is ignored
     };
 
+    static constexpr int64_t kMaxFrame = 1'000'000'000;  // about 193 days at 60 frames a second
+    static constexpr float kMaxCoordinate = 1e6f;
+    // Script and session files are read whole; a bigger one is refused (64 MiB holds hours of recorded input).
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+
     static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
     // Reads a script file; nullopt (with a log line) when it cannot be read.
     static std::optional<InputScript> Load(const std::filesystem::path& path);
+    // The whole of a regular file of at most maxBytes; nullopt with a log line naming the file and the reason when
+    // it is missing, not a regular file (a folder, a FIFO, a device) or too big.
+    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 
     void Add(int64_t frame, const InputEvent& event);
     const std::vector<Entry>& entries() const { return entries_; }

@@ -13,7 +13,7 @@ struct LayerTable {
     uint64_t version = 1;
     LayerTable() { Reset(); }
     void Reset() {
-        names = {"Default", "TransparentFX", "Ignore Raycast", "Wall", "Water", "UI"};
+        names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
         masks.fill(0xFFFFu);
         ++version;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Physics layers: 16 numbered layers (a game object's `layer`) with names and a collision matrix. The names and
 // the matrix are project settings shared by every engine. Built-in names: 0 "Default", 1 "TransparentFX",
-// 2 "Ignore Raycast", 3 "Wall", 4 "Water", 5 "UI"; the game names the rest with SetName.
+// 2 "Ignore Raycast", 4 "Water", 5 "UI"; the game names the rest (layer 3 included) with SetName.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -78,12 +78,6 @@ using Pair = std::pair<ObjectId, ObjectId>;  // collider ids, first < second
 enum class TriggerKind { Enter, Stay, Exit };
 enum class MouseKind { Down, Up, UpAsButton, Drag };
 
-struct Slot {
-    Engine* engine = nullptr;
-    std::weak_ptr<PhysicsWorld2D> world;
-};
-Slot gSlot;
-
 }  // namespace
 
 struct PhysicsWorld2D::Impl {
@@ -441,23 +435,20 @@ struct PhysicsWorld2D::Impl {
 };
 
 PhysicsWorld2D& PhysicsWorld2D::Current() {
-    if (PhysicsWorld2D* w = TryCurrent()) return *w;
-    Engine& engine = Engine::Current();
-    auto world = std::make_shared<PhysicsWorld2D>();
-    gSlot = {&engine, world};
-    // The system owns the world, so the world dies with the engine (after its scenes).
-    engine.AddSystem(Phase::Physics, 0, [world] {
-        float dt = Time::deltaTime();
-        if (dt > 0) world->Step(dt);
-        world->DeliverPointer();
+    // An engine service, so the world dies with the engine (after its scenes).
+    return Engine::Current().services().FindOrAdd<PhysicsWorld2D>([] {
+        return Service<PhysicsWorld2D>{std::make_shared<PhysicsWorld2D>(),
+                                       {{Phase::Physics, 0, [](PhysicsWorld2D& world) {
+                                             float dt = Time::deltaTime();
+                                             if (dt > 0) world.Step(dt);
+                                             world.DeliverPointer();
+                                         }}}};
     });
-    return *world;
 }
 
 PhysicsWorld2D* PhysicsWorld2D::TryCurrent() {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || gSlot.engine != engine) return nullptr;
-    return gSlot.world.lock().get();
+    return engine ? engine->services().Find<PhysicsWorld2D>() : nullptr;
 }
 
 PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {}

@@ -12,12 +12,6 @@
 namespace kl {
 namespace {
 
-struct ManagerCache {
-    Engine* engine = nullptr;
-    std::weak_ptr<TweenManager> manager;
-    TweenManager* raw = nullptr;
-};
-ManagerCache gCache;
 // Ids carry a process-wide serial, so a handle kept from an earlier engine never names a new tween.
 uint64_t gSerial = 0;
 
@@ -27,22 +21,20 @@ constexpr uint32_t kMaxSlots = 0xFFFFFF - 1;
 
 TweenManager* TweenManager::Find() {
     Engine* e = Engine::TryCurrent();
-    if (!e || gCache.engine != e || gCache.manager.expired()) return nullptr;
-    return gCache.raw;
+    return e ? e->services().Find<TweenManager>() : nullptr;
 }
 
 TweenManager* TweenManager::Get() {
-    if (TweenManager* m = Find()) return m;
     Engine* e = Engine::TryCurrent();
     if (!e) {
         Log::Error("Tweens need an engine; none exists");
         return nullptr;
     }
-    // The engine's system list holds the only owning reference, so the manager dies with the engine.
-    auto manager = std::make_shared<TweenManager>(*e);
-    e->AddSystem(Phase::Tweens, 0, [manager] { manager->Update(); });
-    gCache = {e, manager, manager.get()};
-    return gCache.raw;
+    // An engine service, so the manager dies with the engine.
+    return &e->services().FindOrAdd<TweenManager>([e] {
+        return Service<TweenManager>{std::make_shared<TweenManager>(*e),
+                                     {{Phase::Tweens, 0, [](TweenManager& m) { m.Update(); }}}};
+    });
 }
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {}

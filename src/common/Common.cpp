@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
 
@@ -215,14 +216,11 @@ kl::Vec2 Common::GetAnglePoint(float radius, float angleDegrees) const {
 
 std::string Common::Platform() const { return "win"; }
 
-int64_t Common::GetNowTimeSeconds() const {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+int64_t Common::GetNowTimeSeconds() const { return kl::WallClock::Current().NowSeconds(); }
 
 int64_t Common::GetNowTimeMilliseconds() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    int64_t us = kl::WallClock::Current().NowUs();
+    return us >= 0 ? us / 1000 : -((-us + 999) / 1000);
 }
 
 std::string Common::MD5(std::string_view text) const { return text.empty() ? "" : kl::Digest::Md5Hex(text); }

@@ -50,6 +50,7 @@ public:
 
     // "ios", "android", "web" or "win" (every desktop build answers "win").
     std::string Platform() const;
+    // The wall clock's instant of this frame (kl::WallClock), since 1970 UTC.
     int64_t GetNowTimeSeconds() const;
     int64_t GetNowTimeMilliseconds() const;
 

@@ -1,5 +1,6 @@
 #include "src/csv/IConfig.h"
 
+#include "engine/core/WallClock.h"
 #include "src/game/ConfigParse.h"
 #include "src/game/GameConfig.h"
 
@@ -28,7 +29,7 @@ IConfig::SetResult IConfig::SetField(std::string_view name, std::string_view val
     return SetResult::UnknownField;
 }
 
-bool IConfig::IsDuanWuEnd() const { return IsDuanWuEndAt(std::chrono::system_clock::now()); }
+bool IConfig::IsDuanWuEnd() const { return IsDuanWuEndAt(kl::WallClock::Current().Now()); }
 
 bool IConfig::IsDuanWuEndAt(std::chrono::system_clock::time_point now) const {
     GameConfig::Time end;

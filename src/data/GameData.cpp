@@ -1,11 +1,11 @@
 #include "src/data/GameData.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "src/data/JsonRecord.h"
 #include "src/data/ServerAsk.h"
 #include "src/event/EventKeys.h"
@@ -35,18 +35,9 @@ int ClampedSum(int a, int b, int64_t floor) {
 
 unsigned Bit(int n) { return 1u << (static_cast<unsigned>(n) & 31u); }
 
-std::string DateText(const std::tm& tm) {
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
-}
+std::string Two(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
-std::tm LocalTm(std::chrono::system_clock::time_point t) {
-    std::time_t tt = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    return tm;
-}
+std::string DateText(const kl::LocalDateTime& d) { return kl::Format("{0}-{1}-{2}", d.year, Two(d.month), Two(d.day)); }
 
 // The server copy wins whenever there is one. A server text that does not parse falls back to the local record
 // rather than to defaults: the next save would otherwise write the defaults over a good local file.
@@ -75,23 +66,25 @@ int GameData::CurrentArea() const {
     return hooks_.currentArea ? hooks_.currentArea() : ConfigInit::Instance().CurrentArea();
 }
 
-std::chrono::system_clock::time_point GameData::Now() const {
-    return hooks_.now ? hooks_.now() : std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point GameData::Now() const { return kl::WallClock::Current().Now(); }
 
 int64_t GameData::GetNowTimeSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
 }
 
-std::string GameData::TodayText() const { return DateText(LocalTm(Now())); }
+std::string GameData::TodayText() const { return DateText(kl::WallClock::Current().ToLocal(Now())); }
 
 std::string GameData::MondayText() const {
-    std::tm tm = LocalTm(Now());
-    tm.tm_mday -= (tm.tm_wday + 6) % 7;
-    tm.tm_hour = 12;  // midday: stepping back over a daylight-saving change cannot land on the wrong day
-    tm.tm_isdst = -1;
-    std::mktime(&tm);
-    return DateText(tm);
+    using namespace std::chrono;
+    kl::LocalDateTime today = kl::WallClock::Current().ToLocal(Now());
+    sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} /
+                 std::chrono::day{static_cast<unsigned>(today.day)}};
+    year_month_day monday{day - days{(today.weekday + 6) % 7}};
+    kl::LocalDateTime m;
+    m.year = static_cast<int>(monday.year());
+    m.month = static_cast<int>(static_cast<unsigned>(monday.month()));
+    m.day = static_cast<int>(static_cast<unsigned>(monday.day()));
+    return DateText(m);
 }
 
 // ---- Loading and saving ----

@@ -36,7 +36,7 @@ public:
 
     // Links to the parts of the game around the save data. Empty functions fall back to: the area of the loaded
     // configuration tables; no fishing status object (mission progress is then ignored, as while missions are
-    // locked); no save hooks; the system clock.
+    // locked); no save hooks. Dates come from the engine's wall clock (kl::WallClock::Current()).
     struct Hooks {
         std::function<int()> currentArea;
         // The fishing status's taskLocked flag, or nothing when no fishing status object exists.
@@ -45,7 +45,6 @@ public:
         std::function<void()> checkFuncLocked;
         std::function<void(const std::string& json)> postUnion;
         std::function<void(const std::string& json)> postData;
-        std::function<std::chrono::system_clock::time_point()> now;
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     Hooks& hooks() { return hooks_; }

@@ -81,29 +81,18 @@ private:
     size_t count_ = 0;
 };
 
-namespace {
-struct RestSlot {
-    Engine* engine = nullptr;
-    std::weak_ptr<FishRest> rest;
-};
-RestSlot gRest;
-}  // namespace
-
 FishRest* FishRest::TryCurrent() {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || gRest.engine != engine) return nullptr;
-    return gRest.rest.lock().get();
+    return engine ? engine->services().Find<FishRest>() : nullptr;
 }
 
 FishRest& FishRest::Current() {
-    if (FishRest* rest = TryCurrent()) return *rest;
-    Engine& engine = Engine::Current();
-    auto rest = std::make_shared<FishRest>();
-    gRest = {&engine, rest};
-    // The engine owns the bands through this system, so they die with it. Before the physics step, so a woken
-    // creature is in the step and swims in the same frame.
-    engine.AddSystem(Phase::BeginFrame, 0, [rest] { rest->Wake(); });
-    return *rest;
+    // An engine service, so the bands die with the engine. Woken before the physics step, so a woken creature is
+    // in the step and swims in the same frame.
+    return Engine::Current().services().FindOrAdd<FishRest>([] {
+        return kl::Service<FishRest>{std::make_shared<FishRest>(),
+                                     {{kl::Phase::BeginFrame, 0, [](FishRest& rest) { rest.Wake(); }}}};
+    });
 }
 
 void FishMove::WakeNearCamera() {

@@ -22,6 +22,7 @@
 #include "src/game/Hook.h"
 #include "src/game/PlayerMove.h"
 #include "src/game/SeaContext.h"
+#include "src/game/WallLayer.h"
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
@@ -79,7 +80,7 @@ Hook* FishingLogic::hook() const { return hook_.Get(); }
 
 void FishingLogic::Start() {
     if (GameStatus* status = GameStatus::Instance()) status->isFishing = false;
-    layerWall = LayerMask::GetMask({"Wall"});
+    layerWall = WallLayer::Mask();
     if (Material* m = DeepMaterial()) m->SetColor("_Color", Color(1, 1, 1, 0));
     if (deepLight) deepLight->gameObject()->SetActive(false);
     ChangeSeason(1);

@@ -1,7 +1,8 @@
 #include "src/game/GameConfig.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "engine/core/WallClock.h"
 
 namespace kelpline {
 
@@ -32,29 +33,25 @@ bool ParseDateTime(std::string_view s, bool withTime, GameConfig::Time& out) {
         if (!Digits(s, 11, 2, hour) || !Digits(s, 14, 2, minute) || !Digits(s, 17, 2, second)) return false;
         if (hour > 23 || minute > 59 || second > 59) return false;
     }
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return false;
-    out = std::chrono::system_clock::from_time_t(t);
+    kl::LocalDateTime local;
+    local.year = year;
+    local.month = month;
+    local.day = day;
+    local.hour = hour;
+    local.minute = minute;
+    local.second = second;
+    std::optional<GameConfig::Time> t = kl::WallClock::Current().FromLocal(local);
+    if (!t) return false;
+    out = *t;
     return true;
 }
 
 }  // namespace
 
 std::string GameConfig::TimeToString(Time time) {
-    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    kl::LocalDateTime l = kl::WallClock::Current().ToLocal(time);
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", l.year, l.month, l.day, l.hour, l.minute, l.second);
     return buf;
 }
 
@@ -64,7 +61,7 @@ bool GameConfig::TryParseDate(std::string_view text, Time& out) { return ParseDa
 
 GameConfig::Time GameConfig::StringToTime(std::string_view text) {
     Time t;
-    return TryParseTime(text, t) ? t : std::chrono::system_clock::now();
+    return TryParseTime(text, t) ? t : kl::WallClock::Current().Now();
 }
 
 }  // namespace kelpline

@@ -49,9 +49,9 @@ public:
     // Set by the main screen once the aquarium's offline income was settled in this process.
     static inline bool offlineChecked = false;
 
-    // Local time as "yyyy-MM-dd HH:mm:ss" (whole seconds).
+    // Local time (in the wall clock's zone, kl::WallClock) as "yyyy-MM-dd HH:mm:ss" (whole seconds).
     static std::string TimeToString(Time time);
-    // Parses exactly "yyyy-MM-dd HH:mm:ss" as local time; the current time when the text does not parse.
+    // Parses exactly "yyyy-MM-dd HH:mm:ss" as local time; the wall clock's now when the text does not parse.
     static Time StringToTime(std::string_view text);
     // Both forms as local time; false when the text is not exactly the format or names no real date/time.
     static bool TryParseTime(std::string_view text, Time& out);

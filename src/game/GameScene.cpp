@@ -42,6 +42,7 @@
 #include "src/game/SkinManager.h"
 #include "src/game/StationTaps.h"
 #include "src/game/Wall.h"
+#include "src/game/WallLayer.h"
 #include "src/game/WaveAnim.h"
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
@@ -306,7 +307,7 @@ constexpr float kWallTileAspect = 512.0f / 200.0f;  // height over width of the 
 void AddWall(kl::Transform& parent, const std::string& name, int area, float from, float to, float top, float bottom) {
     auto* go = kl::GameObject::Create(name, &parent);
     go->tag = "Wall";
-    go->layer = kl::Layers::NameToLayer("Wall");
+    go->layer = WallLayer::Number();
     kl::Vec3 centre{(from + to) * 0.5f, (top + bottom) * 0.5f, 0};
     go->transform().SetLocalPosition(centre);
     kl::Vec2 size{to - from, top - bottom};

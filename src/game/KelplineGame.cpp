@@ -9,6 +9,7 @@
 #include "src/game/AreaManager.h"
 #include "src/game/GameScene.h"
 #include "src/game/StartLoading.h"
+#include "src/game/WallLayer.h"
 #include "src/manager/ResourceManager.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/modules/localization/LocalTxt.h"
@@ -94,9 +95,11 @@ kl::GameDefinition GameDefinition() {
     kl::GameDefinition def;
     def.title = "Kelpline";
     def.version = "0.1.0";
+    def.id = "kelpline";  // the folders of existing saves and the header of recorded sessions
     def.setup = [](kl::Engine& engine, const kl::AppOptions&) {
         GameData::single().appVersion = "0.1.0";
         InstallResourceText();
+        WallLayer::Number();
         engine.scenes().Register("Start", BuildStartScene);
         engine.scenes().Register(AreaManager::kGameScene, GameScene::Build);
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,9 +36,21 @@ void StartLoading::SetStatus(const std::string& text) {
     if (auto* t = progressTxt.Get()) t->SetText(text);
 }
 
+int StartLoading::SettingsFrameRate() {
+    DataCenter& settings = DataCenter::instance();
+    if (!settings.HasKey(kFrameRateCapKey)) return kFrameRate;
+    int cap = settings.GetInt(kFrameRateCapKey, kFrameRate);
+    if (cap == kFrameRate || cap == kBatterySaverFrameRate) return cap;
+    kl::Log::Warning(std::string("Settings: ") + kFrameRateCapKey + " is " + std::to_string(cap) + ", not " +
+                     std::to_string(kFrameRate) + " or " + std::to_string(kBatterySaverFrameRate) + "; using " +
+                     std::to_string(kFrameRate));
+    return kFrameRate;
+}
+
 void StartLoading::Start() {
     SetProgress(0, 0);
     SetStatus("Loading...");
+    kl::Engine::Current().SetTargetFrameRate(SettingsFrameRate());
     AreaManager::single();  // links the save data and the table loader to the area keeper
     LocalInit* texts = LocalInit::Instance();
     if (!texts) {

@@ -41,6 +41,61 @@ TEST(SessionRun, AReplayEndsOnTheSameFrameAsTheRecordedRun) {
     }
 }
 
+// The dates a session saw are part of it: replayed 400 days later (--clock-shift moves the system clock the game
+// reads), it draws the same frame and writes the same saves, though the same play on that later day does not.
+TEST(SessionRun, ARecordedSessionReplaysByteForByteOnALaterDate) {
+    TempFolder scratch;
+    {
+        std::ofstream script(scratch / "taps.txt");
+        script << "40 mouse_down 900 900\n42 mouse_up 900 900\n";
+    }
+    const std::string later = std::to_string(400 * 86400);
+    std::vector<std::string> record = Headless(150, scratch / "today");
+    record.insert(record.end(), {"--seed", "11", "--input-script", scratch / "taps.txt", "--record",
+                                 scratch / "session.txt", "--screenshot", scratch / "today.png"});
+    ASSERT_EQ(RunGame(record, scratch).status, 0);
+    const std::string session = ReadWhole(scratch / "session.txt");
+    ASSERT_NE(session.find("\n# wall-clock "), std::string::npos) << session.substr(0, 200);
+
+    RunResult replayed = RunGame({"--headless", "--data-dir", scratch / "replayed", "--clock-shift", later, "--replay",
+                                  scratch / "session.txt", "--screenshot", scratch / "replayed.png"},
+                                 scratch);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    std::vector<std::string> lateRun = Headless(150, scratch / "later");
+    lateRun.insert(lateRun.end(), {"--seed", "11", "--input-script", scratch / "taps.txt", "--clock-shift", later});
+    ASSERT_EQ(RunGame(lateRun, scratch).status, 0);
+
+    const std::string png = ReadWhole(scratch / "today.png");
+    ASSERT_FALSE(png.empty());
+    EXPECT_TRUE(png == ReadWhole(scratch / "replayed.png")) << "the replay drew a different last frame";
+    const std::string save = "gamedata_local.dt";  // holds the day's date
+    const std::string recordedSave = ReadWhole((scratch.path / "today" / save).string());
+    ASSERT_FALSE(recordedSave.empty());
+    EXPECT_TRUE(recordedSave == ReadWhole((scratch.path / "replayed" / save).string()))
+        << "the replay saw another date";
+    EXPECT_FALSE(recordedSave == ReadWhole((scratch.path / "later" / save).string()))
+        << "the save does not depend on the date, so the comparison above proves nothing";
+}
+
+// Session files written before the wall clock was recorded still replay (their dates are the replay's own).
+TEST(SessionRun, ASessionFileWithoutTheWallClockStillReplays) {
+    TempFolder scratch;
+    {
+        std::ofstream old(scratch / "old.txt");
+        old << "# kelpline-session seed=3 size=270x480\n# frames 0 90 16667\n30 mouse_down 540 900\n"
+            << "32 mouse_up 540 900\n";
+    }
+    for (const char* run : {"a", "b"}) {
+        RunResult r = RunGame({"--headless", "--data-dir", scratch / run, "--replay", scratch / "old.txt",
+                               "--screenshot", scratch / (std::string(run) + ".png")},
+                              scratch);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    const std::string a = ReadWhole(scratch / "a.png");
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == ReadWhole(scratch / "b.png"));
+}
+
 TEST(SessionRun, ADamagedSessionFileIsRefusedBeforeAnythingRuns) {
     TempFolder scratch;
     {

@@ -16,6 +16,7 @@ using test::Circle;
 TEST(Raycast, WallLayerMaskSkipsTriggersInFrontAndGivesTheWallDistance) {
     test::LayerReset layers;
     Engine engine;
+    Layers::SetName(3, "Wall");  // a game's name for its walls
     int wall = Layers::NameToLayer("Wall");
     ASSERT_EQ(wall, 3);
     // A fish trigger right in front of the hook, a wall 4 units below it (its top face at y = -4).

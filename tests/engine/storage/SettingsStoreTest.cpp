@@ -93,19 +93,26 @@ TEST_F(SettingsStoreTest, SetDataDirMovesTheStore) {
     EXPECT_TRUE(fs::exists(other.File("settings.json")));
 }
 
-TEST(StorageDirsTest, FollowsTheXdgFoldersThenHome) {
+TEST(StorageDirsTest, FollowsTheXdgFoldersThenHomeUnderTheGamesFolderName) {
     StorageDirs::SetDataDir({});
+    const std::string before = StorageDirs::FolderName();
+    StorageDirs::SetFolderName("reefgame");
     setenv("HOME", "/home/player", 1);
     setenv("XDG_CONFIG_HOME", "/xdg/config", 1);
     setenv("XDG_DATA_HOME", "/xdg/data", 1);
-    EXPECT_EQ(StorageDirs::ConfigDir(), "/xdg/config/kelpline");
-    EXPECT_EQ(StorageDirs::DataDir(), "/xdg/data/kelpline");
+    EXPECT_EQ(StorageDirs::ConfigDir(), "/xdg/config/reefgame");
+    EXPECT_EQ(StorageDirs::DataDir(), "/xdg/data/reefgame");
     unsetenv("XDG_CONFIG_HOME");
     setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-    EXPECT_EQ(StorageDirs::ConfigDir(), "/home/player/.config/kelpline");
-    EXPECT_EQ(StorageDirs::DataDir(), "/home/player/.local/share/kelpline");
+    EXPECT_EQ(StorageDirs::ConfigDir(), "/home/player/.config/reefgame");
+    EXPECT_EQ(StorageDirs::DataDir(), "/home/player/.local/share/reefgame");
+    for (const char* bad : {"", ".", "..", "a/b", "/abs"}) {
+        StorageDirs::SetFolderName(bad);
+        EXPECT_EQ(StorageDirs::FolderName(), "reefgame") << bad;
+    }
     StorageDirs::SetDataDir("/tmp/run1/");
     EXPECT_EQ(StorageDirs::ConfigDir(), "/tmp/run1");
     EXPECT_EQ(StorageDirs::DataDir(), "/tmp/run1");
     StorageDirs::SetDataDir({});
+    StorageDirs::SetFolderName(before);
 }

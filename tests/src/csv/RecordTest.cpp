@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Engine.h"
 #include "src/csv/IConfig.h"
 #include "src/csv/IHookMatConfig.h"
 #include "src/csv/IKnifeConfig.h"
@@ -83,6 +84,16 @@ TEST(SettingsRecord, TheFestivalEndsAtLocalMidnightOfItsDateOrAtOnceWhenTheDateI
     }
 }
 
+TEST(SettingsRecord, TheFestivalEndReadsTheWallClock) {
+    kl::Engine engine;
+    IConfig cfg;
+    cfg.activityDuanWuDate = "2026-06-20";
+    engine.wallClock().SetNow(LocalTime(2026, 6, 19, 12, 0, 0));
+    EXPECT_FALSE(cfg.IsDuanWuEnd());
+    engine.wallClock().SetNow(LocalTime(2026, 6, 21, 12, 0, 0));
+    EXPECT_TRUE(cfg.IsDuanWuEnd());
+}
+
 TEST(GameConfigTime, TextFormRoundTripsInLocalTime) {
     auto t = LocalTime(2024, 2, 29, 7, 5, 9);
     EXPECT_EQ(GameConfig::TimeToString(t), "2024-02-29 07:05:09");
@@ -90,15 +101,15 @@ TEST(GameConfigTime, TextFormRoundTripsInLocalTime) {
     EXPECT_EQ(GameConfig::TimeToString(t + std::chrono::milliseconds(999)), "2024-02-29 07:05:09");
 }
 
-TEST(GameConfigTime, TextThatIsNotExactlyTheFormatGivesTheCurrentTime) {
+TEST(GameConfigTime, TextThatIsNotExactlyTheFormatGivesTheWallClocksNow) {
+    kl::Engine engine;
+    const auto now = LocalTime(2031, 7, 4, 9, 30, 0);
+    engine.wallClock().SetNow(now);
     for (const char* bad : {"", "2024-02-30 07:05:09", "2024-2-29 07:05:09", "2024-02-29T07:05:09",
                             "2024-02-29 24:00:00", "2024-02-29 07:05", "2024-02-29 07:05:09 "}) {
         GameConfig::Time parsed;
         EXPECT_FALSE(GameConfig::TryParseTime(bad, parsed)) << bad;
-        auto before = Clock::now();
-        auto got = GameConfig::StringToTime(bad);
-        EXPECT_GE(got, before) << bad;
-        EXPECT_LE(got, Clock::now()) << bad;
+        EXPECT_EQ(GameConfig::StringToTime(bad), now) << bad;
     }
 }
 

@@ -174,12 +174,12 @@ TEST_F(GameDataLoadTest, WeeksRunFromMondayToSunday) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove(dir.File("gamedata_local.dt"));
-        now = c.first;
+        SetNow(c.first);
         LoadBoth();
         data().AddMoney(100);
         data().AddScale(7);
         ASSERT_TRUE(data().SaveData());
-        now = c.second;
+        SetNow(c.second);
         LoadBoth();
         EXPECT_EQ(data().dataMap.weekData->weekMoney, c.sameWeek ? 100 : 0);
         EXPECT_EQ(data().dataMap.weekData->weekScale, c.sameWeek ? 7 : 0);
@@ -199,7 +199,7 @@ TEST_F(GameDataLoadTest, ANewDayRestoresBaitAndEndsUnlimitedBait) {
     EXPECT_TRUE(data().IsBaitUnlimited());
     EXPECT_EQ(data().Bait(), 1);
 
-    now = LocalDay(2026, 12, 31);
+    SetNow(LocalDay(2026, 12, 31));
     LoadBoth();
     EXPECT_FALSE(data().IsBaitUnlimited());
     EXPECT_EQ(data().Bait(), 5);

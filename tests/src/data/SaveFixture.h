@@ -64,8 +64,13 @@ protected:
         GameData::Hooks hooks;
         hooks.currentArea = [this] { return area; };
         hooks.taskLocked = [this] { return taskLocked; };
-        hooks.now = [this] { return now; };
         g.SetHooks(hooks);
+        SetNow(now);
+    }
+    // Moves the game's date: the engine's wall clock holds at t.
+    void SetNow(std::chrono::system_clock::time_point t) {
+        now = t;
+        engine.wallClock().SetNow(t);
     }
     void TearDown() override {
         data().SetHooks({});

@@ -19,6 +19,7 @@
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/game/Hook.h"
+#include "src/game/WallLayer.h"
 
 using namespace kelpline;
 
@@ -81,7 +82,7 @@ protected:
     GameObject* AddWall(float top) {
         GameObject* wall = GameObject::Create("wall");
         wall->tag = "Wall";
-        wall->layer = Layers::NameToLayer("Wall");
+        wall->layer = WallLayer::Number();
         wall->transform().SetPosition({0, top - 0.5f, 0});
         wall->AddComponent<BoxCollider2D>()->SetSize({60, 1});
         return wall;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
@@ -227,3 +228,24 @@ TEST_F(StartupTest, WaitingPhaseLastsItsFullTimeUnlessTheAppOpenStepIsOver) {
 }
 
 }  // namespace
+
+// The start-up holds the window to 60 frames a second; the battery saver in the settings store asks for 30.
+TEST_F(StartupTest, TheStartUpSetsTheFrameRateTheSettingsAskFor) {
+    struct Case {
+        std::optional<int> stored;
+        int fps;
+        bool logged;
+    };
+    const Case cases[] = {{std::nullopt, 60, false}, {30, 30, false}, {60, 60, false}, {45, 60, true}, {0, 60, true}};
+    for (const Case& c : cases) {
+        kl::test::TempDataDir fresh;
+        if (c.stored) kelpline::DataCenter::instance().SetInt(StartLoading::kFrameRateCapKey, *c.stored);
+        Lines log;
+        kl::Engine engine;
+        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
+        engine.scenes().LoadScene(0);
+        engine.StepFixed(2);
+        EXPECT_EQ(engine.targetFrameRate(), c.fps) << (c.stored ? *c.stored : -1);
+        EXPECT_EQ(log.Has("FrameRateCap"), c.logged) << (c.stored ? *c.stored : -1);
+    }
+}
