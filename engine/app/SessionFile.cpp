@@ -128,7 +128,7 @@ bool SessionFile::Save(const std::string& path) const {
 }
 
 std::optional<SessionFile> SessionFile::Load(const std::string& path, std::string_view tag) {
-    std::optional<std::string> text = InputScript::ReadWholeFile(path, InputScript::kMaxFileBytes);
+    std::optional<std::string> text = InputScript::ReadWholeFile(path);
     if (!text) return std::nullopt;
     return Parse(*text, tag);
 }

@@ -1,20 +1,15 @@
 #include "engine/input/InputScript.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/storage/WholeFile.h"
 
 namespace kl {
 namespace {
@@ -188,45 +183,17 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::optional<std::string> text = ReadWholeFile(path, kMaxFileBytes);
+    std::optional<std::string> text = ReadWholeFile(path);
     if (!text) return std::nullopt;
     return Parse(*text, path.string());
 }
 
-std::optional<std::string> InputScript::ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
-    const std::string name = path.string();
-    auto fail = [&name](const std::string& why) -> std::optional<std::string> {
-        Log::Error("Cannot read \"" + name + "\": " + why);
-        return std::nullopt;
-    };
-    // Non-blocking, so a FIFO does not hold the open; the type is checked before anything is read.
-    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail(std::strerror(errno));
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
-        return fail("larger than " + std::to_string(maxBytes) + " bytes");
-    std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(std::strerror(errno));
-        }
-        if (n == 0) break;
-        // The file may grow while it is read: the bound holds for what is read, not only for what fstat said.
-        if (out.size() + static_cast<size_t>(n) > maxBytes)
-            return fail("larger than " + std::to_string(maxBytes) + " bytes");
-        out.append(buf, static_cast<size_t>(n));
-    }
-    return out;
+std::optional<std::string> InputScript::ReadWholeFile(const std::filesystem::path& path) {
+    WholeFile file = WholeFile::Read(path.string(), kMaxFileBytes);
+    if (file.ok()) return std::move(file.text);
+    Log::Error("Cannot read the input \"" + path.string() +
+               "\": " + (file.status == WholeFile::Status::Missing ? "no such file" : file.error));
+    return std::nullopt;
 }
 
 void InputScript::Add(int64_t frame, const InputEvent& event) { entries_.push_back({frame, event}); }

@@ -39,9 +39,9 @@ public:
     static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
     // Reads a script file; nullopt (with a log line) when it cannot be read.
     static std::optional<InputScript> Load(const std::filesystem::path& path);
-    // The whole of a regular file of at most maxBytes; nullopt with a log line naming the file and the reason when
-    // it is missing, not a regular file (a folder, a FIFO, a device) or too big.
-    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+    // The whole of a regular file of at most kMaxFileBytes (through kl::WholeFile); nullopt with a log line naming
+    // the file and the reason when it is missing, not a regular file (a folder, a FIFO, a device) or too big.
+    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
     void Add(int64_t frame, const InputEvent& event);
     const std::vector<Entry>& entries() const { return entries_; }

@@ -26,33 +26,22 @@ struct StackState {
     int64_t closedFrame = -1;
 };
 
-// One state per engine: the system's closure owns it, so it dies with the engine (the input module's pattern).
-struct Slot {
-    Engine* engine = nullptr;
-    uint64_t serial = 0;
-    std::weak_ptr<StackState> state;
-};
-Slot gSlot;
-
 // The current engine's state, or nullptr when none was made (readers and removals never make one: a view
 // destroyed with its engine must not hook a new system into it).
 StackState* Existing() {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || gSlot.engine != engine || gSlot.serial != engine->serial()) return nullptr;
-    return gSlot.state.lock().get();
+    return engine ? engine->services().Find<StackState>() : nullptr;
 }
 
+// One state per engine, an engine service, so it dies with the engine.
 StackState* State() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
-    if (auto s = gSlot.state.lock(); s && gSlot.engine == engine && gSlot.serial == engine->serial()) return s.get();
-    auto s = std::make_shared<StackState>();
-    gSlot = {engine, engine->serial(), s};
-    engine->AddSystem(Phase::BeginFrame, kDispatchOrder, [s] {
-        (void)s;
-        ViewStack::DispatchInput();
+    return &engine->services().FindOrAdd<StackState>([] {
+        return kl::Service<StackState>{
+            std::make_shared<StackState>(),
+            {{Phase::BeginFrame, kDispatchOrder, [](StackState&) { ViewStack::DispatchInput(); }}}};
     });
-    return s.get();
 }
 
 bool ContentOpen(const ViewBase* v) { return v->content && v->content->activeInHierarchy(); }

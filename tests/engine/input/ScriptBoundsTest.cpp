@@ -82,9 +82,11 @@ TEST(InputScriptBounds, OnlyRegularFilesWithinTheSizeBoundAreRead) {
         const char* reason;
     };
     const Case cases[] = {
-        {"/dev/zero", "not a regular file"},  // reads without end
-        {fifo, "not a regular file"},         // would block the open for ever
-        {dir.path, "not a regular file"},    {big, "larger than"}, {dir.path / "missing.txt", "No such file"},
+        {"/dev/zero", "character device"},  // reads without end
+        {fifo, "FIFO"},                     // would block the open for ever
+        {dir.path, "folder"},
+        {big, "larger than"},
+        {dir.path / "missing.txt", "no such file"},
     };
     for (const Case& c : cases) {
         LogLines log;
