@@ -26,7 +26,11 @@ void Customer::Play(const std::string& sound) {
 }
 
 void Customer::ShowLabel(bool show) {
-    if (textName) textName->gameObject()->SetActive(show);
+    // The name sits on a plate (its parent) when it has one.
+    if (textName) {
+        kl::Transform* plate = textName->transform().parent();
+        (plate && plate->parent() ? plate->gameObject() : textName->gameObject())->SetActive(show);
+    }
     if (progress && progress->transform().parent())
         progress->transform().parent()->gameObject()->SetActive(show && !needHelp());
 }

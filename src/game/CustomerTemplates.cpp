@@ -25,7 +25,7 @@ using namespace kl;
 
 namespace {
 
-constexpr int kCustomerOrder = 1;  // over the hull's back, under the stations and the front waves
+constexpr int kCustomerOrder = 12;  // in front of the hull and the front row of waves
 constexpr float kRockY = 0.1f;
 
 SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, const std::string& path, Vec3 pos, Vec2 size,
@@ -99,8 +99,9 @@ CustomerManager* CustomerTemplates::Install(GameObject& root, int area, Transfor
     RegisterLoadedArea(area);
     auto* go = GameObject::Create("CustomerManager", &root.transform());
     auto* spot = GameObject::Create("CustomerParent", &go->transform());
-    // In the water at the bow, below the deck: clear of the hub's side columns on every phone shape.
-    spot->transform().SetPosition({2.3f, -0.95f, 0});
+    // On a rock at the bow, in front of the hull and below the deck: clear of the character at the feeding spot
+    // and of the hub's side columns on every phone shape.
+    spot->transform().SetPosition({2.3f, -1.25f, 0});
     auto* start = GameObject::Create("StartFeed", &go->transform());
     Vec3 feed = feedStation ? feedStation->position() : Vec3{1.75f, 0.7f, 0};
     start->transform().SetPosition({feed.x, feed.y + 1.0f, 0});
@@ -120,13 +121,13 @@ CustomerManager* CustomerTemplates::Install(GameObject& root, int area, Transfor
         label->transform().SetSiblingIndex(0);  // under the hub's buttons
         auto* follow = label->AddComponent<WorldToRectTransform>();
         follow->target = spot;
-        follow->offset = {-70, -80, 0};
+        follow->offset = {-110, -80, 0};
         follow->isUpdate = true;
-        GameObject* plate = CreateUIObject("Name", &label->transform(), {0.5f, 1}, {0, -30}, {320, 64});
+        GameObject* plate = CreateUIObject("Name", &label->transform(), {0.5f, 1}, {0, 0}, {320, 64});
         UIKit::Plate(plate);
-        Text* name = UIKit::Label(plate, "", 36, Color::White());
-        name->style.wrap = true;
-        GameObject* bar = CreateUIObject("Bar", &label->transform(), {0.5f, 0}, {0, 24}, {280, 36});
+        GameObject* nameBox = CreateStretched("Text", &plate->transform(), {14, 6}, {-14, -6});
+        Text* name = UIKit::Label(nameBox, "", 34, Color::White());
+        GameObject* bar = CreateUIObject("Bar", &label->transform(), {0.5f, 0}, {0, 8}, {280, 36});
         UIImage* track = AddImage(bar, Sprite("ui/gauge_track"));
         track->type = UIImage::Type::Sliced;
         for (float& b : track->border) b = 28;
@@ -139,7 +140,7 @@ CustomerManager* CustomerTemplates::Install(GameObject& root, int area, Transfor
         fill->raycastTarget = false;
         manager->nameLabel = name;
         manager->hungerFill = fill;
-        name->gameObject()->SetActive(false);
+        plate->SetActive(false);
         bar->SetActive(false);
     }
     return manager;

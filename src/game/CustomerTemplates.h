@@ -17,7 +17,7 @@ class CustomerManager;
 class CustomerTemplates {
 public:
     // World units: the customer's body is drawn this size (its picture is 240 × 280), its feet at its origin.
-    static constexpr float kBodyWidth = 1.35f, kBodyHeight = 1.575f;
+    static constexpr float kBodyWidth = 1.5f, kBodyHeight = 1.75f;
     static constexpr float kFoodSize = 0.7f, kCoinSize = 0.6f, kEggSize = 0.6f;
 
     // Whether a customer of that name arrives through the air (birds and the like) rather than from the water.

@@ -1,0 +1,145 @@
+// A customer's visit in the real game scene, launched headless from the start scene on the real content: walk to
+// the feeding spot, feed with Space until it pays, take the coins, and find them and the meat in the saved record
+// after a restart. Pictures of the customer eating and paying at both phone sizes, in English and in Chinese.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/ContentPath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/TempDir.h"
+#include "src/data/GameData.h"
+#include "src/game/AreaManager.h"
+#include "src/game/CustomerManager.h"
+#include "src/game/KelplineGame.h"
+#include "src/game/PlayerMove.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Reward/CoinRewardView.h"
+
+using namespace kelpline;
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+class CustomerVisitTest : public ::testing::TestWithParam<Shot> {
+protected:
+    void SetUp() override {
+        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
+        Fresh();
+        kl::Random::Seed(20240611);
+    }
+    void TearDown() override { GameData::single().SetHooks({}); }
+    static void Fresh() {
+        GameData::single().dataUnion = DataUnion{};
+        GameData::single().dataMap = DataMap{};
+        GameData::single().TakeDamagedFileNotice();
+    }
+    void Launch(kl::Engine& engine) {
+        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
+        engine.scenes().LoadScene(0);
+        for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
+            engine.StepFixed();
+        ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
+        engine.StepFixed(120);
+        ASSERT_NE(CustomerManager::Instance(), nullptr);
+    }
+    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
+        kl::InputScript::Parse(script, "visit").Play();
+        engine.StepFixed(frames);
+    }
+    static void Press(kl::Engine& engine, const char* key) {
+        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
+    }
+
+    kl::test::TempDataDir dir;
+};
+
+TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    int paid = 0;
+    {
+        kl::Engine engine;
+        auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+        // Drawing only the frames that are kept: the whole scene on the software renderer is slow.
+        auto picture = [&](const std::string& name) {
+            kl::RenderSystem render(engine, *device);
+            engine.StepFixed(2);  // the labels that follow the world place themselves by the drawn camera
+            EXPECT_TRUE(device->SavePng(ShotPath("kelpline_customer_" + name + "_" + size + ".png")));
+        };
+        Launch(engine);
+        GameData& data = GameData::single();
+        CustomerManager& queue = *CustomerManager::Instance();
+        const int hunger = data.CustHunger();
+        ASSERT_GT(hunger, 1);
+        // Two pieces that together just satisfy it, and one to keep.
+        const int half = (hunger + 1) / 2;
+        data.AddMeat(11001, half);
+        data.AddMeat(11001, half);
+        data.AddMeat(11002, 100000);
+        data.SaveData();
+        const int moneyBefore = data.Money();
+
+        Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+        ASSERT_EQ(PlayerMove::Instance()->station, 3) << "the character is not at the feeding spot";
+        EXPECT_EQ(MainView::Instance()->actionIndex, 3);
+        Press(engine, "Space");
+        EXPECT_EQ(data.CustHunger(), hunger - half);
+        engine.StepFixed(44);  // the food has arrived: the customer leans in and munches
+        picture("eating");
+        engine.StepFixed(30);
+        ASSERT_FALSE(queue.isBusy);
+        Press(engine, "Space");
+        EXPECT_EQ(data.CustHunger(), 0);
+        paid = data.Money() - moneyBefore;
+        EXPECT_GT(paid, 0);
+        engine.StepFixed(78);  // the food and the pause; the coins fly back
+        picture("coins");
+        engine.StepFixed(30);
+        CoinRewardView* popup = CoinRewardView::Instance();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->pending()) << "no payment popup";
+        picture("paying");
+        Press(engine, "Return");
+        EXPECT_FALSE(popup->pending());
+        EXPECT_EQ(data.Money() - moneyBefore, paid);
+        engine.StepFixed(60 * 3);
+        EXPECT_FALSE(queue.isBusy);
+        EXPECT_EQ(data.FishMeatCount(), 1);
+        kelpline::GameDefinition().shutdown();
+    }
+    Fresh();
+    kl::Engine engine;
+    Launch(engine);
+    GameData& data = GameData::single();
+    EXPECT_EQ(data.Money(), paid);
+    ASSERT_EQ(data.FishMeatCount(), 1);
+    EXPECT_EQ(data.FishMeats()[0].value, 100000);
+    EXPECT_GT(data.CustHunger(), 0);  // the next customer, waiting hungry
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, CustomerVisitTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
