@@ -35,6 +35,12 @@ FILL_MARGIN = 2.5         # the catch limit of matched gear fills over this many
 DENSITY_MAX = 0.75        # about 6 in view: lively, never crowded
 DENSITY_MIN = 0.14        # about 1 in view where the longest lines fish
 BAG = 10                  # the bag holds 10 until it is enlarged, which caps what one trip brings home
+# The first trips of a sea fish its top with a short line (30 m in the bay), and the water there counts for the
+# whole first impression: it holds more, so a new player meets several creatures in the first dive and most dives
+# catch something. The creatures live 5 units under their band's top (about 9 m below the rod tip in the game),
+# so the first line reaches their first 20 m or so.
+SHALLOWS = 30             # metres of band depth
+DENSITY_SHALLOWS = 2.2    # about 17 in view: a crowded reef under the boat, thinning to the plan below
 # Share of the water each kind takes against a common fish of the same band (fish), sea food against that.
 SHARE = {0: 1.0, 2: 0.45, 3: 0.2, 4: 0.05}
 SEAFOOD_SHARE = {0: 0.2, 2: 0.06, 3: 0.05}
@@ -112,6 +118,10 @@ def creature(area, fid, ftype, key, rarity, lo, hi, size, **extra):
     row = dict(id=fid, type=ftype, key=key, rarity=rarity, lo=lo, hi=hi, size=size, star=STARS[rarity],
                hp=max(1, int(area.hook(t) * STRIKES[rarity])), scaleCount=0, scaleDurability=0,
                maxCount=COUNT[rarity], appear=APPEAR[rarity], cash=0, linMin=0, linMax=0, linWorth=0)
+    if rarity == 0 and lo < SHALLOWS:
+        # The commons of the shallows fall to one strike of the sea's first hook, so the crowded top of a sea
+        # gives catches and not only fish darting off.
+        row["hp"] = min(row["hp"], max(1, int(round(area.hook(0)))))
     value = area.common_value(mid) * VALUE[rarity]
     if ftype in (1, 2):
         row["scaleCount"] = nice(value)
@@ -125,7 +135,7 @@ def creature(area, fid, ftype, key, rarity, lo, hi, size, **extra):
     return row
 
 
-def area_creatures(a):
+def area_creatures(a, shallows=True):
     area = Area(a)
     base = 10000 * (a + 1)
     rows, names = [], []
@@ -172,11 +182,11 @@ def area_creatures(a):
         row.update(hp=1, maxCount=2, appear=0.5, star=0, linMin=10, linMax=10, linWorth=5, icon="DragonScaleChest")
         rows.append(row)
         names.append((key, en, zh))
-    populate(area, rows)
+    populate(area, rows, shallows)
     return rows, names
 
 
-def density_target(area, rows, depth):
+def density_target(area, rows, depth, shallows=True):
     """Creatures per metre planned at depth: as many as the catch limit over the line of the gear that first
     fishes there (with a margin, so the line rather than the catch usually ends a matched trip), within the
     lively-shallows and never-empty bounds; rows are the area's creatures (their mean size there counts)."""
@@ -186,6 +196,8 @@ def density_target(area, rows, depth):
     size = sum(c["size"] for c in here) / len(here) if here else 1.0
     rate = contact_rate(area.rod_speed(t)) * size_factor(size) * STEER * catch_share
     wanted = min(area.mat(t), BAG) / (FILL_MARGIN * area.rod_length(t) * rate)
+    if shallows and depth < SHALLOWS:
+        return DENSITY_SHALLOWS
     return max(DENSITY_MIN, min(DENSITY_MAX, wanted))
 
 
@@ -203,7 +215,7 @@ def density(rows, depth):
                if c["lo"] <= depth < c["hi"] and c["rarity"] != 1)
 
 
-def populate(area, rows):
+def populate(area, rows, shallows=True):
     """Sets the counts of the scaled kinds so the water holds about density_target(d) creatures per metre at every
     depth d: at each depth the water still free after the fixed kinds is split among the kinds living there by
     their shares, and a kind's count is what it gets summed over its band (it spreads evenly over the band)."""
@@ -216,7 +228,7 @@ def populate(area, rows):
         here = [c for c in kinds if c["lo"] <= depth < c["hi"]]
         if not here:
             continue
-        free = density_target(area, rows, depth) - density(fixed, depth)
+        free = density_target(area, rows, depth, shallows) - density(fixed, depth)
         total = sum(share[c["id"]] for c in here)
         for c in here:
             got[c["id"]] += max(0.0, free) * share[c["id"]] / total * step
@@ -438,7 +450,9 @@ def build(report=False):
             c["linWorth"]] for c in creatures])
 
         gear = gear_tables(a)
-        price_tables(a, gear, creatures)
+        # Prices follow the planned water: the crowded shallows are a head start for a new player, not a reason
+        # for dearer first upgrades.
+        price_tables(a, gear, area_creatures(a, shallows=False)[0])
         write_csv(folder / f"KnifeConfig_{a}.csv", ["level", "id", "speed", "damage", "price"],
                   [[r["level"], r["id"], r["speed"], r["damage"], r["price"]] for r in gear["knife"]])
         write_csv(folder / f"RodConfig_{a}.csv", ["level", "id", "time", "speed", "length", "price"],

@@ -32,6 +32,7 @@
 #include "src/game/Debris.h"
 #include "src/game/FishBase.h"
 #include "src/game/FishManager.h"
+#include "src/game/FishMove.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameConfig.h"
 #include "src/game/GameStatus.h"
@@ -143,8 +144,10 @@ TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossAR
         engine.StepFixed();
         fish->speedAdd = 0;
         fish->health = 1;
+        if (auto* swimmer = dynamic_cast<FishMove*>(fish)) swimmer->waitTime = 1000;  // no course change
         kl::Vec3 hp = HookTransform().position();
-        fish->transform().SetPosition({hp.x, hp.y - 2.5f, 0});
+        // Below the water the fish dive out of (8 units), where it stays put.
+        fish->transform().SetPosition({hp.x, std::min(hp.y - 2.5f, -9.0f), 0});
 
         FishingLogic& logic = *FishingLogic::Instance();
         // The sea is alive: other creatures may take the hook on the way down too.
@@ -153,8 +156,10 @@ TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossAR
                    (logic.captureFish.count(id) ? logic.captureFish.at(id) : 0);
         };
         int before = caughtOf(fishId);
-        for (int i = 0; i < 180 && caughtOf(fishId) == before; ++i) engine.StepFixed();
-        ASSERT_EQ(caughtOf(fishId), before + 1) << "the hook went past the fish";
+        for (int i = 0; i < 360 && caughtOf(fishId) == before; ++i) engine.StepFixed();
+        ASSERT_EQ(caughtOf(fishId), before + 1)
+            << "the hook went past the fish; caught " << logic.currentFishCount << ", fishing "
+            << GameStatus::Instance()->isFishing << ", depth " << logic.currentDepth;
 
         // The line runs out and the hook is reeled in; the result lists the catch.
         for (int i = 0; i < 60 * 30 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
@@ -269,6 +274,7 @@ TEST_F(PlaythroughTest, DebrisMarkersStayInViewAtDepth) {
     for (auto [debris, marker] : markers())
         EXPECT_NEAR(marker->position().y, debris->transform().position().y, 1e-3f) << "a marker left its debris";
 
+    GameData::single().SetMatLevel(30);  // the crowded shallows do not fill the hook before 25 m
     WalkToRodAndCast(engine);
     FishingLogic& logic = *FishingLogic::Instance();
     for (int depth : {5, 14, 25}) {
