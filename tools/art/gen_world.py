@@ -21,6 +21,16 @@ AREA_ABYSS = ["#06222E", "#05201A", "#0B1422", "#030310"]
 AREA_ROCK = ["#E9C98B", "#4E7A66", "#5E6B7A", "#2E2A52"]
 
 
+def carve(svg: K.Svg, cx: float, cy: float, size: float):
+    """A gold-inlaid spiral carved into a rock of the dragon sea."""
+    pts = []
+    for i in range(40):
+        t = i / 39 * 2.6 * math.pi
+        r = size * (0.15 + 0.85 * t / (2.6 * math.pi))
+        pts.append((cx + r * math.cos(t), cy + r * math.sin(t) * 0.8))
+    svg.path(K.poly_d(pts, close=False), "none", "#FFC83D", max(3.0, size * 0.22))
+
+
 # ---------------------------------------------------------------- character
 def ledge(a: int) -> str:
     """A rock shelf reaching out from the left wall, drawn edge to edge so any part of it reads on screen: a
@@ -42,6 +52,8 @@ def ledge(a: int) -> str:
                    for t in [k * math.pi / 4 for k in range(8)]]
             svg.poly(pts, rock, OL, 6, smooth=True)
             svg.poly(K.scale_poly(pts, 0.6, 0.4, dy=-r * 0.25), K.lighten(rock, 0.35), smooth=True)
+            if a == 1:
+                carve(svg, x, cy, r * 0.4)
             x += r * 1.45
     for k in range(int(w / 90)):
         x = 30 + k * 90 + rng.uniform(-20, 20)
@@ -344,8 +356,10 @@ def scenery(out: Path) -> int:
             wall.poly(K.scale_poly(pts, 0.6, 0.4, dy=-r * 0.25), K.lighten(rock, 0.35), smooth=True)
             if a == 0 and rng.random() < 0.4:
                 wall.path(f"M{K.f(x + r * 0.6)},{K.f(y)} l18,-20 l4,14 l14,-10", "none", "#FF6F91", 6)
-            if a == 1 and rng.random() < 0.3:
-                wall.rect(x - 10, y - 10, 20, 26, "#EF476F", 6, OL, 4)
+            if a == 1:
+                carve(wall, x, y, r * 0.45)
+                if rng.random() < 0.3:
+                    wall.rect(x - 10, y - 10, 20, 26, "#EF476F", 6, OL, 4)
             y += r * 1.2
         write(env / f"wall_{a}.svg", str(wall)); n += 1
         write(env / f"ledge_{a}.svg", ledge(a)); n += 1

@@ -3,8 +3,9 @@ import gen_ambience
 import gen_customers
 import gen_gear
 import gen_scrape
+import gen_seas
 import gen_ui
 import gen_world
 
 ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.generate, gen_scrape.generate,
-       gen_customers.generate]
+       gen_customers.generate, gen_seas.generate]
