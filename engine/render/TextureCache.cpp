@@ -97,6 +97,21 @@ void TextureCache::Clear() {
     ++generation_;
 }
 
+void TextureCache::ReleaseSource(uint32_t sourceId) {
+    bool freed = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (static_cast<uint32_t>(it->first >> 32) == sourceId) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+            freed = true;
+        } else {
+            ++it;
+        }
+    }
+    sources_.erase(sourceId);
+    if (freed) ++generation_;
+}
+
 void TextureCache::SetSourceReader(SourceReader reader) { Reader() = std::move(reader); }
 
 float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketOf(scale)); }

@@ -62,6 +62,9 @@ public:
     int rasterCount() const { return rasterCount_; }     // SVG rasterisations and PNG decodes done so far
     uint64_t generation() const { return generation_; }  // changes when textures are freed; entries stay put until then
     void Clear();
+    // Frees every texture of one source and forgets its bytes (a picture that is not coming back soon, such as the
+    // model of a fish that was just scraped); the next draw of it loads it afresh.
+    void ReleaseSource(uint32_t sourceId);
     SDL_Renderer* renderer() const { return renderer_; }
     // A white radial texture, alpha 0 inside (1 − softness) of the radius, rising smoothly to 1 at the radius
     // and beyond; used for the darkness hole.

@@ -47,6 +47,7 @@
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/scale/ScrapeModels.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
@@ -54,6 +55,7 @@
 #include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
+#include "src/view/Scrape/ScrapeView.h"
 
 namespace kelpline {
 
@@ -205,10 +207,16 @@ void GameScene::Build() {
     auto* infoUI = info->AddComponent<InfoUI>();
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
-    MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
-    InventoryView::Create(&canvas->transform());    // opened from the hub's bag counters
+    MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
+    InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView::Create(&canvas->transform());
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
+    // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
+    ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
+    hub->openScrape = [scrape] { scrape->Show(); };
+    scrape->showMain = [] {
+        if (MainView* main = MainView::Instance()) main->Show();
+    };
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());
     auto* group = cover->AddComponent<kl::CanvasGroup>();
@@ -298,6 +306,7 @@ void RegisterTemplates() {
     for (const auto& [id, record] : config.ShipConfigs())
         resources.RegisterTemplate(kl::Format("prefab/ship/ship_{0}", id), ShipPrefab(id));
     FishTemplates::RegisterLoadedArea();
+    ScrapeModels::RegisterLoadedArea();
 }
 
 constexpr float kWallTileAspect = 512.0f / 200.0f;  // height over width of the wall drawing

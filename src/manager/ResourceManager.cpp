@@ -109,4 +109,10 @@ void InstallResourceText() {
         [](const std::string& path) { return ResourceManager::Single().LoadTextAsset(path); });
 }
 
+void ResourceManager::ReleaseUnused() {
+    objs.clear();  // the registry keeps every template loadable
+    std::erase_if(audios, [](const auto& kv) { return kv.second.use_count() <= 1; });
+    texts.clear();
+}
+
 }  // namespace kelpline

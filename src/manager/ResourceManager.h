@@ -37,6 +37,9 @@ public:
 
     // Forgets every cached template, sprite, texture, clip and text.
     void Dispose();
+    // Forgets the cached template lookups, the clips nobody else holds and every cached text (all read again when
+    // asked); registered templates stay loadable.
+    void ReleaseUnused();
 
     // How many entries each cache holds (for tests and the debug overlay).
     size_t CachedCount() const;

@@ -28,11 +28,12 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-// A reference-screen half height that shows w × h world units with a margin, in the model's own unit (divided
-// by the screen factor the scraping screen multiplies it with).
+// A reference-screen half height that shows w × h world units with a margin (the model at most half the screen's
+// height, between the read-out and the list), in the model's own unit: divided by the screen factor the scraping
+// screen multiplies it with.
 float Framing(float w, float h) {
     const float aspect = 1080.0f / 1920.0f;
-    const float half = std::max(w / (2 * aspect), h / 0.9f) * 0.5f * ScrapeModels::kFrameMargin;
+    const float half = std::max(w / (2 * aspect), h) * ScrapeModels::kFrameMargin;
     return half / ScrapeModels::kScreenBvAtReference;
 }
 }  // namespace

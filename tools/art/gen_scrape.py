@@ -113,6 +113,16 @@ def swipe_hint() -> str:
     return str(svg)
 
 
+def zoom_knob() -> str:
+    """96 x 96: the zoom slider's knob, a magnifying glass on a round button."""
+    svg = K.Svg(96, 96)
+    svg.circle(48, 48, 44, svg.linear([(0, "#FFE27A"), (1, "#FFB300")]), OL, 5)
+    svg.path("M56,56 L74,74", "none", OL, 12)
+    svg.circle(42, 42, 18, "#DFF6FF", OL, 6)
+    svg.path("M34,36 C36,31 40,29 45,29", "none", "#FFFFFF", 4)
+    return str(svg)
+
+
 def generate(src: Path, out: Path) -> int:
     scrape = out / "sprites" / "scrape"
     files = {
@@ -124,6 +134,7 @@ def generate(src: Path, out: Path) -> int:
         scrape / "urchin" / "spike.svg": urchin_spike(),
         out / "ui" / "perfect_banner.svg": perfect_banner(),
         out / "ui" / "icons" / "swipe.svg": swipe_hint(),
+        out / "ui" / "icons" / "zoom.svg": zoom_knob(),
     }
     for path, text in files.items():
         write(path, text)
