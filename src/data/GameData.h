@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "src/csv/MissionType.h"
 #include "src/data/DataMap.h"
 #include "src/data/DataUnion.h"
 
@@ -190,6 +191,9 @@ public:
     TaskData* GetDailyMissionProgress(int missionId);
     int GetMissionProgress(int missionId);
     void UpdateMissionProgress(int missionId, int progress);
+    void UpdateMissionProgress(MissionType mission, int progress) {
+        UpdateMissionProgress(static_cast<int>(mission), progress);
+    }
     bool IsMissionCollected(int sort) const;
     void SetMissionCollected(int sort);  // only sorts 0 to 7 are recorded
     void AddActivityPoint(int point);

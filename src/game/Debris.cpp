@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/text/TextRenderer.h"
+#include "src/game/GameStatus.h"
 #include "src/game/SeaContext.h"
 
 namespace kelpline {
@@ -17,8 +18,8 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-constexpr float kLimit = 25.0f;
-constexpr float kMetre = 0.7f;
+constexpr float kLimit = GameStatus::horizontalLimit;
+constexpr float kMetre = GameStatus::depthometer;
 }  // namespace
 
 void Debris::Start() {

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/FishManager.h"
+#include "src/game/GameStatus.h"
 #include "src/game/SeaContext.h"
 #include "src/game/WallPoints.h"
 #include "src/manager/SoundManager.h"
@@ -19,7 +20,7 @@ using namespace kl;
 
 namespace {
 // Creatures keep within this distance of the sea's middle, units.
-constexpr float kSeaHalfWidth = 25.0f;
+constexpr float kSeaHalfWidth = GameStatus::horizontalLimit;
 }  // namespace
 
 void FishBase::Awake() {

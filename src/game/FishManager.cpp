@@ -11,6 +11,7 @@
 #include "src/game/ConfigInit.h"
 #include "src/game/FishBase.h"
 #include "src/game/GameConfig.h"
+#include "src/game/GameStatus.h"
 #include "src/game/SeaContext.h"
 #include "src/manager/ResourceManager.h"
 #include "src/tools/Platform/DataCenter.h"
@@ -20,8 +21,8 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-constexpr float kMetre = 0.7f;
-constexpr float kLimit = 25.0f;
+constexpr float kMetre = GameStatus::depthometer;
+constexpr float kLimit = GameStatus::horizontalLimit;
 
 RandomStream& Rng() { return Random::Stream("fish"); }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "src/game/GameStatus.h"
 #include "src/game/SeaContext.h"
 
 namespace kelpline {
@@ -18,8 +19,8 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-constexpr float kLimit = 25.0f;
-constexpr float kMetre = 0.7f;
+constexpr float kLimit = GameStatus::horizontalLimit;
+constexpr float kMetre = GameStatus::depthometer;
 // Physics pairs a collider switched back on within two steps (it starts static until seen moving).
 constexpr int kWallSettleFrames = 3;
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/game/FishGSL.h"
 #include "src/game/FishMove.h"
 #include "src/game/GameConfig.h"
+#include "src/game/GameStatus.h"
 #include "src/manager/ResourceManager.h"
 
 namespace kelpline {
@@ -18,7 +19,7 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-constexpr float kMetre = 0.7f;
+constexpr float kMetre = GameStatus::depthometer;
 constexpr int kMarkerOrder = 45;  // the darkness of the deep draws at 40
 
 void Body(GameObject& root, const std::string& sprite, float width, float radius) {

@@ -63,8 +63,6 @@ constexpr int kActivityItem = FishTypeId(GameConfig::FishType::ActivityItem);
 constexpr int kDragonChest = FishTypeId(GameConfig::FishType::DragonScaleChest);
 constexpr int kEgg = FishTypeId(GameConfig::FishType::Aquarium);
 
-constexpr int kMissionFishCaught = 1;
-constexpr int kMissionTripEnded = 4;
 }  // namespace
 
 FishingLogic::FishingLogic() { instance_ = this; }
@@ -105,7 +103,7 @@ void FishingLogic::SetCameraTarget(Transform* target) {
 
 void FishingLogic::ClickGoFishing() {
     PlayerMove* player = PlayerMove::Instance();
-    if (player && player->station == 1) StartFishing();
+    if (player && player->station == Station::Rod) StartFishing();
 }
 
 void FishingLogic::StartFishing() {
@@ -354,11 +352,11 @@ void FishingLogic::AddFish(int fishId, int type) {
     switch (type) {
         case kFish:
             data.AddFish(fishId, true);
-            data.UpdateMissionProgress(kMissionFishCaught, 1);
+            data.UpdateMissionProgress(MissionType::FishCaught, 1);
             break;
         case kActivityFish:
             data.AddFish(fishId, false);
-            data.UpdateMissionProgress(kMissionFishCaught, 1);
+            data.UpdateMissionProgress(MissionType::FishCaught, 1);
             break;
         case kSeaFood:
             data.UnlockSeaFoodAlbums(fishId);
@@ -423,7 +421,7 @@ void FishingLogic::StopFishing() {
         if (duration > kMaxReelIn)
             Tweens::DelayedCall(kMaxReelIn, [this] { ReelInComplete(); }).SetTarget(gameObject());
     }
-    data.UpdateMissionProgress(kMissionTripEnded, 1);
+    data.UpdateMissionProgress(MissionType::TimesFished, 1);
     if (!h) ReelInComplete();
 }
 

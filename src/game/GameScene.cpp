@@ -39,6 +39,7 @@
 #include "src/game/PlayerMove.h"
 #include "src/game/SeaAmbience.h"
 #include "src/game/SeaContext.h"
+#include "src/game/SeaLook.h"
 #include "src/game/SkinManager.h"
 #include "src/game/StationTaps.h"
 #include "src/game/Wall.h"
@@ -88,14 +89,10 @@ kl::SpriteRenderer* AddSprite(kl::GameObject& parent, const std::string& name, c
     return r;
 }
 
+constexpr float kSeaWidth = 2 * GameStatus::horizontalLimit;  // world units
+
 // Height of the deep-water backdrop under the 24-unit surface gradient: past 2 200 m, below every area's bottom.
 constexpr float kDeepHeight = 1560.0f;
-
-// The colour each area's deep water fades to (the bottom of its "deep" picture).
-kl::Color AbyssColour(int area) {
-    static const uint32_t abyss[] = {0x06222E, 0x05201A, 0x0B1422, 0x030310};
-    return kl::Color::Hex(abyss[area >= 0 && area < 4 ? area : 0]);
-}
 
 // Rain over the sky: tiles of streaks falling one tile height and starting again, across every place the camera
 // can look; drawn behind the water, so it stops at the surface.
@@ -112,19 +109,19 @@ void AddRain(kl::GameObject& root) {
 }
 
 void BuildSea(kl::GameObject& root, int area) {
-    const float half = GameScene::kSeaWidth * 0.5f;
+    const float half = GameStatus::horizontalLimit;
     // Sky and its life.
     // The storm sea has an overcast sky: slate, no sun, grey clouds and rain over it (the lightning comes with the
     // trip's scenery).
-    const bool storm = area == 2;
-    AddSprite(root, "Sky", "sprites/env/sky", {0, 7, 0}, {GameScene::kSeaWidth, 14}, -100,
-              storm ? kl::Color::Hex(0x7D8CA3) : kl::Color::White());
+    const SeaLook& look = SeaLook::Of(area);
+    const bool storm = look.stormy;
+    AddSprite(root, "Sky", "sprites/env/sky", {0, 7, 0}, {kSeaWidth, 14}, -100, look.skyTint);
     if (!storm) AddSprite(root, "Sun", "sprites/env/sun", {3.2f, 5.4f, 0}, {3.4f, 3.4f}, -95);
     const kl::Vec3 clouds[] = {{-3.2f, 6.0f, 0}, {4.6f, 3.4f, 0}, {-6.5f, 2.8f, 0}};
     for (int i = 0; i < 3; ++i) {
-        auto* c = AddSprite(root, kl::Format("Cloud{0}", i), kl::Format("sprites/env/cloud_{0}", i), clouds[i],
-                            {3.2f - 0.4f * static_cast<float>(i), 1.6f - 0.2f * static_cast<float>(i)}, -90,
-                            storm ? kl::Color::Hex(0x9AA5B5) : kl::Color::White());
+        auto* c =
+            AddSprite(root, kl::Format("Cloud{0}", i), kl::Format("sprites/env/cloud_{0}", i), clouds[i],
+                      {3.2f - 0.4f * static_cast<float>(i), 1.6f - 0.2f * static_cast<float>(i)}, -90, look.cloudTint);
         kl::Tweens::LocalMoveX(c->transform(), clouds[i].x + 1.5f, 9.0f + 3.0f * static_cast<float>(i))
             .SetEase(kl::Ease::InOutSine)
             .SetLoops(-1, kl::LoopType::Yoyo);
@@ -133,9 +130,9 @@ void BuildSea(kl::GameObject& root, int area) {
     // Water: the area's gradient from the surface down, then the deep, which starts in the water's last colour and
     // darkens to the abyss below the deepest reach of any area (the trip's camera clears to the same colour).
     const std::string water = kl::Format("sprites/env/water_{0}", area);
-    AddSprite(root, "Water", water, {0, -12, 0}, {GameScene::kSeaWidth, 24}, -70);
+    AddSprite(root, "Water", water, {0, -12, 0}, {kSeaWidth, 24}, -70);
     AddSprite(root, "Deep", kl::Format("sprites/env/deep_{0}", area), {0, -24 - kDeepHeight * 0.5f, 0},
-              {GameScene::kSeaWidth, kDeepHeight}, -71);
+              {kSeaWidth, kDeepHeight}, -71);
     // Waves behind the boat and a front row over its waterline, drifting against each other.
     const std::string wave = kl::Format("sprites/env/wave_{0}", area);
     for (int row = 0; row < 2; ++row) {
@@ -348,8 +345,8 @@ void AddWall(kl::Transform& parent, const std::string& name, int area, float fro
 }
 
 void BuildWalls(kl::Transform& parent, int area) {
-    const float half = GameScene::kSeaWidth * 0.5f;
-    const float bottom = -GameScene::kDepthometer * 2600.0f;
+    const float half = GameStatus::horizontalLimit;
+    const float bottom = -GameStatus::depthometer * 2600.0f;
     AddWall(parent, "WallLeft", area, -half - 3.0f, -half + 1.0f, -1.5f, bottom);
     AddWall(parent, "WallRight", area, half - 1.0f, half + 3.0f, -1.5f, bottom);
     // Ledges: one close under the rod on the left, then alternating sides further down.
@@ -362,7 +359,7 @@ void BuildWalls(kl::Transform& parent, int area) {
                             {9.0f, half, 160.0f, 4.0f}};
     int n = 0;
     for (const Ledge& l : ledges) {
-        float top = kRodTipY - GameScene::kDepthometer * l.depth;
+        float top = kRodTipY - GameStatus::depthometer * l.depth;
         AddWall(parent, kl::Format("Ledge{0}", n++), area, l.from, l.to, top, top - l.thick);
     }
 }
@@ -385,7 +382,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     kl::GameObject* rig = FindRoot("CameraRig");
     CameraFollow* follow = rig ? rig->GetComponent<CameraFollow>() : nullptr;
     kl::Camera* camera = rig ? rig->GetComponentInChildren<kl::Camera>() : nullptr;
-    if (camera) camera->backgroundColor = AbyssColour(area);
+    if (camera) camera->backgroundColor = SeaLook::Of(area).abyss;
     RegisterTemplates();
 
     auto* statusGo = kl::GameObject::Create("GameStatus", &root.transform());
@@ -448,8 +445,8 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     auto* marks = kl::GameObject::Create("DeapLines", &rodTip->transform());
     auto* lines = marks->AddComponent<DeapLines>();
     for (int i = 0; i < 60; ++i) {
-        auto* r = AddSprite(*marks, kl::Format("line{0}", i), "sprites/env/depth_line", {},
-                            {GameScene::kSeaWidth, 0.25f}, -65, kl::Color(1, 1, 1, 0.35f));
+        auto* r = AddSprite(*marks, kl::Format("line{0}", i), "sprites/env/depth_line", {}, {kSeaWidth, 0.25f}, -65,
+                            kl::Color(1, 1, 1, 0.35f));
         lines->lines.push_back(&r->transform());
     }
     lines->Layout();
@@ -539,7 +536,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
         anim->wrap = 8.0f;
         anim->items.push_back(waves);
     }
-    if (area == 2) {
+    if (SeaLook::Of(area).stormy) {
         auto* sky = kl::GameObject::Create("Lightning", &root.transform());
         auto* flashes = sky->AddComponent<LeiDianCtr>();
         const float xs[] = {-4.0f, 1.5f, 5.0f};

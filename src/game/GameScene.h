@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
+#include "src/game/SeaLook.h"
 
 namespace kl {
 class Engine;
@@ -18,9 +19,7 @@ namespace kelpline {
 
 class GameScene {
 public:
-    static constexpr int kAreaCount = 4;
-    static constexpr float kSeaWidth = 50.0f;    // world units, x from -25 to +25
-    static constexpr float kDepthometer = 0.7f;  // world units per metre of depth
+    static constexpr int kAreaCount = SeaLook::kCount;
     static constexpr float kCameraY = -2.0f;
     static constexpr float kCameraBound = 12.5f;  // aim bounds on 16:9; narrower screens widen them
 

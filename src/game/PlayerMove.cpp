@@ -28,13 +28,6 @@ bool TripRunning() {
 }
 
 constexpr float kAtStation = 0.01f;  // units: standing on a station's spot
-
-int StationOf(const std::string& name) {
-    if (name == "colliderFishing") return 1;
-    if (name == "colliderScrape") return 2;
-    if (name == "colliderFeed") return 3;
-    return 0;
-}
 }  // namespace
 
 PlayerMove::PlayerMove() { instance_ = this; }
@@ -119,11 +112,14 @@ void PlayerMove::Update() {
     }
 }
 
-void PlayerMove::ClickMoveTo(int index) {
+void PlayerMove::ClickMoveTo(Station target) {
     if (isMoving || TripRunning() || Time::time() < clickTime) return;
     if (ViewStack::BlocksDeck() || Blocked()) return;
     clickTime = Time::time() + kClickInterval;
-    Transform* station = index == 2 ? colliderScrape : index == 1 ? colliderFishing : colliderFeed;
+    Transform* station = target == Station::Rod           ? colliderFishing
+                         : target == Station::Bench       ? colliderScrape
+                         : target == Station::FeedingSpot ? colliderFeed
+                                                          : nullptr;
     if (!station) return;
     isMoving = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Walk");
@@ -174,17 +170,17 @@ void PlayerMove::SetRoleSpriteAndAnimation(SpriteRenderer* renderer, std::functi
 }
 
 void PlayerMove::OnTriggerEnter2D(Collider2D& other) {
-    int entered = StationOf(other.gameObject()->name);
-    if (entered == 0) return;
+    Station entered = StationNamed(other.gameObject()->name);
+    if (entered == Station::None) return;
     station = entered;
     signals.refreshActionUI.Emit(entered);
 }
 
 void PlayerMove::OnTriggerExit2D(Collider2D& other) {
-    int left = StationOf(other.gameObject()->name);
-    if (left == 0) return;
-    if (station == left) station = 0;
-    signals.refreshActionUI.Emit(0);
+    Station left = StationNamed(other.gameObject()->name);
+    if (left == Station::None) return;
+    if (station == left) station = Station::None;
+    signals.refreshActionUI.Emit(Station::None);
 }
 
 }  // namespace kelpline

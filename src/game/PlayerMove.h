@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "src/game/Station.h"
 
 namespace kl {
 class Collider2D;
@@ -26,9 +27,9 @@ class PlayerMove : public kl::Component {
 public:
     // What the character tells the main screen, and asks the screens that block a station click.
     struct Signals {
-        kl::Signal<int> refreshActionUI;  // the station entered or left: 0 none, 1 fishing, 2 scraping, 3 feeding
-        kl::Signal<> clickGoFishing;      // the station's action; with no listener the trip controller's start
-        kl::Signal<bool&> blocked;        // a listener sets the flag while a scraping/help screen or a queue is busy
+        kl::Signal<Station> refreshActionUI;  // the station entered, or None on leaving one
+        kl::Signal<> clickGoFishing;          // the station's action; with no listener the trip controller's start
+        kl::Signal<bool&> blocked;  // a listener sets the flag while a scraping/help screen or a queue is busy
     };
     static PlayerMove* Instance() { return instance_; }
     static constexpr float kClickInterval = 0.5f;
@@ -49,8 +50,8 @@ public:
     kl::Vec3 pos{};
     float deltaTime = 0;
     bool isMoving = false;
-    int station = 0;             // the station stood at: 0 none, 1 fishing, 2 scraping, 3 feeding
-    bool keyboardAction = true;  // Space / Return press the station's action while no main screen is linked
+    Station station = Station::None;  // the station stood at
+    bool keyboardAction = true;       // Space / Return press the station's action while no main screen is linked
     float clickTime = 0;
 
     PlayerMove();
@@ -63,8 +64,8 @@ public:
     void WalkOnToStation(int direct);
     // 0: "idle"; otherwise "walk", mirrored when direct < 0.
     void PlayerAnim(int direct);
-    // 1 fishing, 2 scraping, anything else feeding.
-    void ClickMoveTo(int index);
+    // Walks to the station (None does nothing) and presses its action there.
+    void ClickMoveTo(Station target);
     // The station's action, as the keys press it (ignored during a trip or under a popup).
     void PressAction();
     void SetFeedIcon(const kl::Sprite* sprite, int index);

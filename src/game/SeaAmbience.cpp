@@ -8,14 +8,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/game/GameStatus.h"
 #include "src/game/SeaContext.h"
+#include "src/game/SeaLook.h"
 
 namespace kelpline {
 
 using namespace kl;
 
 namespace {
-constexpr float kMetre = 0.7f;
+constexpr float kMetre = GameStatus::depthometer;
 constexpr float kSurface = -1.0f;   // the camera is under water below this height
 constexpr float kWaterTop = -0.6f;  // the highest a speck or shape may sit: under the waves, never in the sky
 constexpr float kBoxWidth = 13.0f;  // the snow box round the camera: a little more than the view
@@ -29,18 +31,6 @@ constexpr float kShaftTilt = -8.0f, kShaftSway = 4.0f;  // degrees: the lean and
 float Wrap(float v, float span) {
     float w = std::fmod(v, span);
     return w < 0 ? w + span : w;
-}
-
-// Per-area tint of the specks and of the far shapes (the water's own hue, so they sit in it).
-Color SnowTint(int area) {
-    static const Color tints[] = {Color(0.92f, 1.0f, 0.98f, 1), Color(1.0f, 0.96f, 0.82f, 1),
-                                  Color(0.86f, 0.9f, 1.0f, 1), Color(0.6f, 0.95f, 1.0f, 1)};
-    return tints[std::clamp(area, 0, 3)];
-}
-Color FarTint(int area) {
-    static const Color tints[] = {Color(0.3f, 0.75f, 0.78f, 1), Color(0.35f, 0.7f, 0.55f, 1),
-                                  Color(0.45f, 0.55f, 0.75f, 1), Color(0.35f, 0.3f, 0.7f, 1)};
-    return tints[std::clamp(area, 0, 3)];
 }
 
 SpriteRenderer* Add(Transform& parent, const char* name, const char* sprite, Vec2 size, int order) {
@@ -61,14 +51,15 @@ void SeaAmbience::Start() {
     // Its own stream, so the look of the water never shifts the draws of the creatures.
     RandomStream random(0x5EA5u + static_cast<uint64_t>(area));
     Transform& root = transform();
-    const char* speck = area == 3 ? "sprites/env/sea_glow" : "sprites/env/sea_snow";
+    const SeaLook& look = SeaLook::Of(area);
+    const char* speck = look.glowingSpecks ? "sprites/env/sea_glow" : "sprites/env/sea_snow";
     for (int i = 0; i < kSnow; ++i) {
-        float size = random.Range(0.12f, 0.3f) * (area == 3 ? 1.6f : 1.0f);
+        float size = random.Range(0.12f, 0.3f) * (look.glowingSpecks ? 1.6f : 1.0f);
         Speck s{Add(root, "snow", speck, {size, size}, kOrderSnow),
                 {random.Range(0.0f, kBoxWidth), random.Range(0.0f, kBoxHeight)},
                 random.Range(0.15f, 0.45f),
                 random.Range(0.0f, 6.28f)};
-        s.sprite->color = SnowTint(area);
+        s.sprite->color = look.snowTint;
         snow_.push_back(s);
     }
     const char* shapes[] = {"sprites/env/far_whale", "sprites/env/far_school", "sprites/env/far_school"};
@@ -140,7 +131,8 @@ void SeaAmbience::PlaceSnow(Vec2 camera, float metres, float t) {
         s.sprite->transform().SetPosition({wx, wy, 0});
         // Near the surface the box reaches into the sky; specks there stay out of sight.
         s.sprite->SetEnabled(wy < kWaterTop);
-        s.sprite->color.a = alpha * (area == 3 ? 0.6f + 0.4f * std::sin(t * 1.7f + s.phase) : 1.0f);
+        s.sprite->color.a =
+            alpha * (SeaLook::Of(area).glowingSpecks ? 0.6f + 0.4f * std::sin(t * 1.7f + s.phase) : 1.0f);
     }
 }
 
@@ -153,7 +145,7 @@ void SeaAmbience::PlaceFar(Vec2 camera, float metres, float t) {
         float rel = Wrap(y - camera.y + 18.0f, 36.0f) - 18.0f;  // keep them within a screen and a half
         s.sprite->transform().SetPosition({x, camera.y + rel, 0});
         s.sprite->SetEnabled(camera.y + rel + kFarHalfHeight < kWaterTop);
-        Color c = FarTint(area);
+        Color c = SeaLook::Of(area).farTint;
         c.a = alpha;
         s.sprite->color = c;
     }

@@ -10,16 +10,18 @@ namespace kelpline {
 
 using namespace kl;
 
-int StationTaps::StationAt(Vec2 world) const {
-    if (!player) return 0;
-    const Transform* stations[] = {player->colliderFishing, player->colliderScrape, player->colliderFeed};
-    for (int i = 0; i < 3; ++i) {
-        if (!stations[i]) continue;
-        Vec2 foot = stations[i]->position().xy();
+Station StationTaps::StationAt(Vec2 world) const {
+    if (!player) return Station::None;
+    const std::pair<const Transform*, Station> stations[] = {{player->colliderFishing, Station::Rod},
+                                                             {player->colliderScrape, Station::Bench},
+                                                             {player->colliderFeed, Station::FeedingSpot}};
+    for (const auto& [at, station] : stations) {
+        if (!at) continue;
+        Vec2 foot = at->position().xy();
         if (std::fabs(world.x - foot.x) <= kHalfWidth && world.y >= foot.y + kBottom && world.y <= foot.y + kTop)
-            return i + 1;
+            return station;
     }
-    return 0;
+    return Station::None;
 }
 
 void StationTaps::Update() {
@@ -33,16 +35,16 @@ void StationTaps::Update() {
         }
         // Pointer positions have their origin at the top left, the camera's screen at the bottom left.
         Vec3 world = camera->ScreenToWorldPoint({p.position.x, static_cast<float>(Screen::height()) - p.position.y, 0});
-        int station = StationAt(world.xy());
+        Station station = StationAt(world.xy());
         if (p.phase == PointerPhase::Down) {
             pressed_[p.pointerId] = station;
             continue;
         }
         auto it = pressed_.find(p.pointerId);
         if (it == pressed_.end()) continue;
-        int down = it->second;
+        Station down = it->second;
         pressed_.erase(it);
-        if (station != 0 && station == down) player->ClickMoveTo(station);
+        if (station != Station::None && station == down) player->ClickMoveTo(station);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "src/game/Station.h"
 
 namespace kelpline {
 
@@ -19,13 +20,13 @@ public:
 
     PlayerMove* player = nullptr;  // its stations are the ones tapped (not owned)
 
-    // The station under a world point: 1 the rod, 2 the bench, 3 the feeding spot, 0 none.
-    int StationAt(kl::Vec2 world) const;
+    // The station under a world point, or None.
+    Station StationAt(kl::Vec2 world) const;
 
     void Update() override;
 
 private:
-    std::map<int, int> pressed_;  // pointer id → the station under its press
+    std::map<int, Station> pressed_;  // pointer id → the station under its press
 };
 
 }  // namespace kelpline

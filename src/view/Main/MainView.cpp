@@ -17,6 +17,7 @@
 #include "src/event/EventManager.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
+#include "src/game/GameConfig.h"
 #include "src/game/GameStatus.h"
 #include "src/game/PlayerMove.h"
 #include "src/manager/SoundManager.h"
@@ -130,8 +131,8 @@ void MainView::RefreshUI() {
         if (!button || !button->activeSelf()) return;
         if (kl::Text* t = button->GetComponentInChildren<kl::Text>()) t->SetText(LockText(depth));
     };
-    lockText(btnTaskLock, kTaskLock);
-    lockText(btnAquariumLock, kAquariumLock);
+    lockText(btnTaskLock, GameConfig::taskLock);
+    lockText(btnAquariumLock, GameConfig::aquariumLock);
 }
 
 void MainView::GoFishing(bool fishing) {
@@ -164,8 +165,9 @@ void MainView::SetActionIcon() {
     LocalTxt::SetLabel(tAction, LocalTxt::TextType::RichUiText, ActionText(actionIndex));
 }
 
-void MainView::RefreshActionUI(int index) {
+void MainView::RefreshActionUI(Station station) {
     if (!actionIcon) return;
+    const int index = static_cast<int>(station);
     actionIndex = index == 3 && NeedHelp() ? 4 : index;
     SetActive(feedWithAd, actionIndex == 3);
     if (action) {

@@ -16,6 +16,7 @@
 #include "engine/core/Connection.h"
 #include "engine/render/Sprite.h"
 #include "src/event/EventArg.h"
+#include "src/game/Station.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
@@ -37,7 +38,6 @@ public:
     static constexpr float kDeepTipSeconds = 2.0f;  // real time
     static constexpr float kGaugeDepth = 1500.0f;   // metres at the bottom of the depth gauge
     static constexpr int kBandDepths[3] = {500, 1000, 1500};
-    static constexpr int kTaskLock = 400, kAquariumLock = 600;  // metres
     static constexpr int kMaxBag = 50;
     static constexpr float kHeldAlpha = 0.5f, kHeldScale = 0.8f;
 
@@ -90,7 +90,7 @@ public:
     bool IsShow() const;
     void RefreshUI();
     void GoFishing(bool fishing);
-    void RefreshActionUI(int index);
+    void RefreshActionUI(Station station);
     void JustSetFeedIcon();
     void ClickGoFishing();
     void SetFishCount(int count, int maxCount);

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuild.h"
+#include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/MainView.h"
@@ -123,13 +124,13 @@ void BuildDeck(MainView* v, Transform* p) {
     red->SetActive(false);
     v->missionRedPoint = red;
     Button* taskLock = SideButton("BtnTaskLock", p, {1, 1}, {1, 1}, {-kSide, top - step}, "grey", "ui/icons/lock", "",
-                                  [v] { v->ClickLocked(MainView::kTaskLock); });
+                                  [v] { v->ClickLocked(GameConfig::taskLock); });
     v->btnTaskLock = taskLock->gameObject();
     Button* aquarium = SideButton("BtnAquarium", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "blue",
                                   "ui/icons/aquarium", Local("aquarium", "Aquarium"), [v] { v->ClickComingSoon(); });
     v->btnAquarium = aquarium->gameObject();
     Button* aquariumLock = SideButton("BtnAquariumLock", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "grey",
-                                      "ui/icons/lock", "", [v] { v->ClickLocked(MainView::kAquariumLock); });
+                                      "ui/icons/lock", "", [v] { v->ClickLocked(GameConfig::aquariumLock); });
     v->btnAquariumLock = aquariumLock->gameObject();
     Button* bag = SideButton("BtnDoubleBag", p, {1, 1}, {1, 1}, {-kSide, top - 3 * step}, "yellow", "ui/icons/ads",
                              "0/4", [v] { v->ClickDoubleBag(); });

@@ -92,18 +92,18 @@ TEST_F(DeckTest, AWalkingKeyWalksOnToTheNextStationWhenReleased) {
 }
 
 TEST_F(DeckTest, AStationClickWalksThereOrActsAtOnceAndRepeatsAreIgnored) {
-    player->ClickMoveTo(2);
-    player->ClickMoveTo(3);  // ignored: a walk runs
+    player->ClickMoveTo(Station::Bench);
+    player->ClickMoveTo(Station::FeedingSpot);  // ignored: a walk runs
     engine.StepFixed(31);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_NEAR(actions[0], 0.0f, 1e-4f);
 
-    player->ClickMoveTo(2);  // standing there: acts at once, without walking
+    player->ClickMoveTo(Station::Bench);  // standing there: acts at once, without walking
     EXPECT_EQ(actions.size(), 2u);
-    player->ClickMoveTo(2);  // within 0.5 s of the last accepted click
+    player->ClickMoveTo(Station::Bench);  // within 0.5 s of the last accepted click
     EXPECT_EQ(actions.size(), 2u);
     engine.StepFixed(31);
-    player->ClickMoveTo(2);
+    player->ClickMoveTo(Station::Bench);
     EXPECT_EQ(actions.size(), 3u);
     EXPECT_FALSE(player->isMoving);
 }

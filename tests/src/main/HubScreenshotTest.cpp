@@ -54,7 +54,7 @@ TEST_P(HubScreenshotTest, DeckTripAndResultRenderAtPhoneSizes) {
     data().AddFish(101, false);
     data().SetMaxDepth(87);
     view->RefreshUI();
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     StepSeconds(0.6f);
 
     {

@@ -39,7 +39,7 @@ Rect CanvasRect(RectTransform* rt) {
 
 TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
     struct Case {
-        int station;
+        Station station;
         bool needHelp;
         int actionIndex;
         const char* icon;
@@ -48,14 +48,15 @@ TEST_F(HubFixture, ActionButtonFollowsTheStationAndTheCustomer) {
         float scale;
     };
     const Case cases[] = {
-        {1, false, 1, "Image/rod/yugan_1", "Fish", false, 1},
-        {2, false, 2, "Image/knife/dao_1", "Scrape", false, 1},
-        {3, false, 3, "ui/icons/meat", "Feed", true, 1},
-        {3, true, 4, "sprites/scrape/barnacle", "Help", false, 1},
-        {0, false, 0, "sprites/scrape/barnacle", "Help", false, 0},  // leaving keeps the last look, hides the button
+        {Station::Rod, false, 1, "Image/rod/yugan_1", "Fish", false, 1},
+        {Station::Bench, false, 2, "Image/knife/dao_1", "Scrape", false, 1},
+        {Station::FeedingSpot, false, 3, "ui/icons/meat", "Feed", true, 1},
+        {Station::FeedingSpot, true, 4, "sprites/scrape/barnacle", "Help", false, 1},
+        {Station::None, false, 0, "sprites/scrape/barnacle", "Help", false,
+         0},  // leaving keeps the last look, hides the button
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.station);
+        SCOPED_TRACE(static_cast<int>(c.station));
         status->needHelp = c.needHelp;
         view->RefreshActionUI(c.station);
         StepSeconds(0.3f);
@@ -79,13 +80,13 @@ TEST_F(HubFixture, ActionCaptionIsLocalisedAndFollowsALanguageChange) {
     texts->Init({});
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // a hub that starts with the texts ready
     engine.StepFixed();
-    hub->RefreshActionUI(2);
+    hub->RefreshActionUI(Station::Bench);
     EXPECT_EQ(hub->tAction->text(), "Scrape");
     texts->language = SystemLanguage::ChineseSimplified;
     texts->Refresh();
     EXPECT_EQ(hub->tAction->text(), "刮鳞") << "the caption stayed in the old language";
     EXPECT_TRUE(hub->tAction->style.chinese);
-    hub->RefreshActionUI(1);
+    hub->RefreshActionUI(Station::Rod);
     EXPECT_EQ(hub->tAction->text(), "钓鱼");
     Destroy(hub->gameObject());
     engine.StepFixed();
@@ -116,7 +117,7 @@ TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
     int feeds = 0, helps = 0;
     view->clickFeed = [&] { ++feeds; };
     view->clickHelp = [&] { ++helps; };
-    view->RefreshActionUI(3);
+    view->RefreshActionUI(Station::FeedingSpot);
     view->ClickGoFishing();
     status->needHelp = true;
     view->JustSetFeedIcon();
@@ -126,7 +127,7 @@ TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
     EXPECT_EQ(feeds, 1);
     EXPECT_EQ(helps, 1);
     // Away from the feeding spot a new customer changes nothing.
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     status->needHelp = false;
     view->JustSetFeedIcon();
     EXPECT_EQ(view->actionIndex, 1);
@@ -148,7 +149,7 @@ TEST_F(HubFixture, ScrapingStationRefusesAnEmptyBagOrAFullMeatStore) {
         int opened = 0;
         view->openScrape = [&] { ++opened; };
         view->Show();
-        view->RefreshActionUI(2);
+        view->RefreshActionUI(Station::Bench);
         view->ClickGoFishing();
         if (c.tipPart) {
             ASSERT_EQ(tips.size(), 1u);
@@ -165,7 +166,7 @@ TEST_F(HubFixture, ScrapingStationRefusesAnEmptyBagOrAFullMeatStore) {
 TEST_F(HubFixture, SpaceCastsAtTheRodAndStopsTheTrip) {
     TapKey(KeyCode::Space);  // no station: nothing happens
     EXPECT_FALSE(status->isFishing);
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     StepSeconds(0.3f);
     TapKey(KeyCode::Space);
     ASSERT_TRUE(status->isFishing);
@@ -191,7 +192,7 @@ TEST_F(HubFixture, EnterThatClosesTheDialogDoesNotAlsoCast) {
     Tips* overlay = Tips::Create();
     ASSERT_NE(overlay, nullptr);
     engine.StepFixed();
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     StepSeconds(0.3f);
     int oks = 0;
     overlay->ShowDialog(
@@ -207,7 +208,7 @@ TEST_F(HubFixture, EnterThatClosesTheDialogDoesNotAlsoCast) {
 }
 
 TEST_F(HubFixture, HeldArrowsSteerTheHookAndShowThePress) {
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     view->ClickGoFishing();
     engine.StepFixed();
     ASSERT_TRUE(status->isFishing);
@@ -233,7 +234,7 @@ TEST_F(HubFixture, HeldArrowsSteerTheHookAndShowThePress) {
 }
 
 TEST_F(HubFixture, ReadOutsFollowTheDescent) {
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     view->ClickGoFishing();
     StepSeconds(1.0f);
     ASSERT_TRUE(status->isFishing);
@@ -245,7 +246,7 @@ TEST_F(HubFixture, ReadOutsFollowTheDescent) {
 
 TEST_F(HubFixture, SinkerDescentShowsItsHintInsteadOfTheArrows) {
     data().SetMaxDepth(60);  // beyond the sinker's unlock depth
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     view->ClickGoFishing();
     StepSeconds(0.5f);
     ASSERT_TRUE(logic->isSinkerDeep);
@@ -380,7 +381,7 @@ TEST_F(HubFixture, SteeringHintFollowsTheInputLastUsed) {
             "key,English,ChineseSimplified\ntutorialsteer,YXJyb3dz,566t5aS0\nsteerhint_keys,a2V5cw==,6ZSu\n");
     };
     texts->Init({});
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     view->ClickGoFishing();
     engine.StepFixed();
     ASSERT_TRUE(status->isFishing);
@@ -424,7 +425,7 @@ TEST_F(HubFixture, TheTripIsHeardByTheSceneAndTheHubAlikeAndADestroyedHubDropsOu
     EXPECT_EQ(logic->signals.goFishing.listenerCount(), 2u);
     EXPECT_EQ(logic->signals.setDepth.listenerCount(), 1u);
 
-    view->RefreshActionUI(1);
+    view->RefreshActionUI(Station::Rod);
     view->ClickGoFishing();
     ASSERT_TRUE(status->isFishing);
     EXPECT_TRUE(view->fishPanel->activeSelf());

@@ -93,7 +93,7 @@ protected:
     // Walks left to the rod with the keys and presses Space there.
     void WalkToRodAndCast(kl::Engine& engine) {
         Keys(engine, "0 key_down A\n40 key_up A\n", 45);
-        ASSERT_EQ(PlayerMove::Instance()->station, 1) << "the character is not at the rod";
+        ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod) << "the character is not at the rod";
         Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
         ASSERT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
         ASSERT_NE(FishingLogic::Instance()->hook(), nullptr);
@@ -320,7 +320,7 @@ TEST_F(PlaythroughTest, TheHubShowsTheFishingPanelDuringATripAndTheDeckAgainAfte
 
     // At the rod the action button is up with the rod's icon, and Space goes through it.
     Keys(engine, "0 key_down A\n40 key_up A\n", 60);
-    ASSERT_EQ(PlayerMove::Instance()->station, 1);
+    ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
     EXPECT_EQ(hub->actionIndex, 1);
     EXPECT_FLOAT_EQ(hub->action->localScale().x, 1.0f) << "no action button at the rod";
     EXPECT_EQ(hub->actionIcon->sprite.path(), hub->actions[1].path());
@@ -368,7 +368,7 @@ TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCast
     GameData::single().AddFish(record->id, false);
     GameData::single().AddFish(record->id, false);
     Keys(engine, "0 key_down A\n40 key_up A\n", 45);
-    ASSERT_EQ(PlayerMove::Instance()->station, 1);
+    ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
 
     kl::Transform* counter = FindDeep(MainView::Instance()->mainPanel->transform(), "FishCount");
     ASSERT_NE(counter, nullptr);
@@ -410,12 +410,12 @@ TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
         engine.StepFixed();
     };
     PlayerMove& player = *PlayerMove::Instance();
-    ASSERT_EQ(player.station, 2) << "a new game starts at the bench";
+    ASSERT_EQ(player.station, Station::Bench) << "a new game starts at the bench";
     kl::Vec3 bench = player.colliderScrape->position();
     tap({bench.x, bench.y - 4.0f, 0});
     engine.StepFixed(60);
     EXPECT_FALSE(player.isMoving);
-    EXPECT_EQ(player.station, 2);
+    EXPECT_EQ(player.station, Station::Bench);
 
     // Under an open popup the tap is the popup's.
     kl::Vec3 rod = player.colliderFishing->position();
@@ -429,7 +429,7 @@ TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
     tap({rod.x + 0.6f, rod.y + 1.8f, 0});
     EXPECT_TRUE(player.isMoving) << "the tap on the rod did not walk there";
     engine.StepFixed(60);
-    EXPECT_EQ(player.station, 1);
+    EXPECT_EQ(player.station, Station::Rod);
     EXPECT_TRUE(GameStatus::Instance()->isFishing) << "arriving by a tap presses the rod's action";
 }
 
