@@ -100,7 +100,7 @@ TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
         const int moneyBefore = data.Money();
 
         Keys(engine, "0 key_down D\n40 key_up D\n", 45);
-        ASSERT_EQ(PlayerMove::Instance()->station, 3) << "the character is not at the feeding spot";
+        ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot) << "the character is not at the feeding spot";
         EXPECT_EQ(MainView::Instance()->actionIndex, 3);
         Press(engine, "Space");
         EXPECT_EQ(data.CustHunger(), hunger - half);
