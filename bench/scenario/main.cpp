@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/scenario/census.h"
+#include "bench/scenario/scrape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -56,13 +57,15 @@ constexpr int kWidth = 1080, kHeight = 1920;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench sea [--creatures N] [--frames F] [--render] [--ambience]\n"
-                 "       kelpline-bench census --help\n");
+                 "       kelpline-bench census --help\n"
+                 "       kelpline-bench scrape [--tiles N] [--frames F] [--render] | --fish K\n");
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "census") == 0) return RunCensus(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "scrape") == 0) return RunScrape(argc, argv);
     if (argc < 2 || std::strcmp(argv[1], "sea") != 0) return Usage();
     int creatures = 2000, frames = 6000;
     bool render = false, ambience = false;
