@@ -11,11 +11,16 @@
 #include "src/game/SeaLook.h"
 
 namespace kl {
-class Engine;
+class Camera;
 class GameObject;
+class Transform;
 }  // namespace kl
 
 namespace kelpline {
+
+class CameraFollow;
+class MainView;
+class ResultView;
 
 class GameScene {
 public:
@@ -23,11 +28,22 @@ public:
     static constexpr float kCameraY = -2.0f;
     static constexpr float kCameraBound = 12.5f;  // aim bounds on 16:9; narrower screens widen them
 
-    // Fills the game scene (its builder).
-    static void Build();
+    // What Build makes that the area built into the scene needs; plain pointers, owned by the scene.
+    struct Parts {
+        kl::Transform* rig = nullptr;  // "CameraRig", moved by the follower
+        CameraFollow* follow = nullptr;
+        kl::Camera* camera = nullptr;  // "Main Camera", inside the rig (captures shake it)
+        MainView* hub = nullptr;
+        ResultView* result = nullptr;
+    };
+
+    // Fills the game scene (its builder) and answers what it made.
+    static Parts Build();
+    // The parts of the game scene now loaded; all null when none is (an area built on its own by a tool or test).
+    static const Parts& Current();
     // Puts the fishing trip and the sea into a sea area's template root: the boat with its deck, stations and
     // character, the rod tip, the walls, the sea population, the trip controller, the darkness under the
-    // following camera and the scenery that moves. Expects the scene's camera rig and canvas from Build.
+    // following camera and the scenery that moves, wired to the scene's parts (Current()).
     static void InstallTrip(kl::GameObject& root, int area);
     // The area or aquarium template registered under a resource path; nullptr (and "没有找到资源：" + path in
     // the log) when there is none.
