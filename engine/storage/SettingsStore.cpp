@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonNesting.h"
 #include "engine/storage/StorageDirs.h"
 
 namespace kl {
@@ -11,9 +12,54 @@ namespace kl {
 namespace {
 using Json = nlohmann::ordered_json;
 
-// Parses one settings file; false when the text is not a JSON object of numbers and strings.
+// Well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF), which is what the JSON
+// writer accepts.
+bool IsUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + static_cast<size_t>(extra) >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return false;
+        }
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+bool Refused(std::string_view key, std::string_view value = {}) {
+    if (IsUtf8(key) && IsUtf8(value)) return false;
+    Log::Error("Settings: refused a key or text that is not valid UTF-8; the stored value is unchanged");
+    return true;
+}
+
+// Parses one settings file; false when the text is not a JSON object of numbers and strings, or nests too deep.
 template <class Map>
 bool Parse(const std::string& text, Map& out) {
+    if (!JsonNesting::Within(text)) {
+        Log::Error("Settings: the file nests deeper than " + std::to_string(JsonNesting::kMaxDepth) + " levels");
+        return false;
+    }
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     for (auto& [key, v] : doc.items()) {
@@ -54,14 +100,16 @@ void SettingsStore::Load() {
     values_.clear();
     auto kept = AtomicFile::MoveAside(dir_, kFileName, "damaged");
     Log::Error("Settings: " + AtomicFile::PathOf(dir_, kFileName) + " could not be read" +
-               (kept ? ", kept as " + *kept : std::string()));
-    FileRead bak = AtomicFile::Read(dir_, AtomicFile::BackupName(kFileName));
-    if (bak.status == ReadStatus::Ok && Parse(bak.text, values_)) {
-        Log::Warning("Settings: restored from the backup");
-        dirty_ = true;
-        return;
+               (kept ? ", kept as " + *kept : std::string(", and could not be moved aside")));
+    for (int g = 1; g <= AtomicFile::kBackupCount; ++g) {
+        FileRead bak = AtomicFile::Read(dir_, AtomicFile::BackupName(kFileName, g));
+        if (bak.status == ReadStatus::Ok && Parse(bak.text, values_)) {
+            Log::Warning("Settings: restored from the backup " + AtomicFile::BackupName(kFileName, g));
+            dirty_ = true;
+            return;
+        }
+        values_.clear();
     }
-    values_.clear();
     Log::Warning("Settings: starting from defaults");
 }
 
@@ -69,6 +117,7 @@ void SettingsStore::Reload() { loaded_ = false; }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     EnsureLoaded();
+    if (Refused(key)) return;
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
 }
@@ -83,6 +132,7 @@ int SettingsStore::GetInt(std::string_view key, int deft) {
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     EnsureLoaded();
+    if (Refused(key)) return;
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
 }
@@ -97,6 +147,7 @@ float SettingsStore::GetFloat(std::string_view key, float deft) {
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     EnsureLoaded();
+    if (Refused(key, value)) return;
     values_.insert_or_assign(std::string(key), std::string(value));
     dirty_ = true;
 }
@@ -135,7 +186,9 @@ bool SettingsStore::Save() {
     for (const auto& [key, v] : values_) {
         std::visit([&](const auto& x) { doc[key] = x; }, v);
     }
-    if (!AtomicFile::Write(dir_, kFileName, doc.dump(1, '\t'))) return false;
+    // Every text was checked on the way in; replacing rather than throwing keeps a save from ever ending the game.
+    std::string text = doc.dump(1, '\t', false, Json::error_handler_t::replace);
+    if (!AtomicFile::Write(dir_, kFileName, text)) return false;
     dirty_ = false;
     return true;
 }

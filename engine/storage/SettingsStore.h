@@ -2,8 +2,10 @@
 // The persistent key-value settings store: integer, float and text values under string keys, kept in memory and
 // written to "settings.json" in StorageDirs::ConfigDir() by Save() (atomically, keeping the previous version as a
 // backup). Loaded on first use and again after StorageDirs::SetDataDir. A getter answers its default when the key
-// is absent or holds a value of another type. A settings file that cannot be parsed is moved aside
-// ("settings.json.damaged-…"), the backup is tried, and the store otherwise starts empty; nothing is lost.
+// is absent or holds a value of another type. Keys and texts must be UTF-8: a setter given anything else logs and
+// changes nothing. A settings file that cannot be parsed (or nests deeper than JsonNesting::kMaxDepth, or is not
+// a file at all) is moved aside ("settings.json.damaged-…"), the backups are tried newest first, and the store
+// otherwise starts empty; nothing is lost.
 // Main thread only.
 #include <map>
 #include <string>

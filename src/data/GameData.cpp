@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/storage/AtomicFile.h"
 #include "src/data/JsonRecord.h"
 #include "src/data/ServerAsk.h"
 #include "src/event/EventKeys.h"
@@ -89,10 +90,14 @@ std::string GameData::MondayText() const {
 
 // ---- Loading and saving ----
 
-void GameData::NoteDamaged(const std::string& keptPath, bool restored) {
-    if (!notice_) notice_ = DamagedFileNotice{DamagedFileNotice::kRestoredKey, {}};
-    if (!restored) notice_->textKey = DamagedFileNotice::kResetKey;
-    notice_->keptPaths.push_back(keptPath);
+void GameData::NoteOutcome(const char* textKey) {
+    auto rank = [](std::string_view key) {
+        if (key == DamagedFileNotice::kResetKey) return 2;
+        if (key == DamagedFileNotice::kRepairedKey) return 1;
+        return 0;
+    };
+    if (!notice_) notice_ = DamagedFileNotice{textKey, {}, {}};
+    if (rank(textKey) > rank(notice_->textKey)) notice_->textKey = textKey;
 }
 
 std::optional<DamagedFileNotice> GameData::TakeDamagedFileNotice() {
@@ -101,55 +106,152 @@ std::optional<DamagedFileNotice> GameData::TakeDamagedFileNotice() {
     return out;
 }
 
+void GameData::ResetSession() {
+    notice_.reset();
+    unwritable_.clear();
+    saveFailureTold_ = false;
+}
+
+namespace {
+enum class Found { Missing, Empty, Clean, Repaired, Damaged, Unusable };
+
+template <class T>
+struct Examined {
+    Found found = Found::Missing;
+    std::optional<T> record;
+    std::string text;
+};
+
+template <class T>
+Examined<T> Examine(SaveFileRead read) {
+    Examined<T> out;
+    switch (read.status) {
+        case SaveFileStatus::Missing:
+            return out;
+        case SaveFileStatus::Unusable:
+            out.found = Found::Unusable;
+            return out;
+        case SaveFileStatus::Damaged:
+            out.found = Found::Damaged;
+            return out;
+        case SaveFileStatus::Ok:
+            break;
+    }
+    if (read.text.empty()) {
+        out.found = Found::Empty;
+        return out;
+    }
+    RecordRead<T> parsed = ParseRecord<T>(read.text);
+    if (!parsed.record) {
+        out.found = Found::Damaged;
+        return out;
+    }
+    out.found = parsed.repairs == 0 ? Found::Clean : Found::Repaired;
+    out.record = std::move(parsed.record);
+    out.text = std::move(read.text);
+    return out;
+}
+
+bool Usable(Found f) { return f == Found::Clean || f == Found::Repaired; }
+}  // namespace
+
+void GameData::SetDamagedAside(const std::string& name, bool replace) {
+    DataCenter& dc = DataCenter::instance();
+    std::optional<std::string> kept = replace ? dc.KeepDamagedCopy(name) : std::nullopt;
+    if (!kept) kept = dc.MoveDamagedAside(name);
+    if (kept) {
+        Log::Error("存档文件已损坏，原文件保留为：" + *kept);
+        notice_->keptPaths.push_back(*kept);
+    } else {
+        unwritable_.insert(name);
+        notice_->stuckPaths.push_back(dc.FilePath(name));
+        Log::Error("损坏的存档无法移开，本次运行不会覆盖它：" + dc.FilePath(name));
+    }
+}
+
 template <class T>
 std::optional<T> GameData::ReadLocal(const std::string& name, std::string& localText) {
     DataCenter& dc = DataCenter::instance();
-    SaveFileRead local = dc.LoadFileDataChecked(name, true);
-    if (local.status == SaveFileStatus::Missing) return std::nullopt;
-    if (local.status == SaveFileStatus::Ok) {
-        // An empty file is no record. We never write an empty record, though, so next to a good backup it is a
-        // lost write: treating it as absent would let the next save push that backup out.
-        if (local.text.empty()) {
-            SaveFileRead backup = dc.LoadBackupChecked(name, true);
-            bool goodBackup =
-                backup.status == SaveFileStatus::Ok && !backup.text.empty() && FromJsonText<T>(backup.text).has_value();
-            if (!goodBackup) return std::nullopt;
-            Log::Error("存档文件为空：" + dc.FilePath(name));
-        } else if (auto record = FromJsonText<T>(local.text)) {
-            localText = std::move(local.text);
-            return record;
-        } else {
-            Log::Error("存档内容无法解析：" + dc.FilePath(name));
+    const std::string path = dc.FilePath(name);
+    Examined<T> main = Examine<T>(dc.LoadFileDataChecked(name, true));
+    if (main.found == Found::Clean) {
+        localText = std::move(main.text);
+        return std::move(main.record);
+    }
+    const bool absent = main.found == Found::Missing || main.found == Found::Empty;
+    std::vector<std::string> asides = dc.DamagedNames(name);
+    // Nothing at all of this record, anywhere: a first launch. (An empty file is no record either; we never
+    // write one, though, so beside a backup or a kept copy it is a lost write.)
+    if (absent && !dc.HasAnyBackup(name) && asides.empty()) return std::nullopt;
+
+    switch (main.found) {
+        case Found::Missing:
+            Log::Error("存档文件不见了，尝试从备份恢复：" + path);
+            break;
+        case Found::Empty:
+            Log::Error("存档文件为空：" + path);
+            break;
+        case Found::Repaired:
+            Log::Error("存档内容有误，只能部分读取：" + path);
+            break;
+        case Found::Unusable:
+            Log::Error("存档位置上不是文件：" + path);
+            break;
+        default:
+            Log::Error("存档内容无法解析：" + path);
+            break;
+    }
+    if (!notice_) notice_ = DamagedFileNotice{DamagedFileNotice::kRestoredKey, {}, {}};
+
+    // The newest backup that reads cleanly. Damaged backups on the way are set aside, so that no later save
+    // rotates them back in; the first one that could still be read with repairs is the fallback.
+    std::optional<T> chosen;
+    std::string chosenText;
+    const char* outcome = DamagedFileNotice::kResetKey;
+    Examined<T> repairedBackup;
+    for (int g = 1; g <= kl::AtomicFile::kBackupCount && !chosen; ++g) {
+        Examined<T> b = Examine<T>(dc.LoadBackupChecked(name, true, g));
+        if (b.found == Found::Missing) continue;
+        if (b.found == Found::Clean) {
+            Log::Warning("已从备份恢复存档：" + dc.FilePath(kl::AtomicFile::BackupName(name, g)));
+            chosen = std::move(b.record);
+            chosenText = std::move(b.text);
+            outcome = DamagedFileNotice::kRestoredKey;
+            break;
+        }
+        if (b.found == Found::Repaired && !repairedBackup.record) repairedBackup = std::move(b);
+        if (auto kept = dc.MoveDamagedBackupAside(name, g)) {
+            Log::Error("存档备份也已损坏，保留为：" + *kept);
+            notice_->keptPaths.push_back(*kept);
+        }
+    }
+    // No clean backup: what could be read of the file, of a backup, or (the file being gone) of a kept copy.
+    auto take = [&](Examined<T>& e) {
+        chosen = std::move(e.record);
+        chosenText = ToJsonText(*chosen);
+        outcome = e.found == Found::Clean ? DamagedFileNotice::kRestoredKey : DamagedFileNotice::kRepairedKey;
+    };
+    if (!chosen && main.found == Found::Repaired) take(main);
+    if (!chosen && repairedBackup.record) take(repairedBackup);
+    for (size_t i = 0; !chosen && absent && i < asides.size(); ++i) {
+        Examined<T> a = Examine<T>(dc.LoadAsideChecked(asides[i], true));
+        if (Usable(a.found)) {
+            Log::Warning("已从保留的副本恢复存档：" + dc.FilePath(asides[i]));
+            take(a);
         }
     }
 
-    // Damaged: keep the file where nothing will overwrite it, then try the previous version.
-    std::string keptPath = dc.FilePath(name);
-    if (auto kept = dc.MoveDamagedAside(name)) {
-        keptPath = *kept;
-    } else {
-        unwritable_.insert(name);
-        Log::Error("损坏的存档无法移开，本次运行不会覆盖它：" + keptPath);
+    if (main.found != Found::Missing) SetDamagedAside(name, chosen && main.found != Found::Unusable);
+    // The chosen record goes back in place at once, before anything else can happen, and the backups stay as
+    // they are: a restored or repaired record never pushes a clean backup out.
+    if (chosen && !unwritable_.count(name) && !dc.RestoreFileData(name, chosenText, true) &&
+        main.found != Found::Missing && dc.IsOccupied(name)) {
+        SetDamagedAside(name, false);  // the damaged file is still in place: never rotate it into the backups
     }
-    Log::Error("存档文件已损坏，原文件保留为：" + keptPath);
-
-    std::optional<T> restored;
-    SaveFileRead backup = dc.LoadBackupChecked(name, true);
-    if (backup.status == SaveFileStatus::Ok && !backup.text.empty()) restored = FromJsonText<T>(backup.text);
-    if (restored) {
-        Log::Warning("已从备份恢复存档：" + dc.FilePath(name));
-        localText = backup.text;
-        // Put the good copy back at once, so that a crash before the next save cannot lose it.
-        if (!unwritable_.count(name)) dc.SaveFileData(name, backup.text, true);
-    } else if (backup.status != SaveFileStatus::Missing) {
-        if (auto keptBackup = dc.MoveDamagedBackupAside(name)) {
-            Log::Error("存档备份也已损坏，保留为：" + *keptBackup);
-            NoteDamaged(*keptBackup, false);
-        }
-    }
-    if (!restored) Log::Error("存档从默认数据重新开始：" + dc.FilePath(name));
-    NoteDamaged(keptPath, restored.has_value());
-    return restored;
+    if (!chosen) Log::Error("存档从默认数据重新开始：" + path);
+    NoteOutcome(outcome);
+    if (chosen) localText = chosenText;
+    return chosen;
 }
 
 void GameData::LoadDataUnion(const std::string& serverStr) {
@@ -287,12 +389,30 @@ void GameData::CheckUnionData() {
     if (map->maxDepth != m.maxDepth) map->maxDepth = m.maxDepth;
 }
 
+void GameData::NoteSaveFailed() {
+    if (saveFailureTold_) return;
+    saveFailureTold_ = true;
+    if (hooks_.saveFailed) hooks_.saveFailed(DataCenter::instance().Folder());
+}
+
 bool GameData::Write(const std::string& name, const std::string& json) {
+    DataCenter& dc = DataCenter::instance();
     if (unwritable_.count(name)) {
-        Log::Error("未保存：损坏的存档仍在原处，不能覆盖 " + DataCenter::instance().FilePath(name));
-        return false;
+        // Try again to clear the way: the folder may have become writable, or the player removed the thing.
+        if (!dc.IsOccupied(name)) {
+            unwritable_.erase(name);
+        } else if (auto kept = dc.MoveDamagedAside(name)) {
+            Log::Warning("损坏的存档已移开，保留为：" + *kept);
+            unwritable_.erase(name);
+        } else {
+            Log::Error("未保存：损坏的存档仍在原处，不能覆盖 " + dc.FilePath(name));
+            NoteSaveFailed();
+            return false;
+        }
     }
-    return DataCenter::instance().SaveFileData(name, json, true);
+    if (dc.SaveFileData(name, json, true)) return true;
+    NoteSaveFailed();
+    return false;
 }
 
 bool GameData::SaveUnion() {

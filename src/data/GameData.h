@@ -4,11 +4,6 @@
 // per game action and announces changes on the event bus. Operations change memory only; callers save with
 // SaveData (area record) or SaveUnion (account record) unless an operation says otherwise. Process-wide
 // (GameData::single()), main thread only.
-//
-// A save file that cannot be decrypted or parsed is never treated as absent and never overwritten: it is renamed
-// to "<name>.damaged-<local time>", its backup is used when that one is good, otherwise the record starts from
-// defaults; an error is logged and a notice is kept for the start-up to show once (TakeDamagedFileNotice). An
-// empty file counts as no record, unless its backup is good: then it is handled as damaged.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -23,12 +18,31 @@
 
 namespace kelpline {
 
-// What the start-up shows once after a damaged save file was kept aside.
+// Saves. Loading never takes a damaged or missing file for a first launch, and never lets it cost the last good
+// progress:
+// - a file that cannot be read, decrypted or parsed, nests too deep, is not a file at all (a folder, a FIFO, a
+//   link loop), or reads only with repairs (a field of the wrong type or out of range) is damaged;
+// - a damaged or missing file is restored from the newest of its backups that reads cleanly; failing that, from
+//   what could be read of it (or of a backup, or of a copy kept aside earlier); failing that, the record starts
+//   from defaults. Only when the file, its backups and any kept copies are all absent is it a first launch;
+// - a damaged file is kept aside as "<name>.damaged-<local time>" before anything replaces it, and the restored
+//   record is written back at once without touching the backups, so a kill at any point loses nothing. Something
+//   that cannot be moved out of the way is never overwritten (that record is then not saved this session);
+// - the start-up shows what happened once (TakeDamagedFileNotice).
+// A save that cannot be written is logged each time and reported once per session through Hooks::saveFailed;
+// every later save tries again.
+
+// What the start-up shows once after damaged or missing save files were handled.
 struct DamagedFileNotice {
-    static constexpr const char* kRestoredKey = "save_damaged_restored";  // every damaged file had a good backup
+    static constexpr const char* kRestoredKey = "save_damaged_restored";  // every record came back from a backup
+    static constexpr const char* kRepairedKey = "save_damaged_repaired";  // what could be read was kept
     static constexpr const char* kResetKey = "save_damaged_reset";        // at least one record started over
-    std::string textKey;                                                  // localisation key of the dialog text
-    std::vector<std::string> keptPaths;                                   // where the damaged files now lie
+    static constexpr const char* kTitleKey = "save_damaged_title";
+    static constexpr const char* kKeptLineKey = "save_kept_aside";  // "{0}": where a damaged file now lies
+    static constexpr const char* kStuckLineKey = "save_not_moved";  // "{0}": what could not be moved out of the way
+    std::string textKey;                                            // localisation key of the dialog text
+    std::vector<std::string> keptPaths;                             // where the damaged files now lie
+    std::vector<std::string> stuckPaths;  // damaged paths left in place: their records are not saved this session
 };
 
 class GameData {
@@ -46,6 +60,8 @@ public:
         std::function<void()> checkFuncLocked;
         std::function<void(const std::string& json)> postUnion;
         std::function<void(const std::string& json)> postData;
+        // The first save of the session that could not be written, with the data folder it was meant for.
+        std::function<void(const std::string& folder)> saveFailed;
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     Hooks& hooks() { return hooks_; }
@@ -78,6 +94,8 @@ public:
     int64_t GetNowTimeSeconds() const;
     // The notice of damaged files found by the loads so far, once; nothing afterwards or when all was well.
     std::optional<DamagedFileNotice> TakeDamagedFileNotice();
+    // Forgets this session's notices, failed saves and paths left in place (tests that play several launches).
+    void ResetSession();
 
     // Bag and meat store.
     int FishCount() const { return static_cast<int>(dataMap.unscaledFishes.size()); }
@@ -215,8 +233,12 @@ private:
     // The local record of a file; nothing when there is none. A damaged file is handled here (see above).
     template <class T>
     std::optional<T> ReadLocal(const std::string& name, std::string& localText);
-    void NoteDamaged(const std::string& keptPath, bool restored);
+    // Severity of an outcome for the notice: restored < repaired < reset.
+    void NoteOutcome(const char* textKey);
+    // Clears the name of a damaged file before a good record replaces it (a copy stays behind when replace).
+    void SetDamagedAside(const std::string& name, bool replace);
     bool Write(const std::string& name, const std::string& json);
+    void NoteSaveFailed();
     int CurrentArea() const;
     std::chrono::system_clock::time_point Now() const;
     WeekData& Week();
@@ -226,6 +248,7 @@ private:
     bool isBaitUnlimited_ = false;
     std::optional<DamagedFileNotice> notice_;
     std::set<std::string> unwritable_;  // damaged files that could not be moved aside: never overwrite them
+    bool saveFailureTold_ = false;
 };
 
 }  // namespace kelpline

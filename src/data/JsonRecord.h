@@ -2,7 +2,9 @@
 // JSON for the save records. A record lists its fields once, in declaration order, in a static
 // Fields(self, visit) that calls visit("key", field) for each; ToJson writes one object with the keys in that
 // order, FromJson assigns the keys that are present and leaves the others at their defaults. Keys that name no
-// field are ignored. A value of the wrong JSON type keeps the field's default and logs a warning naming the key.
+// field are ignored. A value of the wrong JSON type (or a number out of the field's range) keeps the field's
+// default, logs a warning naming the key and counts as one repair: a record that needed repairs is damaged, and
+// the loader prefers a backup that reads without any.
 // Supported field types: int, int64_t, bool, std::string, std::vector of those or of records, records, and
 // std::optional of a record (left out of the JSON while empty).
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonNesting.h"
 
 namespace kelpline {
 
@@ -66,12 +69,12 @@ OrderedJson Write(const T& v) {
     }
 }
 
-// True when j had the right type for out (out is then replaced).
+// True when j had the right type for out (out is then replaced). repairs counts the fields inside that were not.
 template <class T>
-bool Read(const OrderedJson& j, T& out);
+bool Read(const OrderedJson& j, T& out, int& repairs);
 
 template <Record T>
-void ReadRecord(const OrderedJson& j, T& r) {
+void ReadRecord(const OrderedJson& j, T& r, int& repairs) {
     T::Fields(r, [&](const char* key, auto& field) {
         auto it = j.find(key);
         if (it == j.end()) return;
@@ -83,20 +86,23 @@ void ReadRecord(const OrderedJson& j, T& r) {
                 return;
             }
             typename F::value_type value{};
-            ok = Read(*it, value);
+            ok = Read(*it, value, repairs);
             if (ok) field = std::move(value);
         } else {
-            ok = Read(*it, field);
+            ok = Read(*it, field, repairs);
         }
-        if (!ok) kl::Log::Warning(std::string("存档字段类型不符，保留默认值：") + key);
+        if (!ok) {
+            ++repairs;
+            kl::Log::Warning(std::string("存档字段类型不符，保留默认值：") + key);
+        }
     });
 }
 
 template <class T>
-bool Read(const OrderedJson& j, T& out) {
+bool Read(const OrderedJson& j, T& out, int& repairs) {
     if constexpr (Record<T>) {
         if (!j.is_object()) return false;
-        ReadRecord(j, out);
+        ReadRecord(j, out, repairs);
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return false;
@@ -104,7 +110,7 @@ bool Read(const OrderedJson& j, T& out) {
         list.reserve(j.size());
         for (const auto& e : j) {
             typename T::value_type value{};
-            if (!Read(e, value)) return false;
+            if (!Read(e, value, repairs)) return false;
             list.push_back(std::move(value));
         }
         out = std::move(list);
@@ -142,14 +148,33 @@ std::string ToJsonText(const T& r) {
     return jsonrecord::WriteRecord(r).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The record read from JSON text, or nothing when the text is not a JSON object.
+// A record read from JSON text: nothing when the text is not a JSON object (or nests deeper than
+// kl::JsonNesting::kMaxDepth); repairs counts the fields that kept their default because their value did not fit.
+template <class T>
+struct RecordRead {
+    std::optional<T> record;
+    int repairs = 0;
+    bool clean() const { return record && repairs == 0; }
+};
+
+template <jsonrecord::Record T>
+RecordRead<T> ParseRecord(std::string_view text) {
+    RecordRead<T> out;
+    if (!kl::JsonNesting::Within(text)) {
+        kl::Log::Error("存档嵌套过深，无法读取");
+        return out;
+    }
+    OrderedJson j = OrderedJson::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return out;
+    out.record.emplace();
+    jsonrecord::ReadRecord(j, *out.record, out.repairs);
+    return out;
+}
+
+// The record read from JSON text, repaired where needed, or nothing when it is no record at all.
 template <jsonrecord::Record T>
 std::optional<T> FromJsonText(std::string_view text) {
-    OrderedJson j = OrderedJson::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    T r;
-    jsonrecord::ReadRecord(j, r);
-    return r;
+    return ParseRecord<T>(text).record;
 }
 
 }  // namespace kelpline

@@ -11,6 +11,7 @@
 #include "src/game/ConfigInit.h"
 #include "src/game/GameScene.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/tools/Tips/SaveNotices.h"
 
 namespace kelpline {
 
@@ -40,6 +41,7 @@ void AreaManager::LinkHooks() {
     hooks.postData = [](const std::string& json) {
         if (single_) single_->PostData(json);
     };
+    hooks.saveFailed = [](const std::string& folder) { SaveNotices::ShowSaveFailed(folder); };
     // taskLocked and checkFuncLocked belong to the fishing status object, which links them itself.
 }
 

@@ -1,12 +1,10 @@
 #include "src/game/login/IStart.h"
 
-#include "engine/core/Log.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
 #include "src/game/AreaManager.h"
-#include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
-#include "src/tools/Tips/Tips.h"
+#include "src/tools/Tips/SaveNotices.h"
 
 namespace kelpline {
 
@@ -23,16 +21,8 @@ void IStart::LoadLocalAndEnter() {
     kelpline::DataCenter& store = kelpline::DataCenter::instance();
     if (!data.dataUnionPath.empty() && !store.IsFileExist(data.dataUnionPath)) data.SaveUnion();
     if (!data.dataPath.empty() && !store.IsFileExist(data.dataPath)) data.SaveData();
-    if (auto notice = data.TakeDamagedFileNotice()) {
-        // Tell the player once what happened and where the damaged file was kept; the log keeps it too.
-        LocalInit* texts = LocalInit::Instance();
-        auto text = [texts](const std::string& key) { return texts ? texts->Get(key) : key; };
-        std::string line = text(notice->textKey);
-        for (const auto& p : notice->keptPaths) line += "\n" + p;
-        kl::Log::Warning(line);
-        if (Tips* tips = Tips::single ? Tips::single : Tips::Create())
-            tips->ShowDialog(line, nullptr, nullptr, text("save_damaged_title"), text("ok"), "", false);
-    }
+    // Tell the player once what happened and where the damaged files were kept; the log keeps it too.
+    if (auto notice = data.TakeDamagedFileNotice()) SaveNotices::ShowDamaged(*notice);
     AreaManager::single().GoinGame();
 }
 

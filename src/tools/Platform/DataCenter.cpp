@@ -50,18 +50,32 @@ std::string DataCenter::FilePath(std::string_view fileName) const {
 
 bool DataCenter::IsFileExist(std::string_view fileName) { return AtomicFile::Exists(StorageDirs::DataDir(), fileName); }
 
-SaveFileRead DataCenter::Decode(std::string_view path, bool readOk, bool missing, std::string text,
-                                bool isEncrypt) const {
+std::string DataCenter::Folder() const { return StorageDirs::DataDir(); }
+
+SaveFileRead DataCenter::ReadStored(std::string_view storedName, bool isEncrypt) const {
+    std::string path = FilePath(storedName);
+    FileRead r = AtomicFile::Read(StorageDirs::DataDir(), storedName);
     SaveFileRead out;
-    if (missing) return out;
-    out.status = SaveFileStatus::Damaged;
-    if (!readOk) return out;
+    switch (r.status) {
+        case ReadStatus::Missing:
+            return out;
+        case ReadStatus::Unusable:
+            out.status = SaveFileStatus::Unusable;
+            return out;
+        case ReadStatus::Failed:
+            out.status = SaveFileStatus::Damaged;
+            return out;
+        case ReadStatus::Ok:
+            break;
+    }
+    std::string text = std::move(r.text);
     if (isEncrypt) {
         // Files made by hand with shell tools carry line breaks (base64 wraps at 76 columns); they are not data.
         std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
         auto plain = Encryption::TryAESDecryption(text, enKey());
         if (!plain) {
-            Log::Error("Could not decrypt " + std::string(path));
+            Log::Error("Could not decrypt " + path);
+            out.status = SaveFileStatus::Damaged;
             return out;
         }
         text = std::move(*plain);
@@ -72,17 +86,16 @@ SaveFileRead DataCenter::Decode(std::string_view path, bool readOk, bool missing
 }
 
 SaveFileRead DataCenter::LoadFileDataChecked(std::string_view fileName, bool isEncrypt) {
-    std::string path = FilePath(fileName);
-    Log::Info("读取文件：" + path);
-    FileRead r = AtomicFile::Read(StorageDirs::DataDir(), fileName);
-    return Decode(path, r.status == ReadStatus::Ok, r.status == ReadStatus::Missing, std::move(r.text), isEncrypt);
+    Log::Info("读取文件：" + FilePath(fileName));
+    return ReadStored(fileName, isEncrypt);
 }
 
-SaveFileRead DataCenter::LoadBackupChecked(std::string_view fileName, bool isEncrypt) {
-    std::string name = AtomicFile::BackupName(fileName);
-    FileRead r = AtomicFile::Read(StorageDirs::DataDir(), name);
-    return Decode(FilePath(name), r.status == ReadStatus::Ok, r.status == ReadStatus::Missing, std::move(r.text),
-                  isEncrypt);
+SaveFileRead DataCenter::LoadBackupChecked(std::string_view fileName, bool isEncrypt, int generation) {
+    return ReadStored(AtomicFile::BackupName(fileName, generation), isEncrypt);
+}
+
+SaveFileRead DataCenter::LoadAsideChecked(std::string_view asideName, bool isEncrypt) {
+    return ReadStored(asideName, isEncrypt);
 }
 
 std::string DataCenter::LoadFileData(std::string_view fileName, bool isEncrypt) {
@@ -90,26 +103,60 @@ std::string DataCenter::LoadFileData(std::string_view fileName, bool isEncrypt) 
     return r.status == SaveFileStatus::Ok ? std::move(r.text) : std::string();
 }
 
-bool DataCenter::SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt) {
-    std::string out = isEncrypt ? Encryption::AESEncryption(data, enKey()) : std::string(data);
+namespace {
+// The stored form of a record's text, or nothing when encryption failed (logged).
+std::optional<std::string> Encode(const DataCenter& dc, std::string_view fileName, std::string_view data,
+                                  bool isEncrypt) {
+    std::string out = isEncrypt ? Encryption::AESEncryption(data, dc.enKey()) : std::string(data);
     if (isEncrypt && out.empty() && !data.empty()) {
-        Log::Error("Could not encrypt " + FilePath(fileName) + "; nothing written");
-        return false;
+        Log::Error("Could not encrypt " + dc.FilePath(fileName) + "; nothing written");
+        return std::nullopt;
     }
-    return AtomicFile::Write(StorageDirs::DataDir(), fileName, out);
+    return out;
+}
+}  // namespace
+
+bool DataCenter::SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt) {
+    auto out = Encode(*this, fileName, data, isEncrypt);
+    return out && AtomicFile::Write(StorageDirs::DataDir(), fileName, *out);
+}
+
+bool DataCenter::RestoreFileData(std::string_view fileName, std::string_view data, bool isEncrypt) {
+    auto out = Encode(*this, fileName, data, isEncrypt);
+    return out && AtomicFile::Replace(StorageDirs::DataDir(), fileName, *out);
 }
 
 void DataCenter::DeleteFile(std::string_view fileName) {
     std::string dir = StorageDirs::DataDir();
-    if (AtomicFile::Remove(dir, fileName)) AtomicFile::Remove(dir, AtomicFile::BackupName(fileName));
+    if (!AtomicFile::Remove(dir, fileName)) return;
+    for (int g = 1; g <= AtomicFile::kBackupCount; ++g) AtomicFile::Remove(dir, AtomicFile::BackupName(fileName, g));
 }
 
 std::optional<std::string> DataCenter::MoveDamagedAside(std::string_view fileName) {
     return AtomicFile::MoveAside(StorageDirs::DataDir(), fileName, "damaged");
 }
 
-std::optional<std::string> DataCenter::MoveDamagedBackupAside(std::string_view fileName) {
-    return AtomicFile::MoveAside(StorageDirs::DataDir(), AtomicFile::BackupName(fileName), "damaged");
+std::optional<std::string> DataCenter::MoveDamagedBackupAside(std::string_view fileName, int generation) {
+    return AtomicFile::MoveAside(StorageDirs::DataDir(), AtomicFile::BackupName(fileName, generation), "damaged");
+}
+
+std::optional<std::string> DataCenter::KeepDamagedCopy(std::string_view fileName) {
+    return AtomicFile::KeepAside(StorageDirs::DataDir(), fileName, "damaged");
+}
+
+std::vector<std::string> DataCenter::DamagedNames(std::string_view fileName) {
+    return AtomicFile::AsideNames(StorageDirs::DataDir(), fileName, "damaged");
+}
+
+bool DataCenter::IsOccupied(std::string_view fileName) {
+    return AtomicFile::Occupied(StorageDirs::DataDir(), fileName);
+}
+
+bool DataCenter::HasAnyBackup(std::string_view fileName) {
+    for (int g = 1; g <= AtomicFile::kBackupCount; ++g) {
+        if (AtomicFile::Occupied(StorageDirs::DataDir(), AtomicFile::BackupName(fileName, g))) return true;
+    }
+    return false;
 }
 
 }  // namespace kelpline

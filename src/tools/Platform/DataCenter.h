@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelpline {
 
-enum class SaveFileStatus { Missing, Ok, Damaged };
+// Unusable: something that is not a file (a folder, a FIFO, a device, a symbolic-link loop) is at the name.
+enum class SaveFileStatus { Missing, Ok, Damaged, Unusable };
 
 struct SaveFileRead {
     SaveFileStatus status = SaveFileStatus::Missing;
@@ -36,30 +38,45 @@ public:
     // Flushes the settings store to disk; false when that failed (logged).
     bool PlayerPrefsSave();
 
-    // Files in the data folder; names are plain file names (see kl::AtomicFile).
+    // Files in the data folder; names are plain file names (see kl::AtomicFile). Each file keeps up to
+    // kl::AtomicFile::kBackupCount backups, "name.bak" being the newest.
     bool IsFileExist(std::string_view fileName);
     // The text, or empty text when the file is missing or cannot be read or decrypted.
     std::string LoadFileData(std::string_view fileName, bool isEncrypt);
-    // Tells a missing file from one that cannot be read, decoded or decrypted.
+    // Tells a missing file from one that cannot be read, decoded or decrypted, and from something that is no file.
     SaveFileRead LoadFileDataChecked(std::string_view fileName, bool isEncrypt);
-    // The previous version kept by the last write ("name.bak"), read the same way.
-    SaveFileRead LoadBackupChecked(std::string_view fileName, bool isEncrypt);
-    // Writes atomically, keeping the previous version as the backup. False when the write failed (logged); the
-    // old file is then untouched.
+    // A backup generation (1 = newest, "name.bak") read the same way.
+    SaveFileRead LoadBackupChecked(std::string_view fileName, bool isEncrypt, int generation = 1);
+    // A file set aside earlier, by its name in the data folder (see DamagedNames).
+    SaveFileRead LoadAsideChecked(std::string_view asideName, bool isEncrypt);
+    // Writes atomically, the replaced version becoming the newest backup. False when the write failed (logged);
+    // the old file is then untouched.
     bool SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt);
-    // Deletes the file and its backup if they exist.
+    // Writes atomically and leaves the backups alone: a record restored from one of them goes back in place.
+    bool RestoreFileData(std::string_view fileName, std::string_view data, bool isEncrypt);
+    // Deletes the file and its backups if they exist.
     void DeleteFile(std::string_view fileName);
-    // Renames a file that could not be used to "name.damaged-YYYYMMDD-HHMMSS"; the new full path, or nothing.
+    // Renames whatever is at the name (a damaged file, or a folder, FIFO or link in its place) to
+    // "name.damaged-YYYYMMDD-HHMMSS"; the new full path, or nothing.
     std::optional<std::string> MoveDamagedAside(std::string_view fileName);
-    std::optional<std::string> MoveDamagedBackupAside(std::string_view fileName);
+    std::optional<std::string> MoveDamagedBackupAside(std::string_view fileName, int generation = 1);
+    // Keeps a copy of a damaged file under such a name and leaves the file in place (to be replaced by a good one).
+    std::optional<std::string> KeepDamagedCopy(std::string_view fileName);
+    // Names of the damaged files set aside for fileName, newest first.
+    std::vector<std::string> DamagedNames(std::string_view fileName);
+    bool HasAnyBackup(std::string_view fileName);
+    // Anything is at the name, a file or not.
+    bool IsOccupied(std::string_view fileName);
     std::string FilePath(std::string_view fileName) const;
+    // The data folder in use.
+    std::string Folder() const;
 
     // The file key in use: $KELPLINE_EN_KEY when set and not empty, else the build's default.
     std::string enKey() const;
 
 private:
     DataCenter() = default;
-    SaveFileRead Decode(std::string_view path, bool readOk, bool missing, std::string text, bool isEncrypt) const;
+    SaveFileRead ReadStored(std::string_view storedName, bool isEncrypt) const;
 };
 
 }  // namespace kelpline

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -97,4 +98,60 @@ TEST_F(AtomicFileTest, MovesAFileAsideUnderATaggedNameWithoutClashing) {
     EXPECT_EQ(Slurp(*second), "two");
     EXPECT_FALSE(fs::exists(dir.File("gamedata_local.dt")));
     EXPECT_FALSE(AtomicFile::MoveAside(dir.path, "gamedata_local.dt", "damaged"));
+}
+
+TEST_F(AtomicFileTest, KeepsTheLastThreeDistinctVersionsAsBackups) {
+    for (const char* v : {"v1", "v2", "v3", "v4", "v5"}) ASSERT_TRUE(AtomicFile::Write(dir.path, "a.dt", v));
+    EXPECT_EQ(Slurp(dir.File("a.dt")), "v5");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak")), "v4");  // the newest backup keeps its old name
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak2")), "v3");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak3")), "v2");
+    EXPECT_FALSE(fs::exists(dir.File("a.dt.bak4")));
+
+    // Saving the same text again keeps the older generations instead of filling them with copies.
+    ASSERT_TRUE(AtomicFile::Write(dir.path, "a.dt", "v5"));
+    ASSERT_TRUE(AtomicFile::Write(dir.path, "a.dt", "v5"));
+    ASSERT_TRUE(AtomicFile::Write(dir.path, "a.dt", "v6"));
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak")), "v5");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak2")), "v4");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak3")), "v3");
+
+    // A restore puts a record back without touching any backup.
+    ASSERT_TRUE(AtomicFile::Replace(dir.path, "a.dt", "v4"));
+    EXPECT_EQ(Slurp(dir.File("a.dt")), "v4");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak")), "v5");
+    EXPECT_EQ(Slurp(dir.File("a.dt.bak3")), "v3");
+    EXPECT_FALSE(fs::exists(dir.File("a.dt.tmp")));
+    EXPECT_FALSE(fs::exists(dir.File("a.dt.bak.tmp")));
+}
+
+TEST_F(AtomicFileTest, MovesAsideWhateverIsInTheWayAndKeepsCopiesInPlace) {
+    fs::create_directories(dir.File("folder.dt/inside"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.dt").c_str(), 0600), 0);
+    fs::create_symlink("loop.dt", dir.File("loop.dt"));
+    for (const char* name : {"folder.dt", "fifo.dt", "loop.dt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(AtomicFile::Occupied(dir.path, name));
+        auto kept = AtomicFile::MoveAside(dir.path, name, "damaged");
+        ASSERT_TRUE(kept);
+        EXPECT_FALSE(AtomicFile::Occupied(dir.path, name));
+        EXPECT_TRUE(fs::symlink_status(*kept).type() != fs::file_type::not_found);
+        // The way is clear: the next write lands.
+        ASSERT_TRUE(AtomicFile::Write(dir.path, name, "saved"));
+        EXPECT_EQ(Slurp(dir.File(name)), "saved");
+    }
+    EXPECT_TRUE(fs::exists(dir.File(AtomicFile::AsideNames(dir.path, "folder.dt", "damaged").at(0)) + "/inside"));
+
+    std::ofstream(dir.File("b.dt")) << "damaged";
+    auto first = AtomicFile::KeepAside(dir.path, "b.dt", "damaged");
+    auto second = AtomicFile::KeepAside(dir.path, "b.dt", "damaged");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Slurp(dir.File("b.dt")), "damaged");
+    EXPECT_EQ(Slurp(*first), "damaged");
+    fs::create_directory(dir.File("c.dt"));
+    EXPECT_FALSE(AtomicFile::KeepAside(dir.path, "c.dt", "damaged"));  // only a regular file is copied
+    auto names = AtomicFile::AsideNames(dir.path, "b.dt", "damaged");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(dir.File(names[0]), *second);  // newest first
+    EXPECT_EQ(dir.File(names[1]), *first);
 }

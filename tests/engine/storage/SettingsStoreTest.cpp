@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -115,4 +116,62 @@ TEST(StorageDirsTest, FollowsTheXdgFoldersThenHomeUnderTheGamesFolderName) {
     EXPECT_EQ(StorageDirs::DataDir(), "/tmp/run1");
     StorageDirs::SetDataDir({});
     StorageDirs::SetFolderName(before);
+}
+
+namespace {
+int DamagedCopies(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) ++n;
+    }
+    return n;
+}
+}  // namespace
+
+TEST_F(SettingsStoreTest, TextThatIsNotUtf8IsRefusedAndSavingGoesOn) {
+    store.SetString("LanguageName", "English");
+    const std::string bad[] = {"\xff", "caf\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
+    for (const std::string& s : bad) {
+        SCOPED_TRACE(testing::PrintToString(s));
+        store.SetString("LanguageName", s);
+        store.SetInt(s, 1);
+        EXPECT_EQ(store.GetString("LanguageName"), "English");
+        EXPECT_FALSE(store.HasKey(s));
+    }
+    store.SetString("name", "渔夫 é 🐟");  // real UTF-8 of every length
+    ASSERT_TRUE(store.Save());
+    store.Reload();
+    EXPECT_EQ(store.GetString("LanguageName"), "English");
+    EXPECT_EQ(store.GetString("name"), "渔夫 é 🐟");
+}
+
+TEST_F(SettingsStoreTest, AHostileFileIsKeptAsideAndAnOlderBackupServes) {
+    store.SetInt("AreaIndex", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("AreaIndex", 2);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("AreaIndex", 3);
+    ASSERT_TRUE(store.Save());  // backups: AreaIndex 2, then 1
+    std::ofstream(dir.File("settings.json.bak"), std::ios::trunc) << "{";
+
+    const int levels = 87000;  // a stack-eating nest, made here rather than checked in
+    const std::string deep = R"({"AreaIndex":3,"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    std::ofstream(dir.File("settings.json"), std::ios::trunc) << deep;
+    store.Reload();
+    EXPECT_EQ(store.GetInt("AreaIndex", -1), 1);
+    EXPECT_EQ(DamagedCopies(dir.path), 1);
+
+    // A FIFO in its place is set aside without waiting for a writer; a folder likewise.
+    fs::remove(dir.File("settings.json"));
+    ASSERT_EQ(::mkfifo(dir.File("settings.json").c_str(), 0600), 0);
+    store.Reload();
+    EXPECT_EQ(store.GetInt("AreaIndex", -1), 1);
+    fs::create_directory(dir.File("settings.json"));
+    store.Reload();
+    EXPECT_EQ(store.GetInt("AreaIndex", -1), 1);
+    EXPECT_EQ(DamagedCopies(dir.path), 3);
+    store.SetInt("AreaIndex", 4);
+    ASSERT_TRUE(store.Save());
+    store.Reload();
+    EXPECT_EQ(store.GetInt("AreaIndex", -1), 4);
 }

@@ -9,8 +9,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/data/JsonRecord.h"
@@ -60,7 +62,7 @@ protected:
         g.dataMap = DataMap{};
         g.dataUnionPath.clear();
         g.dataPath.clear();
-        g.TakeDamagedFileNotice();
+        g.ResetSession();
         GameData::Hooks hooks;
         hooks.currentArea = [this] { return area; };
         hooks.taskLocked = [this] { return taskLocked; };
@@ -103,6 +105,11 @@ protected:
     }
     void WriteFile(const std::string& name, const std::string& json) {
         ASSERT_TRUE(DataCenter::instance().SaveFileData(name, json, true));
+    }
+
+    // Names of the copies of name set aside as damaged, newest first.
+    std::vector<std::string> KeptCopies(const std::string& name) const {
+        return kl::AtomicFile::AsideNames(dir.path, name, "damaged");
     }
 
     static GameData& data() { return GameData::single(); }
