@@ -24,6 +24,7 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Help/HelpView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Reward/CoinRewardView.h"
@@ -293,7 +294,10 @@ void CustomerManager::ClickHelp() {
         CustomerManager* me = self.Get();
         if (!me) return;
         if (MainView* hub = MainView::Instance()) hub->Hide();
-        if (me->showHelp) me->showHelp();
+        if (me->showHelp)
+            me->showHelp();
+        else if (HelpView* view = HelpView::Instance())
+            view->Show();
     };
     if (n >= kWarnedHelps) return open();
     auto ok = [open, n] {

@@ -1,9 +1,11 @@
 #include "src/game/CustomerTemplates.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -16,8 +18,11 @@
 #include "src/game/Customer.h"
 #include "src/game/CustomerManager.h"
 #include "src/manager/ResourceManager.h"
-#include "src/view/Main/MainView.h"
+#include "src/scale/ScaleMask.h"
+#include "src/scale/ScrapeItem.h"
+#include "src/scale/ScrapeModels.h"
 #include "src/view/Common/UIKit.h"
+#include "src/view/Main/MainView.h"
 
 namespace kelpline {
 
@@ -76,6 +81,38 @@ Prefab PiecePrefab(const std::string& name, const std::string& picture, float si
 
 }  // namespace
 
+void CustomerTemplates::RegisterBarnacleModel(int area, int id) {
+    const std::string dir = Format("sprites/barnacle/{0}/{1}/", area, id);
+    ResourceManager& resources = ResourceManager::Single();
+    std::optional<std::string> text = resources.LoadTextAsset(dir + "mask");
+    if (!text) return;  // the loader logged the path
+    std::optional<ScaleMask> mask = ScaleMask::Parse(*text);
+    if (!mask) {
+        Log::Error(Format("顾客的藤壶图无法读取：{0}mask", dir));
+        return;
+    }
+    ScrapeModels::TilemapLook look;
+    look.body = dir + "body";
+    look.bodyWidth = kCleaningWidth;
+    look.tile = "sprites/scrape/barnacle";
+    look.breakTile = "sprites/scrape/barnacle_broken";
+    look.tileOverlap = 1.15f;
+    look.mask = *mask;
+    look.kind = FishTileItem::FishType::Barnacle;
+    look.randRotation = true;
+    resources.RegisterTemplate(Format("prefab/barnacle/{0}/barnacle_{1}", area, id),
+                               Prefab{Format("barnacle_{0}", id), [look](GameObject& root) {
+                                          ScrapeItem* item = ScrapeModels::BuildTilemapModel(root, look);
+                                          // The whole customer between the screen's name plate and its zoom
+                                          // slider, with room at the sides for the knife.
+                                          const float w = look.bodyWidth;
+                                          const float h = look.mask.viewHeight * w / look.mask.viewWidth;
+                                          const float half =
+                                              std::max(h * 0.5f / 0.62f, w * 0.5f * 1.2f * 1920.0f / 1080.0f);
+                                          item->cameraSize = half / ScrapeModels::kScreenBvAtReference;
+                                      }});
+}
+
 bool CustomerTemplates::FromSky(const std::string& name) {
     static constexpr std::array<const char*, 9> kFlyers = {"pelican",   "gull",        "crane",     "heron", "petrel",
                                                            "albatross", "thunderbird", "astronaut", "witch"};
@@ -86,11 +123,16 @@ bool CustomerTemplates::FromSky(const std::string& name) {
 
 void CustomerTemplates::RegisterLoadedArea(int area) {
     ResourceManager& resources = ResourceManager::Single();
-    for (const ICustomerConfig* record : ConfigInit::Instance().GetCustomerConfigDataList())
+    for (const ICustomerConfig* record : ConfigInit::Instance().GetCustomerConfigDataList()) {
         resources.RegisterTemplate(Format("prefab/customer/{0}/{1}", area, record->id), CustomerPrefab(area, *record));
+        if (record->type == CustomerManager::kHelpType) RegisterBarnacleModel(area, record->id);
+    }
     for (int n = 1; n <= 5; ++n)
         resources.RegisterTemplate(Format("prefab/other/food_{0}", n),
                                    PiecePrefab(Format("food_{0}", n), Format("sprites/food/food_{0}", n), kFoodSize));
+    // The cleaning screen's knives (the scraping screen registers the same ones).
+    for (const auto& [level, knife] : ConfigInit::Instance().KnifeConfigs())
+        resources.RegisterTemplate(ScrapeModels::KnifePath(knife.id), ScrapeModels::KnifePrefab(knife.id));
     resources.RegisterTemplate("prefab/other/money", PiecePrefab("money", "Image/prop/money", kCoinSize));
     resources.RegisterTemplate("prefab/other/egg", PiecePrefab("egg", "Image/prop/egg_0", kEggSize));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The customers' part of a sea-area scene: the templates the queue loads by resource path, registered for the
 // loaded tables ("prefab/customer/{area}/{id}" per customer row, the food pieces "prefab/other/food_1" … "_5", the
-// flying coin "prefab/other/money" and egg "prefab/other/egg"), and the queue itself beside the boat's feeding
+// flying coin "prefab/other/money" and egg "prefab/other/egg", the cleaning models of the help customers), and the queue itself beside the boat's feeding
 // spot with its name-and-hunger label on the hub.
 #include <string>
 
@@ -22,7 +22,13 @@ public:
 
     // Whether a customer of that name arrives through the air (birds and the like) rather than from the water.
     static bool FromSky(const std::string& name);
+    static constexpr float kCleaningWidth = 6.0f;  // the cleaning model's body, world units of the scraping world
+
     static void RegisterLoadedArea(int area);
+    // The cleaning model of a help customer ("prefab/barnacle/{area}/barnacle_{id}"): its clean body under a
+    // barnacle tilemap from "sprites/barnacle/{area}/{id}/mask". A missing or unreadable mask is logged with its
+    // path and leaves the customer without a model.
+    static void RegisterBarnacleModel(int area, int id);
     // Builds the queue under root (the area's template), its customer spot right of the boat and its food start
     // at the feeding spot (world position of feedStation, may be null); the label goes under the hub's content
     // when a hub exists.

@@ -31,6 +31,7 @@
 #include "src/game/StationTaps.h"
 #include "src/game/TripWiring.h"
 #include "src/manager/SoundManager.h"
+#include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/MainView.h"
@@ -131,6 +132,7 @@ GameScene::Parts GameScene::Build() {
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
     InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView* result = ResultView::Create(&canvas->transform());
+    HelpView::Create(&canvas->transform());  // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());

@@ -1,6 +1,6 @@
 """The customers' extra pictures: each customer's eating frame, the clean body and barnacle grid of every help
 customer's cleaning model, the rock a customer stands on, the crumbs of a bite, the five food pieces, the hunger
-bar's fill and the advertisement wait spinner.
+bar's fill, the advertisement wait spinner and the cleaning screen's zoom icons.
 
 A cleaning model is `sprites/barnacle/{area}/{id}/body` (the customer without its crust) and `mask.json` beside it
 in the scale-mask format of the fish (`cells` rows of '#' where a barnacle sits, `kind` "barnacles"); the barnacles
@@ -129,6 +129,16 @@ def spinner() -> str:
     return str(svg)
 
 
+def zoom_icon(plus: bool) -> str:
+    """A magnifier with a plus (zoom in) or a minus (zoom out)."""
+    svg = K.Svg(128, 128)
+    svg.path("M78,78 L114,114", "none", OL, 22)
+    svg.path("M80,80 L110,110", "none", "#C8A165", 12)
+    svg.circle(54, 54, 40, "#BDE7F5", OL, 8)
+    svg.path("M34,54 L74,54" + (" M54,34 L54,74" if plus else ""), "none", OL, 10)
+    return str(svg)
+
+
 def generate(src: Path, out: Path) -> int:
     n = 0
     for area, cid, name, kind, endurance in customer_rows(src):
@@ -145,4 +155,6 @@ def generate(src: Path, out: Path) -> int:
         write(out / "sprites" / "food" / f"food_{i}.svg", food(i))
     write(out / "ui" / "hunger_fill.svg", hunger_fill())
     write(out / "ui" / "icons" / "spinner.svg", spinner())
-    return n + 4 + len(FOOD)
+    write(out / "ui" / "icons" / "zoom_in.svg", zoom_icon(True))
+    write(out / "ui" / "icons" / "zoom_out.svg", zoom_icon(False))
+    return n + 6 + len(FOOD)

@@ -151,7 +151,7 @@ void AdmobSplash::EnsureOverlay() {
     auto* wait = kl::CreateStretched("AdWait", &canvas->transform());
     kl::AddImage(wait, kl::Sprite(), kl::Color(0.04f, 0.08f, 0.14f, 0.7f));
     auto* spinner = kl::CreateUIObject("Icon", &wait->transform(), {0.5f, 0.5f}, {0, 80}, {200, 200});
-    kl::AddImage(spinner, kl::Sprite("ui/icons/settings"));
+    kl::AddImage(spinner, kl::Sprite("ui/icons/spinner"));
     auto* label = kl::CreateUIObject("AdText", &wait->transform(), {0.5f, 0.5f}, {0, -120}, {900, 120});
     adLabel = kl::AddText(label, "", 52);
     icon = spinner;

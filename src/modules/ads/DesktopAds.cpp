@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIBuild.h"
 #include "src/tools/Platform/DataCenter.h"
 
@@ -52,7 +53,17 @@ void DesktopAds::BuildPanel() {
     kl::AddText(title, "Advertisement", 64, kl::Color::Hex(0x1B2A41));
     auto* count = kl::CreateUIObject("Count", &box->transform(), {0.5f, 0.5f}, {0, -40}, {760, 240});
     count_ = kl::AddText(count, "", 150, kl::Color::Hex(0x1B2A41));
+    // The player may close it before the end, as on a phone: no reward then.
+    auto* close = kl::CreateUIObject("Close", &box->transform(), {1.0f, 1.0f}, {-70, -70}, {120, 120});
+    kl::Handle<DesktopAds> self(this);
+    closeButton_ = kl::AddButton(close, kl::Sprite("ui/icons/close"), [self] {
+        if (DesktopAds* me = self.Get()) me->CloseEarly();
+    });
     panel_ = panel;
+}
+
+void DesktopAds::CloseEarly() {
+    if (current_) Finish(false);
 }
 
 void DesktopAds::Finish(bool earned) {

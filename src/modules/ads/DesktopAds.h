@@ -3,7 +3,8 @@
 // notification, rewarded advertisements that load, show, report an earned reward and close. An "advertisement"
 // is a short countdown panel over the game; it runs on real time, so it works while the game is paused.
 //
-// Its behaviour comes from two settings: int "DesktopAdMode" (0 the reward is granted, 1 nothing to load,
+// The countdown has a close button: closing it before the end is a failure, as on a phone. Its behaviour also
+// comes from two settings: int "DesktopAdMode" (0 the reward is granted, 1 nothing to load,
 // 2 the player closes it before the end, 3 it fails to show) and float "DesktopAdSeconds" (length, default 3).
 // The app is in the foreground whenever frames run (the loop stops in the background), so the foreground
 // notification comes on the first frame after subscribing — at once when headless.
@@ -16,6 +17,7 @@
 #include "engine/core/Object.h"
 
 namespace kl {
+class Button;
 class GameObject;
 class Text;
 class Transform;
@@ -53,6 +55,10 @@ public:
     // Shows a loaded advertisement; onEarned runs when the countdown reaches its end, then onClosed.
     void Show(const std::shared_ptr<RewardedAd>& ad, std::function<void()> onEarned);
     bool showing() const { return static_cast<bool>(current_); }
+    // The player closes the advertisement before its end (its close button): it closes without a reward.
+    void CloseEarly();
+    // The close button of the showing advertisement, or nullptr (nothing showing, or no screen to draw on).
+    kl::Button* closeButton() const { return current_ ? closeButton_.Get() : nullptr; }
 
     void Update() override;
 
@@ -74,6 +80,7 @@ private:
     float left_ = 0, length_ = 0;
     kl::Handle<kl::GameObject> panel_;
     kl::Handle<kl::Text> count_;
+    kl::Handle<kl::Button> closeButton_;
 };
 
 }  // namespace kelpline

@@ -45,6 +45,7 @@ protected:
             "1002,2,1_eat,c2,300,60,0_none,1,10,0,0,0\r\n"
             "1003,3,2_help,c3,100,5,0_none,1,10,2,0,0\r\n"
             "1004,4,1_eat,c4,200,70,0_none,1,10,0,9,1\r\n";
+        tables["csv/0/KnifeConfig_0"] = "level,id,speed,damage,price\r\n1,1,100000,2,10\r\n";
         tables["csv/0/FishConfig_0"] =
             "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n"
             "101,1,f101,0,1,1,1,1,1,i,0,100,3,1,10,1,0,0,0,0,0\r\n";

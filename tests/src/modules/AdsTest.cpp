@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/tools/Platform/DataCenter.h"
@@ -124,6 +125,23 @@ TEST_F(AdsTest, AnEarlyCloseAfterAnEarnedRewardStillFails) {
     EXPECT_EQ(Watch(), "failed");
     kelpline::DataCenter::instance().SetInt(DesktopAds::kModeKey, 0);
     EXPECT_EQ(Watch(), "success");  // the slot was reloaded after each close
+}
+
+TEST_F(AdsTest, ThePlayerClosingTheCountdownEarlyGetsNothingAndLettingItRunGetsTheReward) {
+    for (bool close : {true, false}) {
+        SCOPED_TRACE(close);
+        std::string result;
+        AdsBridge::Instance().ShowReward(
+            Keys::key1, [&] { result = "success"; }, [&](const std::string&) { result = "failed"; });
+        Step(3);
+        kl::Button* button = ads->sdk()->closeButton();
+        ASSERT_NE(button, nullptr) << "no close button on the countdown";
+        if (close) button->Click();
+        for (int i = 0; i < 300 && result.empty(); ++i) engine.StepFixed();
+        EXPECT_EQ(result, close ? "failed" : "success");
+        EXPECT_EQ(kl::Time::timeScale(), 1.0f);
+        Step(5);
+    }
 }
 
 TEST_F(AdsTest, AKeyWithoutASlotOnlyLogs) {

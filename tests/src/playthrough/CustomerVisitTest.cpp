@@ -3,24 +3,35 @@
 // after a restart. Pictures of the customer eating and paying at both phone sizes, in English and in Chinese.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/scale/FishScalesTilemap.h"
+#include "src/scale/ScrapeItem.h"
+#include "src/scale/ScrapeWord.h"
 #include "src/tools/Platform/DataCenter.h"
+#include "src/tools/Tips/Tips.h"
+#include "src/view/Help/HelpView.h"
 #include "src/view/Main/MainView.h"
+#include "src/view/Result/IncomeBonus.h"
 #include "src/view/Reward/CoinRewardView.h"
 
 using namespace kelpline;
@@ -33,6 +44,8 @@ std::string ShotPath(const std::string& name) {
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
+
+int IncomeBonusShare(int coins) { return IncomeBonus::Apply(coins); }
 
 struct Shot {
     int width, height;
@@ -135,6 +148,94 @@ TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
     ASSERT_EQ(data.FishMeatCount(), 1);
     EXPECT_EQ(data.FishMeats()[0].value, 100000);
     EXPECT_GT(data.CustHunger(), 0);  // the next customer, waiting hungry
+}
+
+TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    DataCenter::instance().SetInt(CustomerManager::kWarningKey, 0);
+    DataCenter::instance().SetInt(HelpView::kHintKey, 0);
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    auto picture = [&](const std::string& name) {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_help_" + name + "_" + size + ".png")));
+    };
+    Launch(engine);
+    GameData& data = GameData::single();
+    CustomerManager& queue = *CustomerManager::Instance();
+    // The bay's first help customer takes over the queue, as after a restart with it waiting.
+    const ICustomerConfig* helper = nullptr;
+    for (const ICustomerConfig* c : ConfigInit::Instance().GetCustomerConfigDataList())
+        if (c->type == CustomerManager::kHelpType && !helper) helper = c;
+    ASSERT_NE(helper, nullptr);
+    data.SetCustId(helper->sortId);
+    data.SetCustHunger(helper->degree);
+    queue.nowSortID = helper->sortId;
+    queue.CreateCustomer();
+    engine.StepFixed(5);
+    const int moneyBefore = data.Money();
+
+    Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+    ASSERT_EQ(PlayerMove::Instance()->station, 3);
+    EXPECT_EQ(MainView::Instance()->actionIndex, 4) << "the action button does not offer help";
+    Press(engine, "Space");
+    ASSERT_TRUE(Tips::single && Tips::single->dialogOpen()) << "no warning before the first help";
+    Press(engine, "Return");  // "okgo"
+    HelpView* view = HelpView::Instance();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->content->activeSelf()) << "the cleaning screen did not open";
+    EXPECT_EQ(DataCenter::instance().GetInt(CustomerManager::kWarningKey, 0), 1);
+    engine.StepFixed(60);
+    ScrapeWord* world = view->scrapeWord.Get();
+    ASSERT_NE(world, nullptr);
+    ScrapeItem* model = view->nowCustomerObj ? view->nowCustomerObj->GetComponent<ScrapeItem>() : nullptr;
+    ASSERT_TRUE(model && model->fishScalesTilemap) << "no barnacle model";
+    ASSERT_GT(view->everyBarnacleValue, 0.0f);
+
+    // Slow drags over the upper rows of barnacles, twice each (the first knife needs two passes).
+    std::map<int, std::pair<float, float>> rows;  // screen y → x extent
+    for (auto& h : model->fishScalesTilemap->tileObjects) {
+        if (!h) continue;
+        kl::Vec3 s = world->scrapeCamera->WorldToScreenPoint(h->transform().position());
+        int y = static_cast<int>(std::lround(kl::Camera::OutputSize().y - s.y));
+        auto [it, fresh] = rows.try_emplace(y, s.x, s.x);
+        it->second = {std::min(it->second.first, s.x), std::max(it->second.second, s.x)};
+    }
+    int swept = 0;
+    for (const auto& [y, span] : rows) {
+        if (++swept > 3) break;
+        for (int pass = 0; pass < 2; ++pass) {
+            const float y0 = static_cast<float>(y), x0 = span.first - 80, x1 = span.second + 80;
+            kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, {x0, y0}});
+            engine.StepFixed(15);
+            kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, {x0, y0}});
+            engine.StepFixed();
+            for (float x = x0; x <= x1; x += 12) {
+                kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, {x, y0}});
+                engine.StepFixed();
+            }
+            kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, {x1, y0}});
+            engine.StepFixed(2);
+        }
+    }
+    const float cleaned = view->currentBarnacleValue;
+    EXPECT_GT(cleaned, 0.0f) << "no barnacle came off";
+    EXPECT_LT(cleaned, static_cast<float>(helper->degree));
+    picture("cleaning");
+
+    Press(engine, "Return");  // done
+    EXPECT_FALSE(view->content->activeSelf());
+    EXPECT_TRUE(MainView::Instance()->IsShow());
+    const int share = static_cast<int>(std::nearbyint(static_cast<float>(helper->cash) * cleaned / helper->degree));
+    EXPECT_EQ(data.Money() - moneyBefore, IncomeBonusShare(share));
+    engine.StepFixed(60);
+    CoinRewardView* popup = CoinRewardView::Instance();
+    ASSERT_TRUE(popup && popup->pending());
+    Press(engine, "Return");
+    EXPECT_EQ(data.Money() - moneyBefore, IncomeBonusShare(share));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, CustomerVisitTest,
