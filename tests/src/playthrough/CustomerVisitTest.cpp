@@ -179,7 +179,7 @@ TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
     const int moneyBefore = data.Money();
 
     Keys(engine, "0 key_down D\n40 key_up D\n", 45);
-    ASSERT_EQ(PlayerMove::Instance()->station, 3);
+    ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
     EXPECT_EQ(MainView::Instance()->actionIndex, 4) << "the action button does not offer help";
     Press(engine, "Space");
     ASSERT_TRUE(Tips::single && Tips::single->dialogOpen()) << "no warning before the first help";
