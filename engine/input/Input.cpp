@@ -337,7 +337,7 @@ Input::ConsumerId Input::AddPointerConsumer(int order, PointerConsumer consumer)
     return id;
 }
 void Input::RemovePointerConsumer(ConsumerId id) {
-    if (InputState* s = TryState()) std::erase_if(s->consumers, [id](const auto& c) { return c.id == id; });
+    if (InputState* s = FindState()) std::erase_if(s->consumers, [id](const auto& c) { return c.id == id; });
 }
 const std::vector<PointerEvent>& Input::pointerEvents() {
     static const std::vector<PointerEvent> kNone;

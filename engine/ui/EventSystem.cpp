@@ -13,15 +13,6 @@
 
 namespace kl {
 namespace {
-struct Holder {
-    uint64_t engineSerial = 0;
-    std::unique_ptr<EventSystem> system;
-};
-Holder& TheHolder() {
-    static Holder h;
-    return h;
-}
-
 template <class I>
 I* FindUp(GameObject* go, GameObject** owner = nullptr) {
     for (GameObject* g = go; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr) {
@@ -52,15 +43,15 @@ bool InsideMasks(GameObject* go, Vec2 canvasPoint) {
 }  // namespace
 
 EventSystem& EventSystem::Get() {
-    Holder& h = TheHolder();
-    Engine* current = Engine::TryCurrent();
-    uint64_t serial = current ? current->serial() : 0;
-    if (!h.system || h.engineSerial != serial) {
-        h.system.release();  // the old engine and its input state are gone; only forget it
-        h.system.reset(new EventSystem());
-        h.engineSerial = serial;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) {
+        // Nothing to route without an engine; one idle system answers the queries.
+        static EventSystem idle;
+        return idle;
     }
-    return *h.system;
+    // An engine service: it ends with the engine and a new engine starts with a fresh one.
+    return engine->services().FindOrAdd<EventSystem>(
+        [] { return Service<EventSystem>{std::shared_ptr<EventSystem>(new EventSystem())}; });
 }
 
 EventSystem::EventSystem() {
