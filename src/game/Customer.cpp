@@ -12,6 +12,7 @@
 #include "src/game/CustomerManager.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 
 namespace kelpline {
 
@@ -35,10 +36,7 @@ void Customer::ShowLabel(bool show) {
         progress->transform().parent()->gameObject()->SetActive(show && !needHelp());
 }
 
-std::string Customer::Name() const {
-    std::string name = LocalInit::Instance() ? LocalInit::Instance()->Get(customerConfig.name) : std::string();
-    return name.empty() ? customerConfig.name : name;
-}
+std::string Customer::Name() const { return TextOf(customerConfig.name); }
 
 void Customer::OnCome() {
     transform().SetLocalPosition({0, 0, 0});

@@ -22,6 +22,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Help/HelpView.h"
@@ -56,13 +57,8 @@ void CustomerManager::Start() {
     CreateCustomer();
 }
 
-std::string CustomerManager::Text(const std::string& key) const {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() ? key : s;
-}
-
 void CustomerManager::Tip(const std::string& key) {
-    std::string text = Text(key);
+    std::string text = TextOf(key);
     if (showTip)
         showTip(text, 0);
     else if (Tips::single)
@@ -70,7 +66,7 @@ void CustomerManager::Tip(const std::string& key) {
 }
 
 void CustomerManager::ShowBusyTip() {
-    std::string text = Text("enjoyingfood");
+    std::string text = TextOf("enjoyingfood");
     if (showTip)
         showTip(text, kBusyTipOffset);
     else if (Tips::single)
@@ -308,10 +304,10 @@ void CustomerManager::ClickHelp() {
         if (self) self->GetNextCustomer();
     };
     if (showDialog) {
-        showDialog(Text("inappropriate"), ok, cancel, Text("reminder"), Text("okgo"), Text("nextone"));
+        showDialog(TextOf("inappropriate"), ok, cancel, TextOf("reminder"), TextOf("okgo"), TextOf("nextone"));
     } else if (Tips::single) {
-        Tips::single->ShowDialog(Text("inappropriate"), ok, cancel, Text("reminder"), Text("okgo"), Text("nextone"),
-                                 true);
+        Tips::single->ShowDialog(TextOf("inappropriate"), ok, cancel, TextOf("reminder"), TextOf("okgo"),
+                                 TextOf("nextone"), true);
     }
 }
 

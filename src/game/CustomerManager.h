@@ -94,7 +94,6 @@ public:
 
 private:
     void Tip(const std::string& key);
-    std::string Text(const std::string& key) const;
     void FlyFood(const std::string& foodPath, bool paysFull);
     void AfterFood();
     void GetMoney(int num);

@@ -26,6 +26,7 @@
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/ViewStack.h"
 
@@ -36,11 +37,6 @@ using namespace kl;
 FishingLogic* FishingLogic::instance_ = nullptr;
 
 namespace {
-std::string Text(std::string_view key) {
-    LocalInit* local = LocalInit::Instance();
-    return local ? local->Get(key) : std::string(key);
-}
-
 void PlayMusic(std::string_view name) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayMusic(name);
 }
@@ -109,11 +105,11 @@ void FishingLogic::ClickGoFishing() {
 void FishingLogic::StartFishing() {
     GameData& data = GameData::single();
     if (data.FishCount() >= data.MaxBagCapacity()) {
-        signals.showTip.Emit(Text("backpacklimit"), 0.0f);
+        signals.showTip.Emit(TextOf("backpacklimit"), 0.0f);
         return;
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited()) {
-        signals.showTip.Emit(Text("insufficientbait"), 0.0f);
+        signals.showTip.Emit(TextOf("insufficientbait"), 0.0f);
         signals.showBaitView.Emit();
         return;
     }
@@ -252,7 +248,7 @@ void FishingLogic::DescentFrame() {
 
         int d = static_cast<int>(currentDepth);
         if (d > 0 && d % 100 == 0 && d > lastTriggeredDepth) {
-            signals.showTip.Emit(Text("arrival") + Format("{0} m", d), 300.0f);
+            signals.showTip.Emit(TextOf("arrival") + Format("{0} m", d), 300.0f);
             lastTriggeredDepth = d;
         }
         signals.setDepth.Emit(static_cast<int>(lineLength), rodConfig.length);

@@ -12,7 +12,7 @@
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
-#include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -161,7 +161,7 @@ void PlayerMove::Arrive() {
 void PlayerMove::SetFeedIcon(const Sprite* sprite, int index) {
     if (feedIcon && sprite) feedIcon->sprite = *sprite;
     std::string_view key = index == 3 ? "feed" : "help";
-    tFeed = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string(key);
+    tFeed = TextOf(key);
 }
 
 void PlayerMove::SetRoleSpriteAndAnimation(SpriteRenderer* renderer, std::function<void(const std::string&)> anim) {

@@ -15,6 +15,7 @@
 #include "src/game/login/StartPortalSDK.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/tools/Platform/DataCenter.h"
 
 namespace kelpline {
@@ -93,7 +94,7 @@ void StartLoading::LoadConfig() {
     stage = Stage::LoadingConfig;
     configStartedAt = kl::Time::time();
     SetProgress(0.5f, 0.2f);
-    if (LocalInit* texts = LocalInit::Instance()) SetStatus(texts->Get("loadingconfiguration"));
+    SetStatus(TextOf("loadingconfiguration", "Loading..."));
     int area = kelpline::DataCenter::instance().GetInt(AreaManager::kAreaIndexKey, 0);
     ConfigInit::Instance().Init(area, [startGame = kl::Bind(this, &StartLoading::StartGame), area] {
         if (!ConfigInit::Instance().GetMapConfigData(area)) {

@@ -6,11 +6,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/KnifeMove.h"
 #include "src/scale/ScrapeHost.h"
 #include "src/scale/ScrapeItem.h"
-#include "src/scale/ScrapeText.h"
 #include "src/scale/ScrapeWord.h"
 #include "src/scale/Thorns.h"
 
@@ -83,7 +83,7 @@ void FishTileItem::Break() {
         if (fishScalesTilemap) fishScalesTilemap->SetBroken(transform().position(), 1);
         if (myCollider) kl::Destroy(myCollider);
         myCollider = nullptr;
-        if (scrapeItem) scrapeItem->ShowTip(ScrapeText("forcecustomer"));
+        if (scrapeItem) scrapeItem->ShowTip(TextOf("forcecustomer"));
         return;
     }
     host_->BrokenTip();
@@ -96,7 +96,7 @@ void FishTileItem::Break() {
     } else if (spriteRenderer) {
         spriteRenderer->color = Color::Red();
     }
-    if (scrapeItem) scrapeItem->ShowTip(ScrapeText("forcevalue"));
+    if (scrapeItem) scrapeItem->ShowTip(TextOf("forcevalue"));
 }
 
 void FishTileItem::ApplyDamage(int d) {
@@ -108,7 +108,7 @@ void FishTileItem::ApplyDamage(int d) {
         return;
     }
     if (scrapeItem) {
-        scrapeItem->ShowTip(ScrapeText(Random::Stream("scrape").Chance(0.5f) ? "doitagain" : "upgradescraper"));
+        scrapeItem->ShowTip(TextOf(Random::Stream("scrape").Chance(0.5f) ? "doitagain" : "upgradescraper"));
         scrapeItem->PlaySoundNeedUpgrade();
     }
 }

@@ -173,10 +173,10 @@ TEST_F(ContentTexts, EveryKeyHasATextInBothLanguages) {
     }
 }
 
-// Every text key the game's sources ask for by literal: the localisation lookups and the small wrappers around it
-// that screens use (Get("key"), Local("key", fallback), Text("key"), text("key")), with the file that asks.
+// Every text key the game's sources ask for by literal: the one lookup (TextOf("key"), TextOf("key", english)),
+// the registry itself (Get("key")) and the local name of the lookup in a dialog (text("key")), with the file.
 std::map<std::string, std::string> KeysInSources() {
-    const std::regex call(R"re(\b(?:Get|Local|Text|text)\("([A-Za-z][A-Za-z0-9_ -]*)")re");
+    const std::regex call(R"re(\b(?:TextOf|Get|text)\("([A-Za-z][A-Za-z0-9_ -]*)")re");
     std::map<std::string, std::string> keys;
     const std::filesystem::path root = std::filesystem::path(KELPLINE_SOURCE_DIR) / "src";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

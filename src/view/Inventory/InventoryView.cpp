@@ -12,6 +12,7 @@
 #include "src/game/GameConfig.h"
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Inventory/InventoryItem.h"
@@ -21,10 +22,6 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-std::string Local(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() ? fallback : s;
-}
 bool ScrapedKind(int type) {
     return type == static_cast<int>(GameConfig::FishType::Fish) ||
            type == static_cast<int>(GameConfig::FishType::ActivityFish);
@@ -93,7 +90,7 @@ void InventoryView::Show(InventoryType type) {
     AnimPopupShow();
     if (SoundManager::Instance()) SoundManager::Instance()->PlaySound("UIClick");
 
-    titleLabel->SetText(type == InventoryType::Fish ? Local("fish", "Fish") : Local("food", "Sea food"));
+    titleLabel->SetText(type == InventoryType::Fish ? TextOf("fish", "Fish") : TextOf("food", "Sea food"));
     Clear();
     GameData& data = GameData::single();
     const ConfigInit& cfg = ConfigInit::Instance();
@@ -131,8 +128,8 @@ void InventoryView::Show(InventoryType type) {
     emptyLabel->gameObject()->SetActive(empty);
     if (empty)
         emptyLabel->SetText(type == InventoryType::Fish
-                                ? Local("nofish", "No fish in the bag yet. Go fishing!")
-                                : Local("nomeat", "No fish meat left. Scrape some fish first!"));
+                                ? TextOf("nofish", "No fish in the bag yet. Go fishing!")
+                                : TextOf("nomeat", "No fish meat left. Scrape some fish first!"));
     FitList();
 }
 

@@ -24,6 +24,7 @@
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/LocalTxt.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/HoldButton.h"
@@ -40,11 +41,6 @@ void SetActive(GameObject* go, bool on) {
 bool TripRunning() { return GameStatus::Instance() && GameStatus::Instance()->isFishing; }
 bool NeedHelp() { return GameStatus::Instance() && GameStatus::Instance()->needHelp; }
 }  // namespace
-
-std::string MainView::Text(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() || s == key ? fallback : s;
-}
 
 void MainView::Tip(const std::string& text) const {
     if (showTip)
@@ -119,7 +115,7 @@ void MainView::RefreshUI() {
     if (tCapAdCount) tCapAdCount->SetText(Format("{0}/{1}", (data.MaxBagCapacity() - 10) / 10, 4));
     SetActive(btnDoubleBag, data.MaxBagCapacity() < kMaxBag);
     if (tMaxDepth)
-        tMaxDepth->SetText(Text("maxdepth", "Deepest") + Format(": <color=#E37D23>{0}</color> m", data.MaxDepth()));
+        tMaxDepth->SetText(TextOf("maxdepth", "Deepest") + Format(": <color=#E37D23>{0}</color> m", data.MaxDepth()));
     GameStatus* status = GameStatus::Instance();
     bool taskLocked = !status || status->taskLocked;
     bool aquariumLocked = !status || status->aquariumLocked;
@@ -147,13 +143,13 @@ void MainView::GoFishing(bool fishing) {
 std::string MainView::ActionText(int index) {
     switch (index) {
         case 1:
-            return Text("gofish", "Fish");
+            return TextOf("gofish", "Fish");
         case 2:
-            return Text("scrape", "Scrape");
+            return TextOf("scrape", "Scrape");
         case 3:
-            return Text("feed", "Feed");
+            return TextOf("feed", "Feed");
         case 4:
-            return Text("help", "Help");
+            return TextOf("help", "Help");
         default:
             return {};
     }
@@ -205,9 +201,9 @@ void MainView::ClickGoFishing() {
         case 2:
             Log::Info("点击了刮鱼鳞");
             if (data.FishCount() <= 0) {
-                Tip(Text("nofish", "No fish in the bag yet. Go fishing!"));
+                Tip(TextOf("nofish", "No fish in the bag yet. Go fishing!"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
-                Tip(Text("meatreached", "The meat store is full. Feed your customers first!"));
+                Tip(TextOf("meatreached", "The meat store is full. Feed your customers first!"));
             } else if (openScrape) {
                 HideWithoutAnim();
                 openScrape();
@@ -346,18 +342,18 @@ void MainView::PressPlayerRight(bool down) {
 
 std::string MainView::LockText(int depth) {
     // The language table's text may carry the depth as {0}; without it the depth follows the text.
-    std::string format = Text("mapcandition", "");
+    std::string format = TextOf("mapcandition", "");
     if (format.find("{0}") != std::string::npos) return Format(format, depth);
     return Format("{0} m", depth);
 }
 
 void MainView::ClickLocked(int depth) {
     // The missions and the aquarium open at a depth; the sea's unlock text would speak of a sea.
-    std::string format = Text("depthunlock", "Unlocks at {0} m");
+    std::string format = TextOf("depthunlock", "Unlocks at {0} m");
     Tip(format.find("{0}") != std::string::npos ? Format(format, depth) : format + Format(" ({0} m)", depth));
 }
 
-void MainView::ClickComingSoon() { Tip(Text("comingsoon", "Coming soon!")); }
+void MainView::ClickComingSoon() { Tip(TextOf("comingsoon", "Coming soon!")); }
 
 void MainView::Update() {
     // A key that closed a popup this frame must not also cast or stop: the stack blocks that frame too.

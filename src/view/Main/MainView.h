@@ -133,7 +133,6 @@ public:
 
 private:
     void Tip(const std::string& text) const;
-    static std::string Text(const char* key, const char* fallback);
     void SetArrowLook(kl::UIImage* arrow, bool held);
     void SetActionIcon();
     LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button

@@ -7,13 +7,14 @@
 #include "engine/ui/UIBuild.h"
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
+#include "src/view/Common/UIKit.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/Main/MoneyItemMax.h"
 #include "src/view/Main/SafeArea.h"
 #include "src/view/Main/SteerHint.h"
-#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 
@@ -23,11 +24,6 @@ namespace {
 constexpr float kTop = MainViewBuilder::kTopMargin, kBottom = MainViewBuilder::kBottomMargin;
 constexpr float kSide = MainViewBuilder::kSideMargin;
 const Color kInk = Color::Hex(0x1B2A41);
-
-std::string Local(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() || s == key ? fallback : s;
-}
 
 // An element with its pivot at `pivot`, placed at `pos` from the parent's point `anchor`.
 GameObject* Box(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
@@ -103,21 +99,21 @@ void BuildDeck(MainView* v, Transform* p) {
     UIKit::Panel(depth, "panel_wood");
     v->tMaxDepth = Caption(depth, "", {0.5f, 0.5f}, {0, 0}, {540, 70}, 46);
     SideButton("BtnSetting", p, {1, 1}, {1, 1}, {-kSide, -kTop - 130}, "grey", "ui/icons/settings",
-               Local("settings", "Settings"), [v] { v->ClickComingSoon(); });
+               TextOf("settings", "Settings"), [v] { v->ClickComingSoon(); });
 
     // Left column: shop, skins, album. Right column: map, missions, aquarium, bigger bag.
     const float top = -kTop - 320, step = 190;
-    SideButton("BtnShop", p, {0, 1}, {0, 1}, {kSide, top}, "orange", "ui/icons/shop", Local("shop", "Shop"),
+    SideButton("BtnShop", p, {0, 1}, {0, 1}, {kSide, top}, "orange", "ui/icons/shop", TextOf("shop", "Shop"),
                [v] { v->ClickComingSoon(); });
-    SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", Local("skin", "Skins"),
+    SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", TextOf("skin", "Skins"),
                [v] { v->ClickComingSoon(); });
     SideButton("BtnAlbum", p, {0, 1}, {0, 1}, {kSide, top - 2 * step}, "blue", "ui/icons/album",
-               Local("album", "Album"), [v] { v->ClickComingSoon(); });
+               TextOf("album", "Album"), [v] { v->ClickComingSoon(); });
 
-    SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", Local("map", "Sea map"),
+    SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", TextOf("map", "Sea map"),
                [v] { v->ClickComingSoon(); });
     Button* task = SideButton("BtnTask", p, {1, 1}, {1, 1}, {-kSide, top - step}, "green", "ui/icons/missions",
-                              Local("missions", "Missions"), [v] { v->ClickComingSoon(); });
+                              TextOf("missions", "Missions"), [v] { v->ClickComingSoon(); });
     v->btnTask = task->gameObject();
     GameObject* red = CreateUIObject("RedPoint", &task->transform(), {1, 1}, {-14, -14}, {44, 44});
     AddImage(red, Sprite("ui/icons/red_dot"))->raycastTarget = false;
@@ -127,7 +123,7 @@ void BuildDeck(MainView* v, Transform* p) {
                                   [v] { v->ClickLocked(GameConfig::taskLock); });
     v->btnTaskLock = taskLock->gameObject();
     Button* aquarium = SideButton("BtnAquarium", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "blue",
-                                  "ui/icons/aquarium", Local("aquarium", "Aquarium"), [v] { v->ClickComingSoon(); });
+                                  "ui/icons/aquarium", TextOf("aquarium", "Aquarium"), [v] { v->ClickComingSoon(); });
     v->btnAquarium = aquarium->gameObject();
     Button* aquariumLock = SideButton("BtnAquariumLock", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "grey",
                                       "ui/icons/lock", "", [v] { v->ClickLocked(GameConfig::aquariumLock); });
@@ -241,7 +237,7 @@ void BuildFishing(MainView* v, Transform* p) {
         t->style.outlineWidth = 0;
         return t;
     };
-    ink(Caption(sinker, Local("sinker", "Sinker"), {0.5f, 1}, {70, -22}, {380, 50}, 38));
+    ink(Caption(sinker, TextOf("sinker", "Sinker"), {0.5f, 1}, {70, -22}, {380, 50}, 38));
     v->tSinkerTip = ink(Caption(sinker, "0 m", {0.5f, 0.5f}, {70, -2}, {380, 64}, 60));
     v->tSinker = ink(Caption(sinker, "0/0 m", {0.5f, 0}, {70, 30}, {380, 40}, 32));
     sinker->SetActive(false);
@@ -250,7 +246,7 @@ void BuildFishing(MainView* v, Transform* p) {
     // Under the sinker hint and clear of the gauge's band labels.
     GameObject* deep = Box("DeepTip", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 560}, {560, 160});
     UIKit::Panel(deep, "panel_wood");
-    Text* deepText = Caption(deep, Local("deeplighttip", "Too dark down here! A better lamp lights more."),
+    Text* deepText = Caption(deep, TextOf("deeplighttip", "Too dark down here! A better lamp lights more."),
                              {0.5f, 0.5f}, {0, 0}, {500, 120}, 40);
     deepText->style.wrap = true;
     deep->SetActive(false);
@@ -275,11 +271,11 @@ void BuildFishing(MainView* v, Transform* p) {
     v->btnStop = UIKit::Button(stop, "red", "");
     v->btnStop->AddListener([v] { v->ClickStopFish(); });
     Icon(stop, "ui/icons/stop", {-86, 4}, 92);
-    Text* stopText = Caption(stop, Local("reelin", "Reel in"), {0.5f, 0.5f}, {42, 4}, {196, 70}, 46);
+    Text* stopText = Caption(stop, TextOf("reelin", "Reel in"), {0.5f, 0.5f}, {42, 4}, {196, 70}, 46);
     stopText->style.outlineWidth = 4;
 
     GameObject* tip = Box("MoveTip", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 290}, {900, 70});
-    Text* steer = Caption(tip, Local("tutorialsteer", "Hold the left or right arrow to steer the hook"), {0.5f, 0.5f},
+    Text* steer = Caption(tip, TextOf("tutorialsteer", "Hold the left or right arrow to steer the hook"), {0.5f, 0.5f},
                           {0, 0}, {880, 60}, 40);
     steer->gameObject()->AddComponent<SteerHint>();
     v->moveTip = tip;

@@ -10,6 +10,7 @@
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 
 namespace kelpline {
 
@@ -71,8 +72,7 @@ void MoneyItem::Refresh() {
         if (rolling_) StopRoll();
         number = -1;  // the count rolls in again once the day of unlimited bait is over
         if (numLabel) {
-            std::string text = LocalInit::Instance() ? LocalInit::Instance()->Get("Unlimited") : std::string();
-            numLabel->SetText(text.empty() ? "Unlimited" : text);
+            numLabel->SetText(TextOf("Unlimited"));
         }
         return;
     }

@@ -6,9 +6,10 @@
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/LocalTxt.h"
+#include "src/modules/localization/TextOf.h"
+#include "src/view/Common/UIKit.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/Stars.h"
-#include "src/view/Common/UIKit.h"
 
 namespace kelpline {
 
@@ -17,11 +18,6 @@ using namespace kl;
 namespace {
 const Color kNavy = Color::Hex(0x1B2A41);
 const Color kGold = Color::Hex(0xF5D62E);
-
-std::string Local(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() ? fallback : s;
-}
 
 // A rounded badge with an icon on the left and a label; returns the label.
 Text* Badge(Transform* parent, const char* name, Vec2 pos, const char* iconPath, Color textColor) {
@@ -64,7 +60,7 @@ void ResultItem::Build(GameObject& root) {
     for (float& b : tag->border) b = 26;
     tag->raycastTarget = false;
     GameObject* newText = CreateStretched("Label", &item->newTip->transform(), {8, 6}, {-8, -6});
-    UIKit::Label(newText, LocalTxt::Upper(Local("newcatch", "New")), 30, Color::White())->style.outlineWidth = 2;
+    UIKit::Label(newText, LocalTxt::Upper(TextOf("newcatch", "New")), 30, Color::White())->style.outlineWidth = 2;
 
     GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -228}, {200, 36});
     item->star = stars->AddComponent<Stars>();

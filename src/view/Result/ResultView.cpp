@@ -15,6 +15,7 @@
 #include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Result/IncomeBonus.h"
@@ -24,17 +25,10 @@ namespace kelpline {
 
 using namespace kl;
 
-namespace {
-std::string Local(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() ? fallback : s;
-}
-}  // namespace
-
 ResultView* ResultView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<ResultView>(canvas, "ResultView");
     // The board: title and depth on top, the catch in a well, OK under it. Show sizes it to the catch.
-    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = Local("result", "Catch of the trip"),
+    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("result", "Catch of the trip"),
                                                         .size = {kBoardWidth, 1000},
                                                         .closeButton = false,
                                                         .titleSize = 76,
@@ -57,7 +51,7 @@ ResultView* ResultView::Create(Transform* canvas) {
 
     view->panelNo = CreateStretched("PanelNo", &well->transform(), {70, 30}, {-70, -30});
     GameObject* none = CreateStretched("Label", &view->panelNo->transform());
-    Text* noneText = UIKit::Label(none, Local("nocatch", "Nothing bit this time"), 52, Color::Hex(0xFFF3DC));
+    Text* noneText = UIKit::Label(none, TextOf("nocatch", "Nothing bit this time"), 52, Color::Hex(0xFFF3DC));
     noneText->style.outlineWidth = 3;
     noneText->style.wrap = true;  // a long sentence takes two lines rather than the well's whole width
 
@@ -65,7 +59,7 @@ ResultView* ResultView::Create(Transform* canvas) {
     view->item->SetActive(false);
 
     GameObject* ok = CreateUIObject("BtnOK", p, {0.5f, 0}, {0, 52}, {420, 150});
-    view->btnOK = UIKit::Button(ok, "green", Local("ok", "OK"));
+    view->btnOK = UIKit::Button(ok, "green", TextOf("ok", "OK"));
     view->btnOK->AddListener([view] { view->ClickClose(); });
     view->defaultButton = view->closeButton = view->btnOK;
     return view;
@@ -158,7 +152,7 @@ Routine ResultView::Listing() {
         if (GameObject* o = h.Get()) Destroy(o);
     objs.clear();
     totalReward = 0;
-    tMaxDepth->SetText(Local("maxdepth", "Deepest") +
+    tMaxDepth->SetText(TextOf("maxdepth", "Deepest") +
                        Format(": <color=#F5D62E>{0}</color> m", static_cast<int>(std::trunc(trip.maxDepth))));
 
     if (trip.captureFishNew.empty() && trip.captureFish.empty() && trip.otherItems.empty()) {

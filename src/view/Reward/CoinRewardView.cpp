@@ -10,6 +10,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Result/IncomeBonus.h"
@@ -19,11 +20,6 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-std::string Local(const char* key, const char* fallback) {
-    std::string s = LocalInit::Instance() ? LocalInit::Instance()->Get(key) : std::string();
-    return s.empty() ? fallback : s;
-}
-
 // One choice: a glass card with the coin amount, the dragon-scale amount under it and a button. Children are
 // placed by their top edge (from the card's top) or their bottom edge (the button).
 void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
@@ -43,7 +39,7 @@ void Choice(CoinRewardView* view, Transform* p, float x, bool tripled) {
     linText->style.outlineWidth = 3;
     GameObject* btn = CreateUIObject("Button", c, {0.5f, 0}, {0, 44}, {360, 140});
     Button* b =
-        UIKit::Button(btn, tripled ? "orange" : "green", tripled ? Local("getx3", "Watch x3") : Local("get", "Take"));
+        UIKit::Button(btn, tripled ? "orange" : "green", tripled ? TextOf("getx3", "Watch x3") : TextOf("get", "Take"));
     if (tripled) {
         // The advertisement mark left of the caption, the caption moved over to make room.
         GameObject* ad = CreateUIObject("AdIcon", &btn->transform(), {0, 0.5f}, {26, 4}, {68, 68});
@@ -75,7 +71,7 @@ CoinRewardView* CoinRewardView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<CoinRewardView>(canvas, "CoinRewardView");
     // No close button: the payment is taken one way or the other.
     PopupFrame::Parts frame = PopupFrame::Build(
-        *view, {.title = Local("reward", "Payment"), .size = {1000, 870}, .closeButton = false, .titleWidth = 800});
+        *view, {.title = TextOf("reward", "Payment"), .size = {1000, 870}, .closeButton = false, .titleWidth = 800});
     Choice(view, &frame.board->transform(), -225, false);
     Choice(view, &frame.board->transform(), 225, true);
     return view;

@@ -22,14 +22,14 @@
 #include "src/game/GameConfig.h"
 #include "src/manager/ResourceManager.h"
 #include "src/manager/SoundManager.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/scale/KnifeMove.h"
 #include "src/scale/ScrapeItem.h"
 #include "src/scale/ScrapeModels.h"
-#include "src/scale/ScrapeText.h"
 #include "src/scale/ScrapeWord.h"
 #include "src/tools/Tips/Tips.h"
-#include "src/view/Main/SafeArea.h"
 #include "src/view/Common/UIKit.h"
+#include "src/view/Main/SafeArea.h"
 #include "src/view/Scrape/FishItemUI.h"
 #include "src/view/Scrape/ScrapeOverlays.h"
 
@@ -144,7 +144,7 @@ ScrapeView* ScrapeView::Create(Transform* canvas, Transform* scrapeParent) {
 
     // Bottom: the next button over the list of the bag's fish.
     GameObject* next = Box("Next", p, {0.5f, 0}, {0.5f, 0}, {0, 330}, {480, 150});
-    view->nextBtn = UIKit::Button(next, "green", ScrapeText("nextone"));
+    view->nextBtn = UIKit::Button(next, "green", TextOf("nextone"));
     view->nextBtnText = next->transform().Find("Label")->gameObject()->GetComponent<Text>();
     view->nextBtn->AddListener([view] { view->ClickNext(); });
     view->defaultButton = view->nextBtn;  // Enter, while it shows
@@ -204,8 +204,8 @@ void ScrapeView::Show() {
     GameData& data = GameData::single();
     if (TipObj) TipObj->SetActive(data.MaxDepth() < 100 || CurrentArea() == 1);
     // Texts of the language in use now.
-    if (hintText) hintText->SetText(ScrapeText("tutorialscrape"));
-    if (perfectText) perfectText->SetText(ScrapeText("perfectscrape"));
+    if (hintText) hintText->SetText(TextOf("tutorialscrape"));
+    if (perfectText) perfectText->SetText(TextOf("perfectscrape"));
     waiting = false;
     Init();
     if (perfect) perfect->gameObject()->SetActive(false);
@@ -271,7 +271,7 @@ void ScrapeView::Init() {
 
 void ScrapeView::EntryClicked(FishItemUI* item) {
     if (actioned) {
-        Tip(ScrapeText("pleaseclicknextone"));
+        Tip(TextOf("pleaseclicknextone"));
         return;
     }
     ClickFishItem(item, false);
@@ -289,8 +289,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
         if (data.FishMeatCount() >= data.MaxBagCapacity()) {
             actioned = false;
             if (nextBtn) nextBtn->gameObject()->SetActive(false);
-            const std::string mes = ScrapeText("meathasreached"), title = ScrapeText("reminder"),
-                              ok = ScrapeText("sure");
+            const std::string mes = TextOf("meathasreached"), title = TextOf("reminder"), ok = TextOf("sure");
             auto close = [this] { ClickClose(); };
             if (showDialog) {
                 showDialog(mes, title, ok, close);
@@ -304,7 +303,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     item->SetSelect(true);
     nowFish = item;
     maxScaleCount = item->fishConfig.scaleCount;
-    const std::string name = ScrapeText(item->fishConfig.name);
+    const std::string name = TextOf(item->fishConfig.name);
     if (textName) {
         textName->SetText(name);
         const int r = std::clamp(item->fishConfig.rarity, 0, 4);
@@ -442,7 +441,7 @@ void ScrapeView::RefreshUI() {
     const int shown = std::min(RoundEven(currentScaleValue), maxScaleCount);
     if (textScale) textScale->SetText(Format("{0}/{1}", shown, maxScaleCount));
     if (nextBtn) nextBtn->gameObject()->SetActive(actioned);
-    if (nextBtnText) nextBtnText->SetText(ScrapeText(fishItems.size() < 2 ? "completed" : "nextone"));
+    if (nextBtnText) nextBtnText->SetText(TextOf(fishItems.size() < 2 ? "completed" : "nextone"));
     // Every tile off, once per fish: the rounded read-out can reach the full value a tile or two early.
     if (tiles_ > 0 && popped_ >= tiles_ && !perfectDone_) {
         perfectDone_ = true;

@@ -10,6 +10,7 @@
 #include "engine/storage/StorageDirs.h"
 #include "src/csv/ConfigText.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/TextOf.h"
 #include "src/tools/Platform/DataCenter.h"
 
 using namespace kelpline;
@@ -178,3 +179,27 @@ TEST_F(LocalInitTest, ASecondCopyDestroysItselfAndTableNamesGoThroughTheRegistry
 }
 
 }  // namespace
+
+TEST_F(LocalInitTest, TheOneTextLookupFallsBackToTheGivenEnglishElseTheKey) {
+    // Before any registry, before its Init, with the text, and with a key the player's language lacks.
+    EXPECT_EQ(TextOf("hello"), "hello");
+    EXPECT_EQ(TextOf("hello", "Hi"), "Hi");
+    LocalInit* local = Make(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(TextOf("hello", "Hi"), "Hi");
+    local->Init(nullptr);
+    struct Case {
+        const char* key;
+        const char* english;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"hello", "", "你好"},          {"Hello", "Hi", "你好"},       // normalised like Get
+        {"twolines", "a b", "a b"},     {"twolines", "", "twolines"},  // no Chinese text
+        {"nosuchkey", "", "nosuchkey"}, {"nosuchkey", "Missing", "Missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(TextOf(c.key, c.english), c.shown);
+    }
+    EXPECT_TRUE(Logged(kl::LogLevel::Warning, "本地化不包key:nosuchkey"));  // a miss is still logged
+}
