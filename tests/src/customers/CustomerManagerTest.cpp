@@ -59,6 +59,21 @@ TEST_F(CustomerManagerTest, AHungryCustomerKeepsEatingAndEachPieceIsSavedWithIts
     EXPECT_EQ(tips, std::vector<std::string>{"nomeat"});
 }
 
+TEST_F(CustomerManagerTest, FeedingWithAnAdvertisementTakesTheFirstPieceAndPaysInFull) {
+    data().AddMeat(101, 7);
+    data().AddMeat(101, 400);
+    Open(1, 480);
+    AdsBridge::editorMode = true;  // the advertisement is watched to the end
+    queue->ClickFeedWithAd();
+    AdsBridge::editorMode = false;
+    EXPECT_EQ(Values(data().FishMeats()), std::vector<int>{400});  // the first piece, whatever its value
+    EXPECT_EQ(data().CustHunger(), 0);
+    EXPECT_EQ(Saved().money, 40);
+    Seconds(1.8f);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].coins, 40);
+}
+
 TEST_F(CustomerManagerTest, ThePaymentPopupPaysOnceOrThreeTimesOverWhatWasCredited) {
     GameObject* ui = CreateUIRoot();
     CoinRewardView* view = CoinRewardView::Create(&ui->transform());

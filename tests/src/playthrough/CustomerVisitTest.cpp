@@ -24,6 +24,7 @@
 #include "src/game/CustomerManager.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/playthrough/KnifeSweeps.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/ScrapeItem.h"
 #include "src/scale/ScrapeWord.h"
@@ -196,31 +197,7 @@ TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
     ASSERT_GT(view->everyBarnacleValue, 0.0f);
 
     // Slow drags over the upper rows of barnacles, twice each (the first knife needs two passes).
-    std::map<int, std::pair<float, float>> rows;  // screen y → x extent
-    for (auto& h : model->fishScalesTilemap->tileObjects) {
-        if (!h) continue;
-        kl::Vec3 s = world->scrapeCamera->WorldToScreenPoint(h->transform().position());
-        int y = static_cast<int>(std::lround(kl::Camera::OutputSize().y - s.y));
-        auto [it, fresh] = rows.try_emplace(y, s.x, s.x);
-        it->second = {std::min(it->second.first, s.x), std::max(it->second.second, s.x)};
-    }
-    int swept = 0;
-    for (const auto& [y, span] : rows) {
-        if (++swept > 3) break;
-        for (int pass = 0; pass < 2; ++pass) {
-            const float y0 = static_cast<float>(y), x0 = span.first - 80, x1 = span.second + 80;
-            kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, {x0, y0}});
-            engine.StepFixed(15);
-            kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, {x0, y0}});
-            engine.StepFixed();
-            for (float x = x0; x <= x1; x += 12) {
-                kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, {x, y0}});
-                engine.StepFixed();
-            }
-            kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, {x1, y0}});
-            engine.StepFixed(2);
-        }
-    }
+    kelpline::test::SweepTiles(engine, *world->scrapeCamera, *model, 2, 3);
     const float cleaned = view->currentBarnacleValue;
     EXPECT_GT(cleaned, 0.0f) << "no barnacle came off";
     EXPECT_LT(cleaned, static_cast<float>(helper->degree));
