@@ -11,6 +11,7 @@
 #include "src/game/DeapLines.h"
 #include "src/game/LeiDianCtr.h"
 #include "src/game/SceneSprite.h"
+#include "src/game/SeaDecor.h"
 #include "src/game/SeaLook.h"
 #include "src/game/Wall.h"
 #include "src/game/WallLayer.h"
@@ -86,8 +87,10 @@ void Scenery::BuildSea(kl::GameObject& root, int area) {
     // trip's scenery).
     const SeaLook& look = SeaLook::Of(area);
     const bool storm = look.stormy;
-    AddSprite(root, "Sky", "sprites/env/sky", {0, 7, 0}, {kSeaWidth, 14}, -100, look.skyTint);
-    if (!storm) AddSprite(root, "Sun", "sprites/env/sun", {3.2f, 5.4f, 0}, {3.4f, 3.4f}, -95);
+    AddSprite(root, "Sky", look.skyArt, {0, 7, 0}, {kSeaWidth, 14}, -100, look.skyTint);
+    if (look.sun && !storm) AddSprite(root, "Sun", "sprites/env/sun", {3.2f, 5.4f, 0}, {3.4f, 3.4f}, -95);
+    if (look.night) SeaDecor::AddNightSky(root);
+    if (look.dragonShore) SeaDecor::AddDragonShore(root);
     const kl::Vec3 clouds[] = {{-3.2f, 6.0f, 0}, {4.6f, 3.4f, 0}, {-6.5f, 2.8f, 0}};
     for (int i = 0; i < 3; ++i) {
         auto* c =
@@ -161,16 +164,18 @@ void Scenery::AddMotion(kl::GameObject& root, int area) {
     if (SeaLook::Of(area).stormy) {
         auto* sky = kl::GameObject::Create("Lightning", &root.transform());
         auto* flashes = sky->AddComponent<LeiDianCtr>();
-        const float xs[] = {-4.0f, 1.5f, 5.0f};
+        // Bolts in the band of sky that shows between the hub's button columns, above the waves, on every phone.
+        const float xs[] = {-2.9f, 0.6f, 3.1f};
         for (int i = 0; i < 3; ++i) {
             auto* r = AddSprite(*sky, kl::Format("flash{0}", i), "sprites/env/lightning",
-                                {xs[i], 5.5f - static_cast<float>(i % 2), 0}, {1.2f, 3.8f}, -85);
+                                {xs[i], 3.6f - 0.5f * static_cast<float>(i % 2), 0}, {1.5f, 4.4f}, -85);
             auto* anim = r->gameObject()->AddComponent<SpriteAnim>();
             anim->icon = r;
             anim->anims = {SpriteAnim::AnimSprite{"flash", 0.08f, true, {r->sprite, r->sprite, r->sprite}}};
             anim->nowName = "flash";
             flashes->leidians.push_back(r->gameObject());
         }
+        SeaDecor::AddSkyFlash(root, *sky);
     }
 }
 
