@@ -39,7 +39,10 @@ TEST(GameSceneTest, TheAreaIsWiredToThePartsBuildReturnedAndEachSeaWearsItsLook)
         EXPECT_EQ(parts.camera->backgroundColor.r, look.abyss.r);
         EXPECT_EQ(root->transform().Find("Lightning") != nullptr, look.stormy);
         EXPECT_EQ(root->transform().Find("Rain") != nullptr, look.stormy);
-        EXPECT_EQ(root->transform().Find("Sun") == nullptr, look.stormy);
+        EXPECT_EQ(root->transform().Find("Sun") != nullptr, look.sun && !look.stormy);
+        EXPECT_EQ(root->transform().Find("Moon") != nullptr, look.night);
+        EXPECT_EQ(root->transform().Find("Pillar0") != nullptr, look.dragonShore);
+        EXPECT_EQ(root->transform().Find("SkyFlash") != nullptr, look.stormy);
     }
     EXPECT_EQ(GameScene::Current().hub, nullptr);  // gone with the scene's engine
 }
