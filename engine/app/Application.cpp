@@ -155,6 +155,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
     uint64_t seed =
         opt.seed ? *opt.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
+    SetContentDirVariable(game.contentDirVariable);
     if (opt.contentDir) SetContentDir(*opt.contentDir);
     StorageDirs::SetFolderName(game.id);
     if (opt.dataDir) StorageDirs::SetDataDir(*opt.dataDir);

@@ -23,6 +23,8 @@ struct GameDefinition {
     // One word for the game's own folders and files: the settings and saves live in ~/.config/<id> and
     // ~/.local/share/<id>, and recorded sessions start with "# <id>-session".
     std::string id = "game";
+    // An environment variable that may name the content folder when --content-dir does not (empty: none).
+    std::string contentDirVariable;
     // Called once the engine, renderer and storage exist: register scenes and process-wide services.
     // The first registered scene is loaded after it returns.
     std::function<void(Engine&, const AppOptions&)> setup;

@@ -21,15 +21,31 @@ std::string ExecutableDir() {
     buf[n] = 0;
     return fs::path(buf).parent_path().string();
 }
+
+std::string& Variable() {
+    static std::string name;
+    return name;
+}
+std::string& Cached() {
+    static std::string dir;
+    return dir;
+}
 }  // namespace
 
 void SetContentDir(std::string dir) { Override() = std::move(dir); }
 
+void SetContentDirVariable(std::string name) {
+    if (name == Variable()) return;
+    Variable() = std::move(name);
+    Cached().clear();
+}
+
 const std::string& ContentDir() {
-    static std::string cached;
+    std::string& cached = Cached();
     if (!Override().empty()) return Override();
     if (!cached.empty()) return cached;
-    if (const char* env = std::getenv("KELPLINE_CONTENT_DIR"); env && *env) {
+    const char* env = Variable().empty() ? nullptr : std::getenv(Variable().c_str());
+    if (env && *env) {
         cached = env;
     } else {
         // Beside the executable (the game), or one folder up (test and benchmark binaries in build/tests).

@@ -1,7 +1,8 @@
 #pragma once
 // Where the built content lives and how a resource path (without extension) maps to a file in it.
-// The content folder is, in order: SetContentDir(), $KELPLINE_CONTENT_DIR, "content" beside the executable or in
-// the folder above it, "content" in the working folder.
+// The content folder is, in order: SetContentDir(), the environment variable the game names with
+// SetContentDirVariable (none until it does), "content" beside the executable or in the folder above it, "content"
+// in the working folder.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace kl {
 
 void SetContentDir(std::string dir);
+// The environment variable that may name the content folder ("KELPLINE_CONTENT_DIR" for our game); empty for none.
+void SetContentDirVariable(std::string name);
 const std::string& ContentDir();
 // The first existing file for the resource path with one of the extensions (".svg", ".png", …), or nothing.
 // Paths with "..", a leading '/' or a backslash are refused.

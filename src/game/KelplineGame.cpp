@@ -96,6 +96,7 @@ kl::GameDefinition GameDefinition() {
     def.title = "Kelpline";
     def.version = "0.1.0";
     def.id = "kelpline";  // the folders of existing saves and the header of recorded sessions
+    def.contentDirVariable = "KELPLINE_CONTENT_DIR";
     def.setup = [](kl::Engine& engine, const kl::AppOptions&) {
         GameData::single().appVersion = "0.1.0";
         InstallResourceText();
