@@ -14,6 +14,16 @@ if(KELPLINE_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# The fuzz build instruments everything for libFuzzer's coverage and checks it with ASan and UBSan; only the fuzz
+# targets themselves link libFuzzer's main.
+if(KELPLINE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KELPLINE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # kelpline_module(NAME DIR <dir> [DEPS <targets...>])
 function(kelpline_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})

@@ -5,17 +5,22 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgHeader.h"
+#include "engine/storage/WholeFile.h"
 
 namespace kl {
 namespace {
 
 constexpr int kBucketsPerOctave = 4;
 constexpr int kMinBucket = -40, kMaxBucket = 40;
+// The decode check of an SVG rasterises it to fit this square.
+constexpr float kProbeSide = 64;
+// No picture file is read beyond this (the shipped PNGs and SVGs are far below a megabyte).
+constexpr std::size_t kMaxSourceBytes = std::size_t{16} << 20;
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -122,25 +127,47 @@ TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
     src.loaded = true;
     const std::string& path = Sprite::PathOf(sourceId);
     std::optional<std::string> file;
+    std::string refused;
     if (Reader() && Reader()(path, src.bytes, src.svg)) {
         file = path;
     } else if ((file = FindSourceFile(path))) {
-        std::ifstream in(*file, std::ios::binary);
-        src.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        WholeFile read = WholeFile::Read(*file, kMaxSourceBytes);
+        if (read.ok())
+            src.bytes.assign(read.text.begin(), read.text.end());
+        else
+            refused = read.error;
         src.svg = EndsWith(*file, ".svg");
     }
     SDL_Surface* probe = nullptr;
-    if (!src.bytes.empty()) {
+    if (!src.bytes.empty() && src.svg) {
+        // The natural size comes from what the picture declares, and the decode check rasterises it small: a
+        // picture declaring 30000 x 30000 would otherwise be rasterised whole here just to learn its size.
+        SvgHeader header =
+            SvgHeader::Read(std::string_view(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size()));
+        if (header.ok()) {
+            src.natural = {header.width, header.height};
+            float fit = kProbeSide / std::max(header.width, header.height);
+            SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+            probe = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(header.width * fit)),
+                                        std::max(1, static_cast<int>(header.height * fit)));
+            SDL_RWclose(rw);
+        } else {
+            refused = *file + " " + header.problem;
+        }
+    } else if (!src.bytes.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-        probe = src.svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
+        probe = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
+        if (probe) src.natural = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
     }
     if (!probe || probe->w <= 0 || probe->h <= 0) {
         src.missing = true;
         src.bytes.clear();
-        Log::Warning(file ? "render: cannot decode sprite " + *file : "render: missing sprite " + path);
-    } else {
-        src.natural = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
+        src.natural = {64, 64};
+        if (!refused.empty())
+            Log::Warning("render: refused sprite " + refused);
+        else
+            Log::Warning(file ? "render: cannot decode sprite " + *file : "render: missing sprite " + path);
     }
     if (probe) SDL_FreeSurface(probe);
     return src;
@@ -159,9 +186,12 @@ SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t /*sourceId*/, float s
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
     SDL_Surface* s = nullptr;
     if (src.svg) {
-        int w = std::max(1, static_cast<int>(std::lround(src.natural.x * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(src.natural.y * scale)));
-        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        // Never larger than the texture limit, whatever the picture declares and the bucket asks.
+        float w = src.natural.x * scale, h = src.natural.y * scale;
+        float over = std::max(w, h) / kMaxTextureSide;
+        if (over > 1) w /= over, h /= over;
+        s = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(std::lround(w))),
+                                std::max(1, static_cast<int>(std::lround(h))));
     } else {
         s = IMG_LoadPNG_RW(rw);
     }

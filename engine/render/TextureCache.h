@@ -4,7 +4,9 @@
 // over a bucket edge reuses the cached texture below it when that is at most 6 % smaller, a draw just under
 // one the texture of the next bucket up when that is at most 25 % larger); PNG sources load once at
 // their own size. Entries are keyed by (source, bucket, grey) and live until Clear() or the cache dies.
-// A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder.
+// A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder; so
+// does an SVG that declares no size or would cost too much to rasterise (SvgHeader). No texture is ever larger
+// than kMaxTextureSide a side, whatever size a picture declares.
 // Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame.
 #include <cstdint>
 #include <functional>

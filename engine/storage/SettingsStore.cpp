@@ -184,7 +184,7 @@ bool SettingsStore::Save() {
     if (!dirty_) return true;
     Json doc = Json::object();
     for (const auto& [key, v] : values_) {
-        std::visit([&](const auto& x) { doc[key] = x; }, v);
+        std::visit([&doc, &k = key](const auto& x) { doc[k] = x; }, v);  // clang 14 cannot capture a binding
     }
     // Every text was checked on the way in; replacing rather than throwing keeps a save from ever ending the game.
     std::string text = doc.dump(1, '\t', false, Json::error_handler_t::replace);

@@ -265,10 +265,10 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     dataUnion.gameId = kGameId;
 
     ConfigInit& cfg = ConfigInit::Instance();
-    for (int i = 0; i < cfg.MapCount(); ++i) {
-        const IMapConfig* map = cfg.GetMapConfigData(i);
-        if (map && map->lockType == 0) AddMap(i);
-    }
+    // Walk the maps the table has, below the largest index: a loop up to an index taken from the table would run
+    // for as long as that number says.
+    for (const auto& [index, map] : cfg.MapConfigs())
+        if (index >= 0 && index < cfg.MapCount() && map.lockType == 0) AddMap(index);
     if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
     if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
     Log::Info("互通数据：" + ToJsonText(dataUnion));

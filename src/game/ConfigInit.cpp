@@ -1,28 +1,18 @@
 #include "src/game/ConfigInit.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/game/ConfigParse.h"
+#include "src/manager/ContentText.h"
 
 namespace kelpline {
 
 namespace {
 
-std::optional<std::string> ReadContentCsv(const std::string& path) {
-    auto file = kl::ResolveContentFile(path, {".csv"});
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::optional<std::string> ReadContentCsv(const std::string& path) { return ContentText::Read(path, {".csv"}); }
 
 // Finds the clamped key; the miss line names the key that was looked up.
 template <class Rec>

@@ -16,6 +16,10 @@
 // one runs supersedes the older one, which then ends without calling its callback. Killing the routine (its
 // component destroyed) leaves the tables half rebuilt until the next load.
 //
+// Tables are outside data (content bundles are downloaded): a number outside its column's range is logged and
+// taken as the nearer bound, a key or id outside its range skips its line, and a table stops after 1000 rows. The
+// ranges stand beside the columns in ConfigInitTables.cpp and in docs/content.md.
+//
 // Tables are text resources: "csv/def/<name>" for the shared tables, "csv/<area>/<name>_<area>" for the others.
 #include <cstdint>
 #include <functional>
@@ -119,6 +123,7 @@ public:
     int MaxSinkerLevel() const;
     int MaxLightLevel() const;
     const std::map<int, IKnifeConfig>& KnifeConfigs() const { return knifeConfigs; }
+    const std::map<int, IHookConfig>& HookConfigs() const { return hookConfigs; }
 
     const std::vector<IStarRewardConfig>& StarRewardConfig() const { return starRewardConfigs; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Cell and number parsing for the configuration tables. Tables are plain comma-separated text: no quoting, one
-// header line, CR LF (or LF) line ends. Numbers follow the invariant culture: "." decimal point, "," thousands
-// separator, "¤" currency symbol.
+// header line, CR LF line ends (LF alone and CR alone are read as line ends too). Numbers follow the invariant culture:
+// "." decimal point, "," thousands separator, "¤" currency symbol.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +41,9 @@ public:
     // "True" or "False" in any letter case, surrounding blanks allowed.
     static bool TryParseBool(std::string_view text, bool& out);
 
-    // Splits a file into lines at CR LF or bare LF; a final empty line after the last break is kept as empty.
+    // Splits a file into lines at CR LF, LF or CR: a table saved with the old Mac line ends (CR alone, as some
+    // spreadsheet exports still write) reads the same as ours instead of as one long header line with no rows.
+    // A final empty line after the last break is kept as empty.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     // Splits a line at every ','.
     static std::vector<std::string> SplitCells(std::string_view line);

@@ -24,6 +24,10 @@ namespace {
 constexpr float kMetre = GameStatus::depthometer;
 constexpr float kLimit = GameStatus::horizontalLimit;
 
+// The most creatures one sea holds, whatever its table asks for (the shipped seas hold 370 to 740); kinds past it
+// get fewer or none, with a log line. Keeps a downloaded table from stalling the frame or running out of memory.
+constexpr int kMaxCreatures = 3000;
+
 RandomStream& Rng() { return Random::Stream("fish"); }
 
 bool Alive(const Handle<FishBase>& h) {
@@ -66,7 +70,8 @@ Routine FishManager::DoInitFishs() {
     for (auto& [id, record] : ConfigInit::Instance().FishConfigs()) records.push_back(record);
     std::sort(records.begin(), records.end(), [](auto& a, auto& b) { return a.id < b.id; });
     SpecialFish& special = GameData::single().SpecialFish();
-    for (const IFishConfig& record : records) {
+    int placed = 0;
+    for (IFishConfig& record : records) {
         auto type = static_cast<GameConfig::FishType>(record.type);
         if (festivalOver && (type == GameConfig::FishType::ActivityFish || type == GameConfig::FishType::ActivityItem))
             continue;
@@ -77,10 +82,17 @@ Routine FishManager::DoInitFishs() {
         bool spawns = record.maxCount >= 1 && record.appear > 0 && Rng().Value() <= record.appear;
         if (spawns && record.rarity == 1) {
             GSLIDS.push_back(record.id);
-            if (record.id != GSLIDS.front() + ChainStep(special)) continue;
+            if (record.id - GSLIDS.front() != ChainStep(special)) continue;  // ids are bounded; a saved count is not
             GSLConfig = record;
             gsl = CreateFish(record);
         } else if (spawns) {
+            if (placed + record.maxCount > kMaxCreatures) {
+                Log::Warning(Format("The sea is full at {0} creatures: {1} gets {2} of its {3}", kMaxCreatures,
+                                    record.id, std::max(0, kMaxCreatures - placed), record.maxCount));
+                record.maxCount = std::max(0, kMaxCreatures - placed);
+                if (record.maxCount == 0) continue;
+            }
+            placed += record.maxCount;
             FishList list;
             list.fishId = record.id;
             list.fishConfig = record;

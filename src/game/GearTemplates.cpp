@@ -79,9 +79,8 @@ kl::Prefab ShipPrefab(int id) {
 void GearTemplates::RegisterLoadedArea() {
     ResourceManager& resources = ResourceManager::Single();
     ConfigInit& config = ConfigInit::Instance();
-    for (int level = 1; level <= config.MaxHookLevel(); ++level)
-        if (const IHookConfig* record = config.GetHookConfigData(level))
-            resources.RegisterTemplate(kl::Format("prefab/hook/hook_{0}", record->id), HookPrefab(record->id));
+    for (const auto& [level, record] : config.HookConfigs())
+        resources.RegisterTemplate(kl::Format("prefab/hook/hook_{0}", record.id), HookPrefab(record.id));
     for (const auto& [id, record] : config.RoleConfigs())
         resources.RegisterTemplate(kl::Format("prefab/skin/skin_{0}", id), RolePrefab(id));
     for (const auto& [id, record] : config.ShipConfigs())

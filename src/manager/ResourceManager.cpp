@@ -3,6 +3,7 @@
 #include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "src/game/ConfigInit.h"
+#include "src/manager/ContentText.h"
 
 namespace kelpline {
 
@@ -83,7 +84,7 @@ std::shared_ptr<kl::AudioClip> ResourceManager::LoadAudioClip(const std::string&
 
 std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& key) {
     if (auto it = texts.find(key); it != texts.end()) return it->second;
-    auto text = kl::ReadContentText(key);
+    auto text = ContentText::Read(key);
     if (!text) {
         LogMiss(key);
         return std::nullopt;

@@ -20,6 +20,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// Lines end at LF, CR LF or CR alone (a file saved with old Mac line ends would otherwise be one header line and
+// leave every text empty).
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find_first_of("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return lines;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 std::string_view Trim(std::string_view s) {
@@ -73,9 +86,9 @@ std::optional<std::string> LanguageData::DecodeBase64(std::string_view text) {
 LanguageData LanguageData::Parse(std::string_view fileText) {
     LanguageData data;
     int lineNumber = 0;
-    for (std::string_view line : Split(fileText, '\n')) {
+    for (std::string_view line : SplitLines(fileText)) {
         ++lineNumber;
-        if (line.empty() || line == "\r") continue;
+        if (line.empty()) continue;
         auto cells = Split(line, ',');
         if (data.header.empty()) {
             for (auto cell : cells) {

@@ -1,11 +1,11 @@
 #pragma once
 // The language data file: every text of the game in every language.
 //
-// Format: lines separated by "\n" (empty lines ignored). The first line is the header: cells separated by ",",
-// trimmed; cell 0 heads the key column, every further cell is a language name. Each later line is one key: cell 0
-// the key, stored exactly as written, and cell j the text in the language of header cell j as Base64 of its UTF-8
-// bytes (white space inside a cell, such as a trailing carriage return, is ignored). A line with fewer than two
-// cells is skipped; a line with fewer cells than the header has no text in the remaining languages.
+// Format: lines separated by "\n" (CR LF and CR alone end lines too; empty lines ignored). The first line is the
+// header: cells separated by ",", trimmed; cell 0 heads the key column, every further cell is a language name. Each
+// later line is one key: cell 0 the key, stored exactly as written, and cell j the text in the language of header cell
+// j as Base64 of its UTF-8 bytes (white space inside a cell, such as a trailing carriage return, is ignored). A line
+// with fewer than two cells is skipped; a line with fewer cells than the header has no text in the remaining languages.
 //
 // Content errors are logged with the line number and skipped: cells beyond the header, a cell that is not
 // Base64 (that text stays absent) and a repeated key (the first one is kept).

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/csv/ConfigText.h"
+#include "src/manager/ContentText.h"
 #include "src/tools/Platform/DataCenter.h"
 
 namespace kelpline {
@@ -86,7 +86,7 @@ void LocalInit::LoadLanguage() {
 
 void LocalInit::LoadData() {
     maps.clear();
-    std::optional<std::string> text = dataSource ? dataSource() : kl::ReadContentText(kDataPath);
+    std::optional<std::string> text = dataSource ? dataSource() : ContentText::Read(kDataPath);
     LanguageData data;
     if (text && !text->empty())
         data = LanguageData::Parse(*text);

@@ -57,7 +57,10 @@ TEST_F(ConfigLoad, BadLinesAndAMissingTableAreLoggedWithFileAndLineAndSkipped) {
         "csv/2/Config_2 line 8: no setting named \"noSuchSetting\"; line skipped",
         "csv/2/Config_2 line 9: \"lots\" is not a value for lightUnlock; line skipped",
         "csv/2/Config_2 line 11: 1 cells, 2 needed; line skipped",
+        "csv/2/FishConfig_2 line 4: hp \"(4)\" is outside 0..1000000; taken as 0",
+        "csv/2/FishConfig_2 line 4: maxDepth \"200-\" is outside 0..20000; taken as 0",
         "csv/2/FishConfig_2 line 5: 4 cells, 21 needed; line skipped",
+        "csv/2/FishConfig_2 line 8: size \"0\" is outside 0.05..10; taken as 0.05",
         "csv/2/FishConfig_2 line 8: duplicate key 101; line skipped",
     };
     EXPECT_EQ(warnings, expected);
@@ -85,10 +88,10 @@ TEST_F(ConfigLoad, RecordsTakeTheirColumnsIncludingPrefixedAndOddCells) {
     const IFishConfig& odd = *tables.GetFishConfigData(103);
     EXPECT_EQ(odd.type, 0) << "letters in an integer column";
     EXPECT_EQ(odd.rarity, 0);
-    EXPECT_EQ(odd.hp, -4);
+    EXPECT_EQ(odd.hp, 0) << "(4) is -4, below the column's range";
     EXPECT_EQ(odd.size, 1.25f);
     EXPECT_EQ(odd.minDepth, 100);
-    EXPECT_EQ(odd.maxDepth, -200);
+    EXPECT_EQ(odd.maxDepth, 0) << "200- is -200, below the column's range";
     EXPECT_EQ(odd.cash, 0) << "quotes are not stripped";
 
     std::vector<int> sortOrder, ids;

@@ -279,3 +279,21 @@ TEST(HookStrikeTest, OneStrikePerHalfSecondSharedByAllCreatures) {
     EXPECT_EQ(struck, (std::vector<std::string>{"a", "c"}));
     Hook::OnHitFish() = nullptr;
 }
+
+namespace {
+
+// A rod table of huge numbers once aborted in the physics at the first cast: its speed is held to the column's
+// largest, 100 (a descent of 80 units a second), and the trip runs.
+class HugeRodTrip : public FishingFixture {
+protected:
+    HugeRodTrip() { rodSpeed = "3e38"; }
+};
+
+TEST_F(HugeRodTrip, TheFirstCastSinksAtTheLargestSpeedInstead) {
+    logic->StartFishing();
+    engine.StepFixed(60);
+    EXPECT_NEAR(HookY(), -80.0f, 0.1f);
+    EXPECT_TRUE(status->isFishing);
+}
+
+}  // namespace

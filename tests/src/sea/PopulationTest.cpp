@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/FishMove.h"
@@ -215,4 +216,31 @@ TEST_F(SeaFixture, ANegativeSavedGatekeeperCountStartsTheChainAgain) {
     manager->CheckFishs();
     EXPECT_EQ(CreaturesWithId(201).size(), 1u);
     EXPECT_TRUE(CreaturesWithId(202).empty());
+}
+
+// A downloaded table asks for far too much: twenty kinds of 2147483647 giants. Each kind is held to 200, the sea
+// to 3000 creatures with a log line, every creature is drawn at most ten times its size, and the physics steps.
+TEST_F(SeaFixture, AHostileTableCannotOverfillTheSeaOrBreakThePhysics) {
+    std::string fish = FishHeader();
+    for (int id = 101; id <= 120; ++id) {
+        std::string row = Row(id, 1, 0, 1, 0, 2000, 7, 1);
+        row.replace(row.find(",1,i,") + 1, 1, "1e20");    // size
+        row.replace(row.find(",7,"), 3, ",2147483647,");  // maxCount
+        fish += row;
+    }
+    tables["csv/0/FishConfig_0"] = fish;
+    LoadArea(0);
+    std::vector<std::string> warnings;
+    kl::Log::Sink previous = kl::Log::SetSink([&](kl::LogLevel level, std::string_view line) {
+        if (level == kl::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Build();
+    kl::Log::SetSink(previous);
+    std::vector<FishBase*> all = Creatures();
+    EXPECT_EQ(all.size(), 3000u);
+    for (FishBase* f : all) ASSERT_LE(f->transform().localScale().x, 10.0f);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The sea is full at 3000 creatures: 116 gets 0 of its 200"),
+              warnings.end());
+    engine.StepFixed(30);
+    EXPECT_EQ(Creatures().size(), 3000u);
 }
