@@ -20,13 +20,17 @@ using namespace kl;
 namespace {
 constexpr float kLimit = GameStatus::horizontalLimit;
 constexpr float kMetre = GameStatus::depthometer;
+constexpr float kHudRows = 3.5f;  // units
+constexpr float kHudSide = 1.6f;  // units
 }  // namespace
 
 void Debris::Start() {
     SeaContext& sea = SeaContext::Current();
     float size = sea.camera ? sea.camera->orthographicSize : 10.0f;
-    yLimit = size - 1;
-    xLimit = size * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) - 1;
+    // Inside the edges of the view by the trip's read-outs: the line and catch gauges over the top, the steering
+    // row along the bottom and the depth gauge down the right side.
+    yLimit = size - kHudRows;
+    xLimit = size * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) - kHudSide;
     RandomStream& random = Random::Stream("fish");
     speed = random.Range(speed, 1.4f * speed);
     if (arrow) {

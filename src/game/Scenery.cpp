@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/common/SpriteAnim.h"
 #include "src/game/DeapLines.h"
+#include "src/game/GameStatus.h"
 #include "src/game/LeiDianCtr.h"
 #include "src/game/SceneSprite.h"
 #include "src/game/SeaDecor.h"
@@ -142,12 +144,24 @@ void Scenery::BuildWalls(kl::Transform& parent, int area, float rodTipY) {
 }
 
 void Scenery::AddDepthMarks(kl::Transform& rodTip, float rodTipY) {
-    // Depth marks every 10 units below the rod tip.
+    // Depth marks every 25 m below the rod tip, down past the deepest reach of any sea: a faint dashed rule with
+    // its depth written along it every 10 units, so one label is in view wherever the camera looks.
+    constexpr int kMarkMetres = 25, kMarkCount = 88;
     auto* marks = kl::GameObject::Create("DeapLines", &rodTip);
     auto* lines = marks->AddComponent<DeapLines>();
-    for (int i = 0; i < 60; ++i) {
-        auto* r = AddSprite(*marks, kl::Format("line{0}", i), "sprites/env/depth_line", {}, {kSeaWidth, 0.25f}, -65,
-                            kl::Color(1, 1, 1, 0.35f));
+    lines->ratio = GameStatus::depthometer * static_cast<float>(kMarkMetres);
+    for (int i = 0; i < kMarkCount; ++i) {
+        auto* r = AddSprite(*marks, kl::Format("line{0}", i), "sprites/env/depth_line", {}, {kSeaWidth, 0.1f}, -65,
+                            kl::Color(1, 1, 1, 0.3f));
+        const std::string depth = kl::Format("{0} m", kMarkMetres * (i + 1));
+        for (float x = -20.0f; x <= 20.0f; x += 10.0f) {
+            auto* label = kl::GameObject::Create("depth", &r->transform());
+            label->transform().SetLocalPosition({x, 0.32f, 0});
+            auto* text = label->AddComponent<kl::TextRenderer>(depth, 0.42f);
+            text->style.bold = true;
+            text->color = kl::Color(1, 1, 1, 0.6f);
+            text->sortingOrder = -65;
+        }
         lines->lines.push_back(&r->transform());
     }
     lines->Layout();

@@ -34,15 +34,21 @@ def carve(svg: K.Svg, cx: float, cy: float, size: float):
 # ---------------------------------------------------------------- character
 def ledge(a: int) -> str:
     """A rock shelf reaching out from the left wall, drawn edge to edge so any part of it reads on screen: a
-    dark core, a row of outlined boulders along the top and bottom, and a rounded open end on the right (mirror
-    it for a shelf from the right wall)."""
+    dark core with a ragged outlined edge, a row of outlined boulders along the top and bottom, and a rounded
+    open end on the right (mirror it for a shelf from the right wall). Wherever the core shows between the
+    boulders it has the outline, never a straight cut edge."""
     rng = random.Random(f"ledge-{a}")
     w, h = 1024, 160
     svg = K.Svg(w, h)
     rock = AREA_ROCK[a]
     core = K.darken(rock, 0.35)
-    svg.rect(0, 24, w - 60, h - 48, core)
-    svg.circle(w - 70, h / 2, h / 2 - 16, core, OL, 6)
+    end_x, end_r = w - 70, h / 2 - 16
+    top = [(x, 30 + rng.uniform(-7, 7)) for x in range(-20, int(end_x), 48)]
+    cap = [(end_x + end_r * math.cos(t), h / 2 + end_r * math.sin(t))
+           for t in [-math.pi / 2 + k * math.pi / 6 for k in range(7)]]
+    bottom = [(x, h - 30 + rng.uniform(-7, 7)) for x in range(int(end_x) - 48, -21, -48)]
+    outline = top + cap + bottom
+    svg.poly(outline, core, OL, 6, smooth=True)
     for row_y, rmin, rmax in ((h * 0.33, 34, 52), (h * 0.7, 28, 44)):
         x = -10.0
         while x < w - 40:
@@ -363,10 +369,10 @@ def scenery(out: Path) -> int:
             y += r * 1.2
         write(env / f"wall_{a}.svg", str(wall)); n += 1
         write(env / f"ledge_{a}.svg", ledge(a)); n += 1
-    mark = K.Svg(1024, 24)
-    mark.rect(0, 9, 1024, 6, "#FFFFFF", 3, opacity=0.45)
-    for x in range(0, 1024, 64):
-        mark.rect(x, 4, 28, 16, "#FFFFFF", 6, OL, 3, opacity=0.8)
+    # A depth mark: a faint dashed rule across the sea (its depth is written beside it in the game).
+    mark = K.Svg(1024, 16)
+    for x in range(0, 1024, 32):
+        mark.rect(x + 4, 5, 20, 6, "#FFFFFF", 3)
     write(env / "depth_line.svg", str(mark)); n += 1
     bolt = K.Svg(160, 512)
     bolt.path("M96,0 L40,220 L90,220 L30,512 L140,180 L88,180 L140,0 Z", "#FFF6A8", OL, 6)
