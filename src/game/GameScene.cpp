@@ -22,6 +22,7 @@
 #include "src/game/GameStatus.h"
 #include "src/game/GearTemplates.h"
 #include "src/game/InfoUI.h"
+#include "src/game/MarkerDeclutter.h"
 #include "src/game/PlayerMove.h"
 #include "src/game/SceneSprite.h"
 #include "src/game/Scenery.h"
@@ -247,6 +248,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     // Debris markers cling to the edges of the view, so their parent rides with the camera (not its shake).
     auto* effects = kl::GameObject::Create("Effects", rig ? rig : &root.transform());
     if (rig) effects->transform().SetPosition({rig->position().x, rig->position().y, 0});
+    effects->AddComponent<MarkerDeclutter>();
     auto* manager = fishes->AddComponent<FishManager>();
     manager->fishParent = &fishes->transform();
     auto* ambience = kl::GameObject::Create("SeaAmbience", &root.transform())->AddComponent<SeaAmbience>();
