@@ -46,6 +46,28 @@ TEST_F(RenderFixture, SvgIsRasterisedAtTheDrawnSizeAndSmallChangesReuseTheTextur
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
 }
 
+// A released source loses its textures (and only its own); drawing it again rasterises it afresh.
+TEST_F(RenderFixture, AReleasedSourceIsFreedAndLoadsAgainWhenDrawn) {
+    auto* fish = AddSprite("fish.svg", {0, 0, 0}, {0, 0});
+    auto* other = AddSprite("fish.svg", {3, 0, 0}, {4, 2});
+    other->sprite = Sprite(RenderData("quad.svg"));
+    TextureCache& cache = device->textures();
+    Frame();
+    const size_t both = cache.textureCount();
+    const uint64_t generation = cache.generation();
+    int rasters = cache.rasterCount();
+    fish->gameObject()->SetActive(false);
+    cache.ReleaseSource(fish->sprite.sourceId());
+    EXPECT_EQ(cache.textureCount(), both - 1);
+    EXPECT_NE(cache.generation(), generation);
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters);  // the other picture kept its texture
+    fish->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+    EXPECT_EQ(cache.textureCount(), both);
+}
+
 TEST_F(RenderFixture, PreloadRasterisesAheadSoTheFrameDoesNot) {
     TextureCache& cache = device->textures();
     cache.Preload(RenderData("fish.svg"), 96, 48, true);
