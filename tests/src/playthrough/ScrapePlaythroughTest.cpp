@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
@@ -61,23 +62,24 @@ protected:
         ASSERT_NE(model, nullptr);
         kl::Tilemap& map = *model->fishScalesTilemap->tilemap;
         kl::Camera& cam = *view.scrapeWord->scrapeCamera;
-        std::vector<int> rows;
-        for (kl::Vec2Int c : map.OccupiedCells())
-            if (std::find(rows.begin(), rows.end(), c.y) == rows.end()) rows.push_back(c.y);
+        // Each row's extent, taken before the sweeps: a pass also pops scales of the rows next to it.
+        struct Row {
+            float minX = 1e9f, maxX = -1e9f, y = 0;
+        };
+        std::map<int, Row> rows;
+        for (kl::Vec2Int c : map.OccupiedCells()) {
+            kl::Vec3 p = map.GetCellCenterWorld(c);
+            Row& r = rows[c.y];
+            r.minX = std::min(r.minX, p.x);
+            r.maxX = std::max(r.maxX, p.x);
+            r.y = p.y;
+        }
         auto screen = [&](kl::Vec3 w) {
             kl::Vec3 s = cam.WorldToScreenPoint(w);
             return kl::Vec2{s.x, kl::Camera::OutputSize().y - s.y};
         };
-        for (int y : rows) {
-            float minX = 1e9f, maxX = -1e9f, wy = 0;
-            for (kl::Vec2Int c : map.OccupiedCells())
-                if (c.y == y) {
-                    kl::Vec3 p = map.GetCellCenterWorld(c);
-                    minX = std::min(minX, p.x);
-                    maxX = std::max(maxX, p.x);
-                    wy = p.y;
-                }
-            kl::Vec2 a = screen({minX - 1.2f, wy, 0}), b = screen({maxX + 1.2f, wy, 0});
+        for (const auto& [y, row] : rows) {
+            kl::Vec2 a = screen({row.minX - 1.2f, row.y, 0}), b = screen({row.maxX + 1.2f, row.y, 0});
             Mouse(kl::InputEventType::MouseMove, a);
             engine.StepFixed(15);
             Mouse(kl::InputEventType::MouseButtonDown, a);
