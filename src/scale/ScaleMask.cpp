@@ -1,6 +1,10 @@
 #include "src/scale/ScaleMask.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "engine/ui/SpritePixels.h"
 
 namespace kelpline {
 
@@ -69,6 +73,46 @@ ScaleMask ScaleMask::Grid(int cols, int rows, float viewWidth, float viewHeight)
     m.origin = {(viewWidth - m.cell * static_cast<float>(cols)) * 0.5f,
                 (viewHeight - m.cell * static_cast<float>(rows)) * 0.5f};
     m.cells.assign(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), '#'));
+    return m;
+}
+
+ScaleMask ScaleMask::FromPicture(const kl::PixelImage& picture, int targetScales) {
+    ScaleMask m;
+    m.viewWidth = static_cast<float>(std::max(1, picture.width));
+    m.viewHeight = static_cast<float>(std::max(1, picture.height));
+    auto opaque = [&](float x, float y) {
+        float a = 0;
+        return picture.AlphaAt(static_cast<int>(x), static_cast<int>(y), a) && a > 0.5f;
+    };
+    long covered = 0;
+    for (int y = 0; y < picture.height; y += 2)
+        for (int x = 0; x < picture.width; x += 2) covered += opaque(static_cast<float>(x), static_cast<float>(y));
+    const float area = static_cast<float>(covered) * 4.0f;
+    if (area <= 0 || targetScales <= 0) return m;
+    m.cell = std::max(4.0f, std::sqrt(area / static_cast<float>(targetScales)));
+    m.cols = std::max(1, static_cast<int>(m.viewWidth / m.cell));
+    m.rows = std::max(1, static_cast<int>(m.viewHeight / m.cell));
+    m.origin = {(m.viewWidth - m.cell * static_cast<float>(m.cols)) * 0.5f,
+                (m.viewHeight - m.cell * static_cast<float>(m.rows)) * 0.5f};
+    m.cells.assign(static_cast<size_t>(m.rows), std::string(static_cast<size_t>(m.cols), '.'));
+    m.tint.assign(static_cast<size_t>(m.rows), std::vector<std::optional<kl::Color>>(static_cast<size_t>(m.cols)));
+    for (int r = 0; r < m.rows; ++r)
+        for (int c = 0; c < m.cols; ++c) {
+            // A scale where 7 of 9 points of its cell are on the picture, coloured like the picture's middle.
+            const float x0 = m.origin.x + static_cast<float>(c) * m.cell,
+                        y0 = m.origin.y + static_cast<float>(r) * m.cell;
+            int in = 0;
+            for (float fy : {0.15f, 0.5f, 0.85f})
+                for (float fx : {0.15f, 0.5f, 0.85f}) in += opaque(x0 + fx * m.cell, y0 + fy * m.cell);
+            if (in < 7) continue;
+            m.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+            const int px = static_cast<int>(x0 + 0.5f * m.cell), py = static_cast<int>(y0 + 0.5f * m.cell);
+            if (px >= 0 && py >= 0 && px < picture.width && py < picture.height) {
+                const uint8_t* p = &picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4];
+                m.tint[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                    kl::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+            }
+        }
     return m;
 }
 

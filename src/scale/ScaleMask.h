@@ -9,6 +9,10 @@
 
 #include "engine/core/Math.h"
 
+namespace kl {
+struct PixelImage;
+}
+
 namespace kelpline {
 
 struct ScaleMask {
@@ -25,6 +29,9 @@ struct ScaleMask {
     static std::optional<ScaleMask> Parse(std::string_view json);
     // A rectangle of cols × rows scales over a body of the given SVG size (benchmarks, tests).
     static ScaleMask Grid(int cols, int rows, float viewWidth, float viewHeight);
+    // About targetScales scales over the opaque part of a picture (a hand-drawn creature without a mask of its
+    // own): square cells where 7 of 9 sample points are opaque, tinted with the picture's colour at their middle.
+    static ScaleMask FromPicture(const kl::PixelImage& picture, int targetScales);
 };
 
 }  // namespace kelpline

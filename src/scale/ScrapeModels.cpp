@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
+#include "engine/ui/SpritePixels.h"
 #include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
 #include "src/manager/ResourceManager.h"
@@ -176,6 +178,25 @@ void ScrapeModels::RegisterLoadedArea() {
         const auto type = static_cast<GameConfig::FishType>(record.type);
         if (type != GameConfig::FishType::Fish && type != GameConfig::FishType::ActivityFish) continue;
         const std::string maskPath = Format("sprites/scrape/{0}/{1}/mask", area, id);
+        const std::string picture = Format("sprites/fish/{0}/{1}", area, id);
+        if (!ResolveContentFile(maskPath, {".json"}) && ResolveContentFile(picture, {".svg", ".png"})) {
+            // A hand-drawn creature: its scales are laid over its own picture when the model is first made.
+            const int target = kBaseScales + kScalesPerRarity * std::clamp(record.rarity, 0, 4);
+            auto mask = std::make_shared<std::optional<TilemapLook>>();
+            Prefab prefab{Format("scrape_{0}", id), [mask, picture, target](GameObject& root) {
+                              if (!*mask) {
+                                  TilemapLook look;
+                                  look.body = picture;
+                                  look.tile = "sprites/scrape/scale";
+                                  const PixelImage* px = SpritePixels::Get(Sprite::InternPath(picture));
+                                  look.mask = px ? ScaleMask::FromPicture(*px, target) : ScaleMask::Grid(1, 1, 1, 1);
+                                  *mask = look;
+                              }
+                              BuildTilemapModel(root, **mask);
+                          }};
+            resources.RegisterTemplate(ModelPath(area, id), std::move(prefab));
+            continue;
+        }
         std::optional<std::string> text = resources.LoadTextAsset(maskPath);
         if (!text) continue;  // the loader logged the path
         std::optional<ScaleMask> mask = ScaleMask::Parse(*text);

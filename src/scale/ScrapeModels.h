@@ -23,6 +23,8 @@ public:
     static constexpr float kScreenBvAtReference = 1920.0f / 1080.0f * 1.7777778f;
     // Half view heights at the reference screen (before the screen's own factor) frame the model with a margin.
     static constexpr float kFrameMargin = 1.3f;
+    // Scales on a hand-drawn creature: as many as the art build gives a generated fish of its rarity.
+    static constexpr int kBaseScales = 34, kScalesPerRarity = 8;
 
     struct TilemapLook {
         std::string body;  // sprite of the model under the tiles; empty: none
@@ -50,8 +52,9 @@ public:
     static kl::Prefab KnifePrefab(int knifeId);
     static std::shared_ptr<const kl::Prefab> BreakEffect();
 
-    // Registers the models of every scraped fish (types 1 and 2) of the loaded tables whose mask can be read (a
-    // missing or unreadable mask is logged with its path and leaves that fish without a model), the knives of
+    // Registers the models of every scraped fish (types 1 and 2) of the loaded tables: from the mask the art build
+    // wrote beside its scraping body, or, for a hand-drawn creature without one, laid over its swimming picture. A
+    // fish with neither, or with an unreadable mask, is logged with the path and has no model. Also the knives of
     // the loaded knife table and the break effect.
     static void RegisterLoadedArea();
 };

@@ -52,6 +52,17 @@ def deck() -> str:
     return str(svg)
 
 
+def scale_tile() -> str:
+    """64 x 64: a white scale with grey shading, tinted per cell (the hand-drawn creatures' scales)."""
+    svg = K.Svg(64, 64)
+    body = "M 6 6 L 58 6 L 58 30 C 58 50 46 60 32 60 C 18 60 6 50 6 30Z"
+    svg.path(body, "#FFFFFF")
+    svg.path("M 12 34 C 16 50 26 55 32 55 C 40 55 50 48 53 34 C 47 44 40 48 32 48 C 24 48 17 44 12 34Z", "#C6CAD0")
+    svg.path("M 14 13 L 30 13 C 26 18 22 24 20 31 C 16 27 13 20 14 13Z", "#FFFFFF", opacity=0.9)
+    svg.path(body, "none", OL, 4)
+    return str(svg)
+
+
 def flake() -> str:
     svg = K.Svg(32, 32)
     svg.path("M6,8 C12,2 24,3 27,10 C30,18 22,28 14,27 C7,26 2,16 6,8 Z", "#F4F7FA", OL, 2.5)
@@ -128,6 +139,7 @@ def generate(src: Path, out: Path) -> int:
     files = {
         scrape / "board.svg": board(),
         scrape / "deck.svg": deck(),
+        scrape / "scale.svg": scale_tile(),
         scrape / "flake.svg": flake(),
         scrape / "sparkle.svg": sparkle(),
         scrape / "urchin" / "body.svg": urchin_body(),

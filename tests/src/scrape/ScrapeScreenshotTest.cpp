@@ -70,3 +70,27 @@ TEST_F(ScrapeFixture, TheScrapingScreenRendersAtPhoneSizesInBothLanguages) {
         }
     }
 }
+
+// A hand-drawn gatekeeper of the dragon sea under its scales, half scraped, for review.
+TEST_F(ScrapeFixture, AHandDrawnGatekeeperRendersUnderItsScales) {
+    area = 1;
+    tables["csv/1/Config_1"] = tables["csv/0/Config_0"];
+    tables["csv/1/KnifeConfig_1"] = tables["csv/0/KnifeConfig_0"];
+    tables["csv/1/FishConfig_1"] =
+        "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n"
+        "21013,1,gatecrab,1,3,41,410,4,2,21013,180,220,1,0,410,1,0,0,20,30,2\r\n"
+        "21017,1,seadragon,2,5,671,18000,15,3,21017,900,980,1,0,18000,1,0,0,100,150,3\r\n";
+    LoadTables(1);
+    ScrapeModels::RegisterLoadedArea();
+    auto device = RenderDevice::CreateHeadless(1080, 1920);
+    RenderSystem render(engine, *device);
+    Bag({21017, 21013});
+    Open();
+    std::vector<FishTileItem*> tiles = Tiles();
+    ASSERT_FALSE(tiles.empty());
+    for (size_t i = 0; i < tiles.size() / 3; ++i) Pop(tiles[i]);
+    StepSeconds(0.5f);
+    render.Render();
+    auto shot = ShotDir() / "kelpline_scrape_seadragon_1080x1920.png";
+    EXPECT_TRUE(device->SavePng(shot.string())) << shot;
+}

@@ -218,3 +218,24 @@ TEST_F(ScrapeFixture, AGeneratedModelHasTheScalesOfItsMask) {
     EXPECT_FALSE(ScaleMask::Parse("{\"cols\": 3}"));
     EXPECT_FALSE(ScaleMask::Parse("not json"));
 }
+
+// The dragon sea's gatekeepers are drawn by hand, with no mask from the art build: their scales are laid over
+// their own pictures, about as many as a generated fish of their rarity gets.
+TEST_F(ScrapeFixture, AHandDrawnCreatureGetsScalesOverItsOwnPicture) {
+    area = 1;
+    tables["csv/1/Config_1"] = tables["csv/0/Config_0"];
+    tables["csv/1/KnifeConfig_1"] = tables["csv/0/KnifeConfig_0"];
+    tables["csv/1/FishConfig_1"] =
+        "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n"
+        "21013,1,gatecrab,1,3,41,410,4,2,21013,180,220,1,0,410,1,0,0,20,30,2\r\n";
+    LoadTables(1);
+    ScrapeModels::RegisterLoadedArea();
+    Bag({21013});
+    Open();
+    ScrapeItem* model = view->nowFishObj.Get();
+    ASSERT_NE(model, nullptr) << "no model for the gate crab";
+    EXPECT_GE(view->tileCount(), 30);
+    EXPECT_LE(view->tileCount(), 60);
+    EXPECT_FLOAT_EQ(view->everyScaleValue, 410.0f / static_cast<float>(view->tileCount()));
+    for (FishTileItem* t : Tiles()) EXPECT_EQ(t->Durability(), 4);
+}
