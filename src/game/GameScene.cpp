@@ -35,6 +35,7 @@
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
+#include "src/view/Main/IArea.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
 #include "src/view/Result/ResultView.h"
@@ -133,7 +134,7 @@ GameScene::Parts GameScene::Build() {
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
     InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView* result = ResultView::Create(&canvas->transform());
-    HelpView::Create(&canvas->transform());  // cleaning a customer, over the hub
+    HelpView::Create(&canvas->transform());        // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
@@ -227,6 +228,7 @@ void GameScene::InstallTrip(kl::GameObject& root, int area) {
     player->feedIcon = AddSprite(*badge->gameObject(), "icon", "ui/icons/meat", {0, 0.1f, 0}, {0.9f, 0.9f}, 5);
 
     CustomerTemplates::Install(root, area, feed);
+    if (MainView* hub = MainView::Instance(); hub && !hub->area) IArea::Attach(*hub, area);
 
     auto* skins = boat->AddComponent<SkinManager>();
     skins->shipParent = &shipParent->transform();

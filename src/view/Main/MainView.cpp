@@ -28,6 +28,7 @@
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/HoldButton.h"
+#include "src/view/Main/IArea.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -127,6 +128,7 @@ void MainView::RefreshUI() {
         if (!button || !button->activeSelf()) return;
         if (kl::Text* t = button->GetComponentInChildren<kl::Text>()) t->SetText(LockText(depth));
     };
+    if (area) area->Refresh();
     lockText(btnTaskLock, GameConfig::taskLock);
     lockText(btnAquariumLock, GameConfig::aquariumLock);
 }

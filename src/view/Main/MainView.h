@@ -31,6 +31,7 @@ class UIImage;
 
 namespace kelpline {
 class HoldButton;
+class IArea;
 
 class MainView : public ViewBase {
 public:
@@ -75,6 +76,8 @@ public:
     kl::Slider* rightSlider = nullptr;
     std::array<kl::CanvasGroup*, 3> rightGroups{};
     kl::GameObject* missionRedPoint = nullptr;
+
+    IArea* area = nullptr;  // the sea area's own part of the hub; may be empty
 
     int actionIndex = 0;  // 0 none, 1 fishing, 2 scraping, 3 feeding, 4 helping
 

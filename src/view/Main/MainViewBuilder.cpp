@@ -112,6 +112,10 @@ void BuildDeck(MainView* v, Transform* p) {
 
     SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", TextOf("map", "Sea map"),
                [v] { v->ClickComingSoon(); });
+    // Its locked twin, shown by the bay's area view until the map opens.
+    Button* mapLock = SideButton("BtnMapLock", p, {1, 1}, {1, 1}, {-kSide, top}, "grey", "ui/icons/lock", "",
+                                 [v] { v->ClickLocked(GameConfig::mapLock); });
+    mapLock->gameObject()->SetActive(false);
     Button* task = SideButton("BtnTask", p, {1, 1}, {1, 1}, {-kSide, top - step}, "green", "ui/icons/missions",
                               TextOf("missions", "Missions"), [v] { v->ClickComingSoon(); });
     v->btnTask = task->gameObject();

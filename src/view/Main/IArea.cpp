@@ -1,0 +1,83 @@
+#include "src/view/Main/IArea.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "src/data/GameData.h"
+#include "src/game/GameConfig.h"
+#include "src/game/GameStatus.h"
+#include "src/manager/SoundManager.h"
+#include "src/view/Help/HelpView.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Scrape/ScrapeView.h"
+
+namespace kelpline {
+
+using namespace kl;
+
+IArea* IArea::Attach(MainView& hub, int area) {
+    GameObject& go = *hub.gameObject();
+    IArea* view = nullptr;
+    switch (area) {
+        case 0: {
+            auto* bay = go.AddComponent<Area0>();
+            Transform* panel = hub.mainPanel ? &hub.mainPanel->transform() : nullptr;
+            Transform* map = panel ? panel->Find("BtnMap") : nullptr;
+            Transform* lock = panel ? panel->Find("BtnMapLock") : nullptr;
+            bay->mapBtnGo = map ? map->gameObject() : nullptr;
+            bay->mapBtnLock = lock ? lock->gameObject() : nullptr;
+            Transform* caption = lock ? lock->Find("Label") : nullptr;  // the twin is hidden: look it up by name
+            bay->txtMapLock = caption ? caption->gameObject()->GetComponent<Text>() : nullptr;
+            view = bay;
+            break;
+        }
+        case 1:
+            view = go.AddComponent<Area1>();
+            break;
+        case 2:
+            view = go.AddComponent<Area2>();
+            break;
+        case 3:
+            view = go.AddComponent<Area3>();
+            break;
+        default:
+            return nullptr;
+    }
+    hub.area = view;
+    view->Init();
+    return view;
+}
+
+void Area0::Init() { CheckMap(); }
+
+void Area0::CheckMap() {
+    const bool open = GameData::single().MaxDepth() >= GameConfig::mapLock;
+    if (mapBtnGo) mapBtnGo->SetActive(open);
+    if (mapBtnLock) mapBtnLock->SetActive(!open);
+    if (txtMapLock && !open) txtMapLock->SetText(MainView::LockText(GameConfig::mapLock));
+}
+
+bool Area2::Quiet() {
+    if (GameStatus* status = GameStatus::Instance(); status && status->isFishing) return true;
+    if (ScrapeView* scrape = ScrapeView::Instance(); scrape && scrape->IsOpen()) return true;
+    HelpView* help = HelpView::Instance();
+    return help && help->content && help->content->activeSelf();
+}
+
+void Area2::Start() { StartCoroutine(Thunder()); }
+
+Routine Area2::Thunder() {
+    co_await WaitSeconds(kFirstThunder);
+    while (true) {
+        if (!Quiet()) {
+            if (playSound)
+                playSound("Thunder");
+            else if (SoundManager* sound = SoundManager::Instance())
+                sound->PlaySound("Thunder");
+        }
+        co_await WaitSeconds(static_cast<float>(Random::Stream("thunder").Range(kMinGap, kMaxGapExclusive)));
+    }
+}
+
+}  // namespace kelpline
