@@ -18,6 +18,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
@@ -213,6 +214,33 @@ TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
     ASSERT_TRUE(popup && popup->pending());
     Press(engine, "Return");
     EXPECT_EQ(data.Money() - moneyBefore, IncomeBonusShare(share));
+}
+
+TEST_P(CustomerVisitTest, FeedingForAnAdvertisementWaitsOutTheCountdownAndSatisfiesTheCustomer) {
+    const Shot shot = GetParam();
+    if (shot.height != 1920) GTEST_SKIP() << "one phone size is enough for the countdown";
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    Launch(engine);
+    GameData& data = GameData::single();
+    data.AddMeat(11001, 1);
+    Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+    ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
+    MainView* hub = MainView::Instance();
+    ASSERT_TRUE(hub->feedWithAd && hub->feedWithAd->activeInHierarchy());
+    hub->feedWithAd->GetComponent<kl::Button>()->Click();
+    engine.StepFixed(30);
+    {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_advert_countdown_" + size + ".png")));
+    }
+    EXPECT_GT(data.CustHunger(), 0);  // nothing before the end
+    for (int i = 0; i < 60 * 6 && data.CustHunger() > 0; ++i) engine.StepFixed();
+    EXPECT_EQ(data.CustHunger(), 0);
+    EXPECT_EQ(data.FishMeatCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, CustomerVisitTest,
