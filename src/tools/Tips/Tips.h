@@ -23,6 +23,9 @@ public:
 
     static constexpr float kTipInterval = 0.5f;  // seconds of real time between two tips of either kind
     static constexpr float kTipLifetime = 3.0f;  // seconds a tip copy stays, real time
+    // A tip's width in reference units: clear of the hub's side columns (the depth gauge and its band labels on
+    // the right), so a tip during a trip ("Reached 100 m") never covers them.
+    static constexpr float kTipWidth = 820;
 
     // Dialog (not owned: children of this object).
     kl::GameObject* dialogObj = nullptr;

@@ -41,7 +41,7 @@ Text* AddFittedText(GameObject* go, int size, Color color, bool bold = false, fl
 // A tip banner: sea-glass with a rich-text label; it pops up and fades in when a copy is activated.
 void BuildTip(GameObject& root, bool activity) {
     root.layer = kUILayer;
-    root.AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {920, 170});
+    root.AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {Tips::kTipWidth, 170});
     root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
     UIImage* bg = AddPanel(&root, activity ? "ui/panel_wood" : "ui/panel_glass", 48, 52, 48, 52);
     bg->raycastTarget = false;

@@ -13,6 +13,7 @@
 #include "src/manager/SoundManager.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/TextOf.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Inventory/InventoryItem.h"
@@ -90,7 +91,9 @@ void InventoryView::Show(InventoryType type) {
     AnimPopupShow();
     if (SoundManager::Instance()) SoundManager::Instance()->PlaySound("UIClick");
 
-    titleLabel->SetText(type == InventoryType::Fish ? TextOf("fish", "Fish") : TextOf("food", "Sea food"));
+    // The meat list has its own title and empty text: it lists meat, not the sea food of the catch.
+    LocalTxt::SetLabel(titleLabel, LocalTxt::TextType::Text,
+                       type == InventoryType::Fish ? TextOf("fish", "Fish") : TextOf("bagmeat", "Fish meat"));
     Clear();
     GameData& data = GameData::single();
     const ConfigInit& cfg = ConfigInit::Instance();
@@ -108,12 +111,14 @@ void InventoryView::Show(InventoryType type) {
         for (int id : leftOrder) {
             const IFishConfig* rec = cfg.GetFishConfigData(id);
             if (GameObject* e = AddEntry(true, EntryHeight(rec->size)))
-                e->GetComponent<InventoryItem>()->RefreshUI(Format("X{0}", left[id]), Sprite(rec->FishIcon()));
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("x{0}", left[id]), Sprite(rec->FishIcon()),
+                                                            rec->FishName());
         }
         for (int id : rightOrder) {
             const IFishConfig* rec = cfg.GetFishConfigData(id);
             if (GameObject* e = AddEntry(false, rightHeight))
-                e->GetComponent<InventoryItem>()->RefreshUI(Format("X{0}", right[id]), Sprite(rec->FishIcon()));
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("x{0}", right[id]), Sprite(rec->FishIcon()),
+                                                            rec->FishName());
         }
     } else {
         for (const FishData& m : data.FishMeats()) {
@@ -121,15 +126,17 @@ void InventoryView::Show(InventoryType type) {
             bool left = rec && ScrapedKind(rec->type);
             float h = left ? leftItem->GetComponent<RectTransform>()->size().y : rightHeight;
             if (GameObject* e = AddEntry(left, h))
-                e->GetComponent<InventoryItem>()->RefreshUI(Format("{0}", m.value), Sprite("Image/prop/meat"));
+                e->GetComponent<InventoryItem>()->RefreshUI(Format("{0}", m.value), Sprite("Image/prop/meat"),
+                                                            rec ? rec->FishName() : std::string());
         }
     }
     const bool empty = leftObjs.empty() && rightObjs.empty();
     emptyLabel->gameObject()->SetActive(empty);
     if (empty)
-        emptyLabel->SetText(type == InventoryType::Fish
-                                ? TextOf("nofish", "No fish in the bag yet. Go fishing!")
-                                : TextOf("nomeat", "No fish meat left. Scrape some fish first!"));
+        LocalTxt::SetLabel(emptyLabel, LocalTxt::TextType::Text,
+                           type == InventoryType::Fish
+                               ? TextOf("nofish", "No fish in the bag yet. Go fishing!")
+                               : TextOf("bagmeatempty", "No fish meat yet. Scrape your catch at the bench!"));
     FitList();
 }
 

@@ -21,7 +21,7 @@ const Color kGold = Color::Hex(0xF5D62E);
 
 // A rounded badge with an icon on the left and a label; returns the label.
 Text* Badge(Transform* parent, const char* name, Vec2 pos, const char* iconPath, Color textColor) {
-    GameObject* badge = CreateUIObject(name, parent, {0.5f, 0}, pos, {200, 64});
+    GameObject* badge = CreateUIObject(name, parent, {0.5f, 0}, pos, {200, 58});
     UIKit::Panel(badge, "panel_glass");
     GameObject* ic = CreateUIObject("Icon", &badge->transform(), {0, 0.5f}, {34, 0}, {56, 56});
     AddImage(ic, Sprite(iconPath))->preserveAspect = true;
@@ -62,9 +62,15 @@ void ResultItem::Build(GameObject& root) {
     GameObject* newText = CreateStretched("Label", &item->newTip->transform(), {8, 6}, {-8, -6});
     UIKit::Label(newText, LocalTxt::Upper(TextOf("newcatch", "New")), 30, Color::White())->style.outlineWidth = 2;
 
-    GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -228}, {200, 36});
+    // Under the frame: the name (shrunk to fit, two lines for a long one), then the stars.
+    GameObject* name = CreateUIObject("Name", t, {0.5f, 1}, {0, -222}, {228, 36});
+    item->tName = UIKit::Label(name, "", 28, Color::White());
+    item->tName->style.outlineWidth = 3;
+    item->tName->style.wrap = true;
+
+    GameObject* stars = CreateUIObject("Stars", t, {0.5f, 1}, {0, -258}, {200, 30});
     item->star = stars->AddComponent<Stars>();
-    item->star->Build(36);
+    item->star->Build(30);
 
     item->moneyLabel = Badge(t, "CoinBadge", {0, 0}, "ui/icons/coin", kGold);
     item->dScaleLabel = Badge(t, "ScaleBadge", {0, 0}, "Image/prop/diamond", Color::Hex(0x7FE3FF));
@@ -82,6 +88,7 @@ void ResultItem::RefreshUI(const IFishConfig& config, int num, bool isNew) {
     tNum->SetText(Format("x{0}", num));
     newTip->SetActive(isNew);
     icon->sprite = Sprite(config.FishIcon());
+    LocalTxt::SetLabel(tName, LocalTxt::TextType::Text, config.FishName());
     star->gameObject()->SetActive(true);
     star->SetStar(config.star, false);
     if (moneyLabel) {
@@ -97,6 +104,7 @@ void ResultItem::RefreshUI(const Sprite& iconSprite, int num, int dScaleCount) {
     tNum->SetText(Format("x{0}", num));
     newTip->SetActive(false);
     icon->sprite = iconSprite;
+    LocalTxt::SetLabel(tName, LocalTxt::TextType::Text, "");
     star->SetStar(0, false);
     if (moneyLabel) moneyLabel->transform().parent()->gameObject()->SetActive(false);
     if (dScaleLabel) {

@@ -1,5 +1,6 @@
 #pragma once
-// A row of five star images; SetStar shows the first `count` and hides the rest, all grey when locked.
+// A row of five star images; SetStar shows the first `count`, centred on the row (hidden stars take no room), and
+// hides the rest, all grey when locked.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ public:
     void Build(float starSize);
     void SetStar(int count, bool locked);
     int shown() const;
+
+private:
+    float pitch_ = 0;  // reference units between star centres
 };
 
 }  // namespace kelpline

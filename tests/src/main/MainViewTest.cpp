@@ -443,3 +443,30 @@ TEST_F(HubFixture, TheTripIsHeardByTheSceneAndTheHubAlikeAndADestroyedHubDropsOu
     EXPECT_EQ(sceneHeard, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(results, 2);
 }
+
+// The depth tip of a trip ("Reached 100 m", 300 units up) stays clear of the depth gauge and its band labels.
+TEST_F(HubFixture, TheDepthTipKeepsClearOfTheDepthGauge) {
+    Tips* overlay = Tips::Create();
+    ASSERT_NE(overlay, nullptr);
+    for (int height : {1920, 2340}) {
+        SCOPED_TRACE(height);
+        auto device = RenderDevice::CreateHeadless(1080, height);
+        view->GoFishing(true);
+        StepSeconds(1.0f);
+        GameObject* tip = overlay->ShowTip("Reached 100 m", 300);
+        ASSERT_NE(tip, nullptr);
+        StepSeconds(0.5f);  // popped in to its full size
+        canvas->GetComponent<Canvas>()->UpdateLayout();
+        overlay->GetComponent<Canvas>()->UpdateLayout();
+        Rect t = CanvasRect(tip->GetComponent<RectTransform>());
+        std::vector<RectTransform*> gauge{view->rightSlider->gameObject()->GetComponent<RectTransform>()};
+        for (CanvasGroup* band : view->rightGroups) gauge.push_back(band->gameObject()->GetComponent<RectTransform>());
+        for (RectTransform* part : gauge) {
+            Rect g = CanvasRect(part);
+            EXPECT_FALSE(t.x < g.x + g.w && g.x < t.x + t.w && t.y < g.y + g.h && g.y < t.y + t.h)
+                << part->gameObject()->name << " under the tip";
+        }
+        Destroy(tip);
+    }
+    Destroy(overlay->gameObject());
+}

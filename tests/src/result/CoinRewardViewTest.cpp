@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/result/PopupFixture.h"
@@ -89,4 +90,37 @@ TEST_F(CoinRewardViewTest, NewPaymentReplacesThePendingOne) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(data().Money() - before, 12);
+}
+
+// The keyboard alone: Escape takes the plain payment; the arrows move the focus ring to the x3 choice and Enter
+// presses it (the advertisement, then the tripled payment).
+TEST_F(CoinRewardViewTest, EscapeTakesThePaymentAndTheFocusRingReachesTheTripledChoice) {
+    auto tap = [this](KeyCode key) {
+        Input::QueueEvent({InputEventType::KeyDown, key});
+        engine.StepFixed();
+        Input::QueueEvent({InputEventType::KeyUp, key});
+        engine.StepFixed();
+    };
+    int before = data().Money();
+    view->Show(100, 0, [this] { ++calls; });
+    tap(KeyCode::Escape);
+    EXPECT_EQ(data().Money() - before, 120);
+    EXPECT_EQ(ads->shown, 0);
+    StepSeconds(0.5f);
+    ASSERT_FALSE(view->content->activeSelf());
+
+    view->Show(100, 0, [this] { ++calls; });
+    tap(KeyCode::RightArrow);  // shows the ring on the default (plain) choice
+    ASSERT_NE(view->focusedButton(), nullptr);
+    EXPECT_EQ(view->focusedButton(), view->defaultButton);
+    tap(KeyCode::RightArrow);
+    Transform* ring = view->focusedButton()->transform().Find("FocusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->gameObject()->activeInHierarchy());
+    EXPECT_NE(view->focusedButton(), view->defaultButton);
+    tap(KeyCode::Return);
+    ASSERT_EQ(ads->shown, 1);
+    ads->success();
+    EXPECT_EQ(data().Money() - before, 120 + 360);
+    EXPECT_EQ(calls, 2);
 }

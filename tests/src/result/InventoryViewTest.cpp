@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Inventory/InventoryItem.h"
 #include "src/view/Inventory/InventoryView.h"
+#include "src/view/ViewStack.h"
 
 using namespace kelpline;
 
@@ -32,11 +34,11 @@ TEST_F(InventoryViewTest, FishEntriesAreCountedByKindAndSizedBySize) {
     EXPECT_EQ(view->titleLabel->text(), "Fish");
     ASSERT_EQ(view->leftObjs.size(), 2u);
     ASSERT_EQ(view->rightObjs.size(), 1u);
-    EXPECT_EQ(Label(view->leftObjs[0]), "X2");
+    EXPECT_EQ(Label(view->leftObjs[0]), "x2");
     EXPECT_FLOAT_EQ(Height(view->leftObjs[0]), 400);  // size 3 → 480, clamped
-    EXPECT_EQ(Label(view->leftObjs[1]), "X1");
+    EXPECT_EQ(Label(view->leftObjs[1]), "x1");
     EXPECT_FLOAT_EQ(Height(view->leftObjs[1]), 100);  // size 0.5 → 80, raised
-    EXPECT_EQ(Label(view->rightObjs[0]), "X3");
+    EXPECT_EQ(Label(view->rightObjs[0]), "x3");
     EXPECT_FLOAT_EQ(InventoryView::EntryHeight(1.5f), 240);
 }
 
@@ -46,7 +48,7 @@ TEST_F(InventoryViewTest, MeatListsEveryPieceAndReopeningRebuilds) {
     data().dataMap.scaledFishes = {{101, 12}, {104, 5}, {103, 30}};
     view->Show(InventoryType::Food);
     engine.StepFixed();
-    EXPECT_EQ(view->titleLabel->text(), "Sea food");
+    EXPECT_EQ(view->titleLabel->text(), "Fish meat") << "its own title, not the catch's sea food";
     ASSERT_EQ(view->leftObjs.size(), 2u);
     ASSERT_EQ(view->rightObjs.size(), 1u);
     EXPECT_EQ(Label(view->leftObjs[0]), "12");
@@ -86,4 +88,20 @@ TEST_F(InventoryViewTest, AFullBagScrollsFromItsTop) {
     list->SetAnchoredPosition({0, 500});
     view->Show(InventoryType::Fish);
     EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0);
+}
+
+// Escape (or Enter) closes the bag list through its close button, and the key reaches nothing behind it.
+TEST_F(InventoryViewTest, EscapeOrEnterCloseTheListAndTheDeckStaysBlockedThatFrame) {
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Return}) {
+        view->Show(InventoryType::Fish);
+        engine.StepFixed();
+        ASSERT_TRUE(ViewStack::BlocksDeck());
+        Input::QueueEvent({InputEventType::KeyDown, key});
+        engine.StepFixed();
+        EXPECT_TRUE(ViewStack::BlocksDeck()) << "open while it shrinks";
+        Input::QueueEvent({InputEventType::KeyUp, key});
+        StepSeconds(0.5f);
+        EXPECT_FALSE(view->content->activeSelf()) << KeyCodeName(key);
+        EXPECT_FALSE(ViewStack::BlocksDeck());
+    }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Result/ResultItem.h"
@@ -247,4 +248,40 @@ TEST_F(ResultViewTest, ALongCatchScrollsBackUpUnderAFingerDrag) {
     EXPECT_LT(rest, atEnd - 300.0f);
     EXPECT_GE(rest, -0.5f) << "rests past the first row";
     Destroy(cam);
+}
+
+// A tile names its catch under the frame and centres the stars it shows (hidden star slots take no room); the
+// chests' tile has neither.
+TEST_F(ResultViewTest, ATileNamesItsCatchAndCentresItsStars) {
+    UseArea(1);
+    view->trip.captureFish = {{101, 1}, {102, 2}, {103, 1}};  // 2, 1 and 3 stars
+    view->trip.otherItems = {Record(501)};
+    view->Show();
+    StepSeconds(2.0f);
+    ASSERT_EQ(view->objs.size(), 4u);
+    const int starsOf[] = {2, 1, 3, 0};
+    const int ids[] = {101, 102, 103};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("tile " + std::to_string(i));
+        ResultItem* t = tile(i);
+        EXPECT_EQ(t->tNum->text(), i == 1 ? "x2" : "x1");
+        EXPECT_EQ(t->tName->text(), i < 3 ? Record(ids[i]).FishName() : "");
+        if (i < 3) {
+            EXPECT_FALSE(t->tName->text().empty());
+        }
+        ASSERT_EQ(t->star->shown(), starsOf[i]);
+        if (starsOf[i] == 0) continue;
+        Rect frame = CanvasRect(t->icon->transform().parent()->gameObject());
+        float lo = 1e9f, hi = -1e9f;
+        for (UIImage* s : t->star->stars) {
+            if (!s->gameObject()->activeSelf()) continue;
+            Rect r = CanvasRect(s->gameObject());
+            lo = std::min(lo, r.x);
+            hi = std::max(hi, r.x + r.w);
+        }
+        EXPECT_NEAR((lo + hi) * 0.5f, frame.x + frame.w * 0.5f, 0.5f) << "stars off centre";
+        Rect name = CanvasRect(t->tName->gameObject()), stars = CanvasRect(t->star->gameObject());
+        EXPECT_LE(name.y + name.h, frame.y + 0.5f) << "the name covers the frame";
+        EXPECT_LE(stars.y + stars.h, name.y + 0.5f) << "the stars run into the name";
+    }
 }
