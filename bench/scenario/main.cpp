@@ -1,4 +1,5 @@
 // kelpline-bench census …: creatures in view per depth window on a real trip; see census.cpp.
+// kelpline-bench screens …: opens and closes every registered view, timing the frames; see screens.cpp.
 // kelpline-bench sea [--creatures N] [--frames F] [--render] [--ambience]: N swimming creatures over twenty 50 m bands,
 // a hook sinking through them at the rod's speed with the camera following it, fixed step 1/60; prints one key=value
 // line. With --render every frame is also drawn at 1080 × 1920 in a window with the OpenGL renderer (headless:
@@ -15,6 +16,7 @@
 
 #include "bench/scenario/census.h"
 #include "bench/scenario/scrape.h"
+#include "bench/scenario/screens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -58,7 +60,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench sea [--creatures N] [--frames F] [--render] [--ambience]\n"
                  "       kelpline-bench census --help\n"
-                 "       kelpline-bench scrape [--tiles N] [--frames F] [--render] | --fish K\n");
+                 "       kelpline-bench scrape [--tiles N] [--frames F] [--render] | --fish K\n"
+                 "       kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm]\n");
     return 2;
 }
 }  // namespace
@@ -66,6 +69,7 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "census") == 0) return RunCensus(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "scrape") == 0) return RunScrape(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "screens") == 0) return RunScreens(argc, argv);
     if (argc < 2 || std::strcmp(argv[1], "sea") != 0) return Usage();
     int creatures = 2000, frames = 6000;
     bool render = false, ambience = false;

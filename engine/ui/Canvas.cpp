@@ -66,6 +66,34 @@ void Canvas::Draw(RenderContext& ctx) {
     UpdateLayout();
     raycastList_.clear();
     DrawNode(ctx, gameObject(), 1.0f, true);
+    if (prewarm_.empty()) return;
+    std::vector<PendingWarm> pending;
+    pending.swap(prewarm_);
+    for (auto& p : pending) {
+        GameObject* go = p.root.Get();
+        if (!go) continue;
+        for (float scale : p.scales) WarmNode(ctx, go, scale);
+    }
+}
+
+void Canvas::Prewarm(GameObject* root, std::vector<float> scales) {
+    if (root && !scales.empty()) prewarm_.push_back({Handle<GameObject>(root), std::move(scales)});
+}
+
+void Canvas::WarmNode(RenderContext& ctx, GameObject* go, float scale) {
+    if (auto* rt = go->GetComponent<RectTransform>()) {
+        float s = scaleFactor();
+        // Only the drawn size matters to the caches, so the whole subtree is scaled about the canvas origin.
+        Affine2 toPixel{s * scale, 0, 0, -s * scale, 0, size().y * s};
+        for (auto& c : go->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->enabled()) continue;
+            // Zero opacity: the picture and the text are fetched (and rasterised) at their drawn size, not drawn.
+            UIDrawContext dc{ctx, *this, 0.0f, toPixel * rt->CanvasMatrix(), s * scale};
+            g->DrawUI(dc);
+        }
+    }
+    for (auto& kid : go->transform().ownedChildren()) WarmNode(ctx, kid.get(), scale);
 }
 
 void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/Renderable.h"
 
 namespace kl {
@@ -33,6 +34,15 @@ public:
     // Lays out the whole subtree now (positions are otherwise refreshed before each draw).
     void UpdateLayout();
 
+    // Prepares a part of the canvas that is hidden now (a closed popup) so that showing it later costs no
+    // rasterising: in the next draw the subtree under `root` is walked, active or not, and each graphic is drawn at
+    // zero opacity, which rasterises its pictures and its text at the size they will have on screen (into the
+    // shared caches) and puts nothing on the screen. Once per call; a root destroyed meanwhile is skipped.
+    // `scales` are the sizes to prepare, relative to the laid-out one: an element that will be animated through
+    // several sizes (a popup growing from half size) is prepared at each, so no frame of the animation rasterises.
+    void Prewarm(GameObject* root, std::vector<float> scales = {1.0f});
+    size_t pendingPrewarms() const { return prewarm_.size(); }
+
     void Awake() override;
     void Draw(RenderContext& ctx) override;
     bool GetWorldBounds(Rect& out) const override {
@@ -49,6 +59,12 @@ public:
 
 private:
     void DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts);
+    void WarmNode(RenderContext& ctx, GameObject* go, float scale);
+    struct PendingWarm {
+        Handle<GameObject> root;
+        std::vector<float> scales;
+    };
+    std::vector<PendingWarm> prewarm_;
     std::vector<Graphic*> raycastList_;
     std::vector<Rect> clipStack_;
     friend class Graphic;

@@ -71,6 +71,8 @@ protected:
 
 private:
     friend class ViewFocus;
+    friend class ViewStack;
+    bool prewarmed_ = false;
     // Tweens canvasGroup's alpha to `alpha` over kFadeSeconds of real time; done runs at the end. The tween
     // dies with the group.
     void FadeTo(float alpha, Action done);

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "src/common/GameInput.h"
 #include "src/view/ViewBase.h"
 #include "src/view/ViewFocus.h"
@@ -38,9 +40,11 @@ StackState* State() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
     return &engine->services().FindOrAdd<StackState>([] {
-        return kl::Service<StackState>{
-            std::make_shared<StackState>(),
-            {{Phase::BeginFrame, kDispatchOrder, [](StackState&) { ViewStack::DispatchInput(); }}}};
+        return kl::Service<StackState>{std::make_shared<StackState>(),
+                                       {{Phase::BeginFrame, kDispatchOrder, [](StackState&) {
+                                             ViewStack::PrewarmNew();
+                                             ViewStack::DispatchInput();
+                                         }}}};
     });
 }
 
@@ -105,6 +109,24 @@ void ViewStack::Unregister(ViewBase* view) {
     if (!s) return;
     Erase(s->registered, view);
     Remove(view);
+}
+
+void ViewStack::PrewarmNew() {
+    StackState* s = Existing();
+    if (!s || !prewarmEnabled) return;
+    for (ViewBase* v : s->registered) {
+        if (v->prewarmed_ || !v->content) continue;
+        auto* rt = v->content->GetComponent<RectTransform>();
+        Canvas* canvas = rt ? rt->canvas() : nullptr;
+        if (!canvas) continue;  // not under a canvas yet: next frame
+        v->prewarmed_ = true;
+        // A popup grows from half size with a small overshoot: each step of the texture caches' sizes
+        // (2^(1/4) apart) on the way is prepared, so no frame of the animation rasterises.
+        if (v->anim)
+            canvas->Prewarm(v->content, {0.5f, 0.5946f, 0.7071f, 0.8409f, 1.0f, 1.1892f});
+        else
+            canvas->Prewarm(v->content);
+    }
 }
 
 void ViewStack::DispatchInput() {

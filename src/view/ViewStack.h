@@ -12,8 +12,10 @@
 // The deck (walking, station taps, the action and stop buttons, steering) asks BlocksDeck() and stays still while
 // any view is open and in the frame one closed, so the key or tap that closed a popup starts nothing behind it.
 //
-// The stack also lists every stacked view alive (registered as it is made), for the benchmark and the tests that
-// open them all. State lives with the current engine: a new engine starts with an empty stack.
+// A view made in one frame has its pictures rasterised in that frame's draw, hidden (Canvas::Prewarm), so its first
+// opening costs no rasterising. The stack also lists every stacked view alive (registered as it is made), for the
+// benchmark and the tests that open them all. State lives with the current engine: a new engine starts with an empty
+// stack.
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +47,12 @@ public:
     static void Register(ViewBase* view);
     static void Unregister(ViewBase* view);
 
+    // Asks the canvas of every view made since the last call to rasterise the view's pictures and texts in its
+    // next draw (Canvas::Prewarm), so a screen's first opening does not rasterise in its frame. Runs by itself
+    // once a frame, before the keys.
+    static void PrewarmNew();
+    // Off: views are not prewarmed (the benchmark compares the two). On by default.
+    static inline bool prewarmEnabled = true;
     // Hands this frame's Confirm / Cancel / Navigate to the top view. Runs by itself once a frame after the
     // pointer pass; tests may call it directly.
     static void DispatchInput();
