@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/app/FramePacer.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/SdlKeys.h"
 #include "engine/app/SessionFile.h"
 #include "engine/audio/AudioDevice.h"
@@ -222,6 +223,8 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         bool textInputOn = false;
         SDL_StopTextInput();
         bool running = true, focused = true, fullscreen = false;
+        // From here on SIGHUP, SIGINT and SIGTERM end the loop like closing the window, so the shutdown save runs.
+        QuitSignals::Install();
         auto last = std::chrono::steady_clock::now();
         FramePacer pacer;
         auto steadyUs = [] {
@@ -232,6 +235,10 @@ int RunApplication(int argc, char** argv, const GameDefinition& game) {
         int64_t frame = 0;
         while (running) {
             if (opt.frames && frame >= *opt.frames) break;
+            if (int sig = QuitSignals::Requested()) {
+                Log::Warning(std::string("Quitting on signal SIG") + sigabbrev_np(sig) + ": saving first");
+                break;
+            }
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;

@@ -155,11 +155,14 @@ Examined<T> Examine(SaveFileRead read) {
 bool Usable(Found f) { return f == Found::Clean || f == Found::Repaired; }
 }  // namespace
 
-void GameData::SetDamagedAside(const std::string& name, bool replace) {
+void GameData::SetDamagedAside(const std::string& name, bool replace, bool notAFile) {
     DataCenter& dc = DataCenter::instance();
     std::optional<std::string> kept = replace ? dc.KeepDamagedCopy(name) : std::nullopt;
     if (!kept) kept = dc.MoveDamagedAside(name);
-    if (kept) {
+    if (kept && notAFile) {
+        Log::Error("存档位置上的不是文件，已移到：" + *kept);
+        notice_->movedPaths.emplace_back(dc.FilePath(name), *kept);
+    } else if (kept) {
         Log::Error("存档文件已损坏，原文件保留为：" + *kept);
         notice_->keptPaths.push_back(*kept);
     } else {
@@ -241,12 +244,13 @@ std::optional<T> GameData::ReadLocal(const std::string& name, std::string& local
         }
     }
 
-    if (main.found != Found::Missing) SetDamagedAside(name, chosen && main.found != Found::Unusable);
+    const bool notAFile = main.found == Found::Unusable;
+    if (main.found != Found::Missing) SetDamagedAside(name, chosen && !notAFile, notAFile);
     // The chosen record goes back in place at once, before anything else can happen, and the backups stay as
     // they are: a restored or repaired record never pushes a clean backup out.
     if (chosen && !unwritable_.count(name) && !dc.RestoreFileData(name, chosenText, true) &&
         main.found != Found::Missing && dc.IsOccupied(name)) {
-        SetDamagedAside(name, false);  // the damaged file is still in place: never rotate it into the backups
+        SetDamagedAside(name, false, false);  // the damaged file is still in place: never rotate it into the backups
     }
     if (!chosen) Log::Error("存档从默认数据重新开始：" + path);
     NoteOutcome(outcome);

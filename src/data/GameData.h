@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/csv/MissionType.h"
@@ -38,11 +39,14 @@ struct DamagedFileNotice {
     static constexpr const char* kRepairedKey = "save_damaged_repaired";  // what could be read was kept
     static constexpr const char* kResetKey = "save_damaged_reset";        // at least one record started over
     static constexpr const char* kTitleKey = "save_damaged_title";
-    static constexpr const char* kKeptLineKey = "save_kept_aside";  // "{0}": where a damaged file now lies
-    static constexpr const char* kStuckLineKey = "save_not_moved";  // "{0}": what could not be moved out of the way
-    std::string textKey;                                            // localisation key of the dialog text
-    std::vector<std::string> keptPaths;                             // where the damaged files now lie
+    static constexpr const char* kKeptLineKey = "save_kept_aside";   // "{0}": where a damaged file now lies
+    static constexpr const char* kStuckLineKey = "save_not_moved";   // "{0}": what could not be moved out of the way
+    static constexpr const char* kMovedLineKey = "save_not_a_file";  // "{0}", "{1}": no file in the way, moved
+    std::string textKey;                                             // localisation key of the dialog text
+    std::vector<std::string> keptPaths;                              // where the damaged files now lie
     std::vector<std::string> stuckPaths;  // damaged paths left in place: their records are not saved this session
+    // Things that were not files at all (a folder, a FIFO, a link loop) in place of a save: {from, to}.
+    std::vector<std::pair<std::string, std::string>> movedPaths;
 };
 
 class GameData {
@@ -236,7 +240,7 @@ private:
     // Severity of an outcome for the notice: restored < repaired < reset.
     void NoteOutcome(const char* textKey);
     // Clears the name of a damaged file before a good record replaces it (a copy stays behind when replace).
-    void SetDamagedAside(const std::string& name, bool replace);
+    void SetDamagedAside(const std::string& name, bool replace, bool notAFile);
     bool Write(const std::string& name, const std::string& json);
     void NoteSaveFailed();
     int CurrentArea() const;

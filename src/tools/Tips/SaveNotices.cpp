@@ -22,6 +22,8 @@ void Show(const std::string& message, const std::string& titleKey) {
 std::string SaveNotices::DamagedText(const DamagedFileNotice& notice) {
     std::string line = TextOf(notice.textKey);
     for (const auto& p : notice.keptPaths) line += "\n" + kl::Format(TextOf(DamagedFileNotice::kKeptLineKey), p);
+    for (const auto& [from, to] : notice.movedPaths)
+        line += "\n" + kl::Format(TextOf(DamagedFileNotice::kMovedLineKey), from, to);
     for (const auto& p : notice.stuckPaths) line += "\n" + kl::Format(TextOf(DamagedFileNotice::kStuckLineKey), p);
     return line;
 }

@@ -204,9 +204,12 @@ TEST_F(SaveRestoreTest, SomethingThatIsNoFileInPlaceOfASaveIsMovedAsideAndSaving
             auto notice = data().TakeDamagedFileNotice();
             ASSERT_TRUE(notice);
             EXPECT_EQ(notice->textKey, withBackup ? DamagedFileNotice::kRestoredKey : DamagedFileNotice::kResetKey);
-            ASSERT_EQ(notice->keptPaths.size(), 1u);
+            // Said as it happened: not "a damaged file was kept", but what stood there and where it went.
+            EXPECT_TRUE(notice->keptPaths.empty());
             EXPECT_TRUE(notice->stuckPaths.empty());
-            EXPECT_NE(fs::symlink_status(notice->keptPaths[0]).type(), fs::file_type::not_found);
+            ASSERT_EQ(notice->movedPaths.size(), 1u);
+            EXPECT_EQ(notice->movedPaths[0].first, dir.File(kMap));
+            EXPECT_NE(fs::symlink_status(notice->movedPaths[0].second).type(), fs::file_type::not_found);
             data().AddMoney(5);
             ASSERT_TRUE(data().SaveData());
             EXPECT_EQ(ReadFile<DataMap>(kMap).money, withBackup ? 12005 : 5);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/TempDir.h"
+#include "src/data/FolderLock.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
 #include "src/game/AreaManager.h"
@@ -57,7 +58,7 @@ protected:
         if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
         GameData::single().dataUnion = DataUnion{};
         GameData::single().dataMap = DataMap{};
-        GameData::single().TakeDamagedFileNotice();
+        GameData::single().ResetSession();
     }
     void TearDown() override { GameData::single().SetHooks({}); }
 
@@ -153,6 +154,35 @@ TEST_F(StartupTest, StoredAreaWithoutAMapFallsBackToAreaZeroForGood) {
     EXPECT_EQ(AreaManager::single().CurrentArea, 0);
     EXPECT_NE(FindRoot("Scene_0"), nullptr);
     EXPECT_EQ(kelpline::DataCenter::instance().GetInt("AreaIndex", -1), 0);
+}
+
+TEST_F(StartupTest, ASaveThatCannotBeWrittenIsToldOnceNamingTheFolderInEitherLanguage) {
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        SCOPED_TRACE(language);
+        kl::test::TempDataDir folder;
+        kelpline::DataCenter::instance().SetString("LanguageName", language);
+        ASSERT_TRUE(kelpline::DataCenter::instance().PlayerPrefsSave());
+        kl::test::FolderLock lock(folder.path);
+        if (!lock.locked()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+        GameData::single().ResetSession();
+        kl::Engine engine;
+        Launch(engine);  // a first launch: its two saves fail
+        ASSERT_EQ(AreaManager::single().entries, 1) << "a folder that cannot be written must not stop the start-up";
+        ASSERT_NE(Tips::single, nullptr);
+        ASSERT_TRUE(Tips::single->dialogOpen());
+        const std::string message = Tips::single->content->text();
+        EXPECT_NE(message.find(folder.path), std::string::npos) << message;
+        const bool chinese = std::string(language) != "English";
+        EXPECT_NE(message.find(chinese ? "无法在" : "could not be saved"), std::string::npos) << message;
+        EXPECT_EQ(Tips::single->titleTxt->text(), chinese ? "进度未保存" : "Progress not saved");
+        Tips::single->OnClickOk();
+        EXPECT_FALSE(GameData::single().SaveData());
+        engine.StepFixed(5);
+        EXPECT_FALSE(Tips::single->dialogOpen()) << "told once a session, not at every save";
+        lock.Unlock();
+        EXPECT_TRUE(GameData::single().SaveData()) << "a later save tries again";
+        Quit();
+    }
 }
 
 TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndTheDialogSaysSoOnce) {
