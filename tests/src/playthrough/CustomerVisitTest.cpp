@@ -25,6 +25,7 @@
 #include "src/game/CustomerManager.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/playthrough/GameLaunchTest.h"
 #include "src/playthrough/KnifeSweeps.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/ScrapeItem.h"
@@ -54,26 +55,10 @@ struct Shot {
     const char* language;
 };
 
-class CustomerVisitTest : public ::testing::TestWithParam<Shot> {
+class CustomerVisitTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
 protected:
-    void SetUp() override {
-        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
-        Fresh();
-        kl::Random::Seed(20240611);
-    }
-    void TearDown() override { GameData::single().SetHooks({}); }
-    static void Fresh() {
-        GameData::single().dataUnion = DataUnion{};
-        GameData::single().dataMap = DataMap{};
-        GameData::single().TakeDamagedFileNotice();
-    }
     void Launch(kl::Engine& engine) {
-        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
-        engine.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
-            engine.StepFixed();
-        ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
-        engine.StepFixed(120);
+        GameLaunchTest::Launch(engine);
         ASSERT_NE(CustomerManager::Instance(), nullptr);
     }
     static void Keys(kl::Engine& engine, const std::string& script, int frames) {

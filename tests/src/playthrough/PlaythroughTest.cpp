@@ -39,6 +39,7 @@
 #include "src/game/Hook.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/playthrough/GameLaunchTest.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
@@ -56,29 +57,10 @@ kl::GameObject* FindRoot(const std::string& name) {
     return nullptr;
 }
 
-class PlaythroughTest : public ::testing::Test {
+class PlaythroughTest : public GameLaunchTest<::testing::Test> {
 protected:
-    void SetUp() override {
-        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
-        Fresh();
-        kl::Random::Seed(20240611);
-    }
-    void TearDown() override { GameData::single().SetHooks({}); }
-    // Forget the process's copy of the records, as a restart does.
-    static void Fresh() {
-        GameData::single().dataUnion = DataUnion{};
-        GameData::single().dataMap = DataMap{};
-        GameData::single().TakeDamagedFileNotice();
-    }
-
-    // Launch to the deck of area 0 and let the scene settle (its sea is built one kind per frame).
     void Launch(kl::Engine& engine) {
-        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
-        engine.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
-            engine.StepFixed();
-        ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
-        engine.StepFixed(120);
+        GameLaunchTest::Launch(engine);
         ASSERT_NE(FishingLogic::Instance(), nullptr);
         ASSERT_NE(PlayerMove::Instance(), nullptr);
         ASSERT_NE(GameStatus::Instance(), nullptr);

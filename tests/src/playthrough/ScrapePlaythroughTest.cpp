@@ -19,6 +19,7 @@
 #include "src/game/GameConfig.h"
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
+#include "src/playthrough/GameLaunchTest.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/ScrapeItem.h"
 #include "src/scale/ScrapeWord.h"
@@ -29,27 +30,9 @@ using namespace kelpline;
 
 namespace {
 
-class ScrapePlaythroughTest : public ::testing::Test {
+class ScrapePlaythroughTest : public GameLaunchTest<::testing::Test> {
 protected:
-    void SetUp() override {
-        if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
-        Fresh();
-        kl::Random::Seed(20241230);
-    }
-    void TearDown() override { GameData::single().SetHooks({}); }
-    static void Fresh() {
-        GameData::single().dataUnion = DataUnion{};
-        GameData::single().dataMap = DataMap{};
-        GameData::single().TakeDamagedFileNotice();
-    }
-    void Launch(kl::Engine& engine) {
-        kelpline::GameDefinition().setup(engine, kl::AppOptions{});
-        engine.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
-            engine.StepFixed();
-        ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
-        engine.StepFixed(120);
-    }
+    ScrapePlaythroughTest() { seed = 20241230; }
     void Quit() { kelpline::GameDefinition().shutdown(); }
     static void Keys(kl::Engine& engine, const std::string& script, int frames) {
         kl::InputScript::Parse(script, "scrape").Play();
