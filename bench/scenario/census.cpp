@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scenario/ScratchData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -67,25 +68,6 @@ struct Window {
     int frames = 0;
     int empty = 0;  // frames with nothing in view
     int contacts = 0;
-};
-
-// A fresh storage folder for the game's save files, removed at the end.
-class ScratchData {
-public:
-    ScratchData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelpline-census-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StorageDirs::SetDataDir(path_);
-        SettingsStore::Shared().Reload();
-    }
-    ~ScratchData() {
-        StorageDirs::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::string path_;
 };
 
 std::vector<int> ParseList(const char* text) {
@@ -155,7 +137,7 @@ float HitRadius(GameObject& go) {
 int RunCensus(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) return Usage();
-    ScratchData scratch;
+    bench::ScratchData scratch("census");
     DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, o.area);
     DataCenter::instance().PlayerPrefsSave();
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scenario/ScratchData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -148,27 +149,8 @@ int RunSweep(int tiles, int frames, bool render) {
     return 0;
 }
 
-// A fresh storage folder for the game's save files, removed at the end.
-class ScratchData {
-public:
-    ScratchData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelpline-scrape-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StorageDirs::SetDataDir(path_);
-        SettingsStore::Shared().Reload();
-    }
-    ~ScratchData() {
-        StorageDirs::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::string path_;
-};
-
 int RunFish(int count, bool render) {
-    ScratchData scratch;
+    bench::ScratchData scratch("scrape");
     std::unique_ptr<RenderDevice> device = MakeDevice(render);
     if (render && !device) return 1;
     Engine engine;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scenario/ScratchData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderDevice.h"
@@ -40,24 +41,6 @@ using namespace kl;
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
-
-class ScratchData {
-public:
-    ScratchData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelpline-screens-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        StorageDirs::SetDataDir(path_);
-        SettingsStore::Shared().Reload();
-    }
-    ~ScratchData() {
-        StorageDirs::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::string path_;
-};
 
 int Usage() {
     std::fprintf(stderr, "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm]\n");
@@ -81,7 +64,7 @@ int RunScreens(int argc, char** argv) {
     }
     if (openFrames < 1 || closeFrames < 1) return Usage();
 
-    ScratchData scratch;
+    bench::ScratchData scratch("screens");
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto device = RenderDevice::CreateWindowed("kelpline-bench", kWidth, kHeight, false, false);
     if (!device) {
