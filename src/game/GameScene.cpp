@@ -32,6 +32,7 @@
 #include "src/game/StationTaps.h"
 #include "src/game/TripWiring.h"
 #include "src/manager/SoundManager.h"
+#include "src/view/Album/AlbumView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
@@ -136,6 +137,7 @@ GameScene::Parts GameScene::Build() {
     ResultView* result = ResultView::Create(&canvas->transform());
     HelpView::Create(&canvas->transform());        // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
+    AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
     hub->openScrape = [scrape] { scrape->Show(); };

@@ -1,4 +1,5 @@
 """The list of sprite-family generators run by the art build; each is gen(src, out) -> number of files written."""
+import gen_album
 import gen_ambience
 import gen_customers
 import gen_gear
@@ -8,4 +9,4 @@ import gen_ui
 import gen_world
 
 ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.generate, gen_scrape.generate,
-       gen_customers.generate, gen_seas.generate]
+       gen_customers.generate, gen_seas.generate, gen_album.generate]

@@ -8,6 +8,7 @@
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/TextOf.h"
+#include "src/view/Album/AlbumView.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/MainView.h"
@@ -15,6 +16,7 @@
 #include "src/view/Main/MoneyItemMax.h"
 #include "src/view/Main/SafeArea.h"
 #include "src/view/Main/SteerHint.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
@@ -108,7 +110,9 @@ void BuildDeck(MainView* v, Transform* p) {
     SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", TextOf("skin", "Skins"),
                [v] { v->ClickComingSoon(); });
     SideButton("BtnAlbum", p, {0, 1}, {0, 1}, {kSide, top - 2 * step}, "blue", "ui/icons/album",
-               TextOf("album", "Album"), [v] { v->ClickComingSoon(); });
+               TextOf("album", "Album"), [] {
+                   if (auto* album = ViewStack::Find<AlbumView>()) album->Open();
+               });
 
     SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", TextOf("map", "Sea map"),
                [v] { v->ClickComingSoon(); });

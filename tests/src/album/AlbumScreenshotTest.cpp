@@ -1,0 +1,107 @@
+// The album in the real game, opened with the hub's button on the real content: the fish page with some catches,
+// the perfect page, a box's contents and an entry's card, at both phone sizes in English and in Chinese.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "src/data/GameData.h"
+#include "src/game/ConfigInit.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Album/AlbumPropBox.h"
+#include "src/view/Album/AlbumPropShow.h"
+#include "src/view/Album/AlbumView.h"
+#include "src/view/Main/MainView.h"
+
+using namespace kelpline;
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// The first object of that name under t, depth first.
+kl::Transform* FindDeep(kl::Transform& t, const std::string& name) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        kl::Transform* c = t.GetChild(i);
+        if (c->gameObject()->name == name) return c;
+        if (kl::Transform* found = FindDeep(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+protected:
+    kl::test::TempDataDir dir;
+};
+
+TEST_P(AlbumScreenshotTest, TheHubButtonOpensTheAlbumAndItsCards) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    auto picture = [&](const std::string& name) {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_album_" + name + "_" + size + ".png")));
+    };
+    Launch(engine);
+
+    // Every other fish and sea food of the bay caught, a few scraped perfectly, the first box opened.
+    GameData& data = GameData::single();
+    int n = 0;
+    for (const auto& [id, rec] : ConfigInit::Instance().FishConfigs())
+        if ((rec.type == 1 || rec.type == 3) && n++ % 2 == 0) data.Albums().push_back(id);
+    for (size_t i = 0; i < data.Albums().size() && i < 4; ++i) data.Prefect().push_back(data.Albums()[i]);
+    const auto& boxes = ConfigInit::Instance().StarRewardConfig();
+    ASSERT_FALSE(boxes.empty());
+    data.StarsBoxs().push_back(boxes.front().id);
+
+    kl::Transform* button = FindDeep(MainView::Instance()->transform(), "BtnAlbum");
+    ASSERT_NE(button, nullptr) << "no album button on the hub";
+    button->gameObject()->GetComponent<kl::Button>()->Click();
+    AlbumView* album = AlbumView::Instance();
+    ASSERT_NE(album, nullptr);
+    ASSERT_TRUE(album->content->activeSelf());
+    engine.StepFixed(40);
+    picture("fish");
+
+    album->ClickType(AlbumView::kPerfectPage);
+    engine.StepFixed(40);
+    picture("perfect");
+
+    album->ClickType(AlbumView::kFishPage);
+    album->boxs.back().Get()->GetComponent<kl::Button>()->Click();
+    engine.StepFixed(20);
+    picture("box");
+    album->albumPropBox->ClickClose();
+    engine.StepFixed(20);
+
+    album->ClickPropShow(*album->typeFish.front());
+    engine.StepFixed(20);
+    picture("card");
+    kelpline::GameDefinition().shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, AlbumScreenshotTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
