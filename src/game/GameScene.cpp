@@ -42,6 +42,7 @@
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Shop/ShopView.h"
 
 namespace kelpline {
 
@@ -138,6 +139,7 @@ GameScene::Parts GameScene::Build() {
     HelpView::Create(&canvas->transform());        // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
+    ShopView::Create(&canvas->transform());        // the equipment shop, from the hub's shop button
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
     hub->openScrape = [scrape] { scrape->Show(); };

@@ -29,6 +29,7 @@
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/IArea.h"
+#include "src/view/Shop/ShopView.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -353,6 +354,13 @@ void MainView::ClickLocked(int depth) {
     // The missions and the aquarium open at a depth; the sea's unlock text would speak of a sea.
     std::string format = TextOf("depthunlock", "Unlocks at {0} m");
     Tip(format.find("{0}") != std::string::npos ? Format(format, depth) : format + Format(" ({0} m)", depth));
+}
+
+void MainView::ClickShop() {
+    if (ShopView* view = ShopView::Instance())
+        view->Show();
+    else
+        ClickComingSoon();
 }
 
 void MainView::ClickComingSoon() { Tip(TextOf("comingsoon", "Coming soon!")); }

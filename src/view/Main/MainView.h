@@ -116,6 +116,8 @@ public:
     void PressRight(bool down);
     void PressPlayerLeft(bool down);
     void PressPlayerRight(bool down);
+    // Opens the equipment shop.
+    void ClickShop();
     // A button whose screen comes later.
     void ClickComingSoon();
     // A locked twin: tells the depth that unlocks it ("depthunlock").

@@ -106,7 +106,7 @@ void BuildDeck(MainView* v, Transform* p) {
     // Left column: shop, skins, album. Right column: map, missions, aquarium, bigger bag.
     const float top = -kTop - 320, step = 190;
     SideButton("BtnShop", p, {0, 1}, {0, 1}, {kSide, top}, "orange", "ui/icons/shop", TextOf("shop", "Shop"),
-               [v] { v->ClickComingSoon(); });
+               [v] { v->ClickShop(); });
     SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", TextOf("skin", "Skins"),
                [v] { v->ClickComingSoon(); });
     SideButton("BtnAlbum", p, {0, 1}, {0, 1}, {kSide, top - 2 * step}, "blue", "ui/icons/album",
