@@ -39,10 +39,13 @@
 #include "src/view/Main/IArea.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MainViewBuilder.h"
+#include "src/view/Map/MapView.h"
+#include "src/view/Notice/Notice.h"
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
 #include "src/view/Shop/ShopView.h"
+#include "src/view/Unlock/UnlockView.h"
 
 namespace kelpline {
 
@@ -136,6 +139,8 @@ GameScene::Parts GameScene::Build() {
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
     InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView* result = ResultView::Create(&canvas->transform());
+    MapView::Create(&canvas->transform());         // the hub's sea map
+    Notice::Create(&canvas->transform());          // the hub's notice
     HelpView::Create(&canvas->transform());        // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
@@ -145,6 +150,12 @@ GameScene::Parts GameScene::Build() {
     hub->openScrape = [scrape] { scrape->Show(); };
     scrape->showMain = [] {
         if (MainView* main = MainView::Instance()) main->Show();
+    };
+
+    // The unlock announcements after a trip's result, over every popup; their icons fly to the hub's buttons.
+    UnlockView::Create(&canvas->transform());
+    result->checkUnlock = [] {
+        if (UnlockView* unlock = UnlockView::Instance()) unlock->CheckUnlock();
     };
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());

@@ -30,6 +30,8 @@
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/IArea.h"
 #include "src/view/Shop/ShopView.h"
+#include "src/view/Map/MapView.h"
+#include "src/view/Notice/Notice.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -361,6 +363,15 @@ void MainView::ClickShop() {
         view->Show();
     else
         ClickComingSoon();
+}
+
+void MainView::ClickMap() {
+    if (MapView* map = MapView::Instance()) map->Show();
+}
+
+void MainView::ClickNotice() {
+    Log::Info("点击了公告");
+    if (Notice* notice = Notice::Instance()) notice->Show();
 }
 
 void MainView::ClickComingSoon() { Tip(TextOf("comingsoon", "Coming soon!")); }

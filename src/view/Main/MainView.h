@@ -110,6 +110,8 @@ public:
     void ClickInventory(int type);
     void ClickDoubleBag();
     void ClickFeedWithAd();
+    void ClickMap();     // the sea map
+    void ClickNotice();  // the notice popup
     // Developer tool (no button on the player's screen): sends the customer away for the next one.
     void ClickNextCustomer();
     void PressLeft(bool down);

@@ -113,9 +113,11 @@ void BuildDeck(MainView* v, Transform* p) {
                TextOf("album", "Album"), [] {
                    if (auto* album = ViewStack::Find<AlbumView>()) album->Open();
                });
+    SideButton("BtnNotice", p, {0, 1}, {0, 1}, {kSide, top - 3 * step}, "yellow", "ui/icons/notice",
+               TextOf("notice", "Notice"), [v] { v->ClickNotice(); });
 
     SideButton("BtnMap", p, {1, 1}, {1, 1}, {-kSide, top}, "blue", "ui/icons/map", TextOf("map", "Sea map"),
-               [v] { v->ClickComingSoon(); });
+               [v] { v->ClickMap(); });
     // Its locked twin, shown by the bay's area view until the map opens.
     Button* mapLock = SideButton("BtnMapLock", p, {1, 1}, {1, 1}, {-kSide, top}, "grey", "ui/icons/lock", "",
                                  [v] { v->ClickLocked(GameConfig::mapLock); });
