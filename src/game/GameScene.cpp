@@ -45,6 +45,7 @@
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
 #include "src/view/Shop/ShopView.h"
+#include "src/view/Skin/SkinView.h"
 #include "src/view/Unlock/UnlockView.h"
 
 namespace kelpline {
@@ -145,6 +146,7 @@ GameScene::Parts GameScene::Build() {
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
     ShopView::Create(&canvas->transform());        // the equipment shop, from the hub's shop button
+    SkinView::Create(&canvas->transform());        // the hub's skins button
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
     hub->openScrape = [scrape] { scrape->Show(); };

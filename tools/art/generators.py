@@ -7,9 +7,10 @@ import gen_map
 import gen_scrape
 import gen_seas
 import gen_shop
+import gen_skins
 import gen_ui
 import gen_world
 
 ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.generate, gen_scrape.generate,
        gen_customers.generate, gen_seas.generate, gen_album.generate, gen_shop.generate,
-       gen_map.generate]
+       gen_map.generate, gen_skins.generate]

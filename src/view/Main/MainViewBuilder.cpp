@@ -16,6 +16,7 @@
 #include "src/view/Main/MoneyItemMax.h"
 #include "src/view/Main/SafeArea.h"
 #include "src/view/Main/SteerHint.h"
+#include "src/view/Skin/SkinView.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -108,7 +109,9 @@ void BuildDeck(MainView* v, Transform* p) {
     SideButton("BtnShop", p, {0, 1}, {0, 1}, {kSide, top}, "orange", "ui/icons/shop", TextOf("shop", "Shop"),
                [v] { v->ClickShop(); });
     SideButton("BtnSkin", p, {0, 1}, {0, 1}, {kSide, top - step}, "purple", "ui/icons/skins", TextOf("skin", "Skins"),
-               [v] { v->ClickComingSoon(); });
+               [] {
+                   if (SkinView* skins = SkinView::Instance()) skins->Show();
+               });
     SideButton("BtnAlbum", p, {0, 1}, {0, 1}, {kSide, top - 2 * step}, "blue", "ui/icons/album",
                TextOf("album", "Album"), [] {
                    if (auto* album = ViewStack::Find<AlbumView>()) album->Open();

@@ -1,0 +1,100 @@
+#pragma once
+// The skins popup over a small table set: roles 0 (free, owned), 1 (free, +15 %), 2 (advertisement), 3 (depth
+// 800 m in sea 1), 4 (festival), 9 (gift code, never listed); ships 0 to 3 (ship 1 +15 %); a knife table of three
+// tiers whose levels 5n − 4 … 5n share their damage in pairs, as the shipped table does. Events, tips and
+// advertisements are caught for the test.
+#include <string>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/ui/UIBuild.h"
+#include "src/data/SaveFixture.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+#include "src/modules/ads/AdsBridge.h"
+#include "src/view/Skin/SkinView.h"
+
+using namespace kelpline;
+
+namespace kl::test {
+
+// An advertisement that waits for the test to finish it.
+class ScriptedSkinAds : public IAdsBridge {
+public:
+    Success success;
+    Failed failed;
+    int shown = 0;
+    void ShowReward(AdKeys, Success s, Failed f) override {
+        ++shown;
+        success = std::move(s);
+        failed = std::move(f);
+    }
+};
+
+class SkinFixture : public SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        const char* header = "id,unlockType,condition,area,buff,conditionDescCN,conditionDesc\r\n";
+        tables["csv/def/RoleConfig"] = std::string(header) +
+                                       "0,1,0,0,0,免费领取,Free to claim\r\n"
+                                       "1,1,0,0,0.15,免费领取,Free to claim\r\n"
+                                       "2,3,0,0,0.03,观看广告解锁,Watch an ad to unlock\r\n"
+                                       "3,2,800,1,0.05,在龙之海到达{0}米解锁,Reach {0} m in Dragon Sea\r\n"
+                                       "4,4,0,0,0.05,端午活动获得,Earn it in the festival\r\n"
+                                       "9,4,0,0,0.05,兑换码获得,Redeem a gift code\r\n";
+        tables["csv/def/ShipConfig"] = std::string(header) +
+                                       "0,1,0,0,0,免费领取,Free to claim\r\n"
+                                       "1,1,0,0,0.15,免费领取,Free to claim\r\n"
+                                       "2,3,0,0,0.03,观看广告解锁,Watch an ad to unlock\r\n"
+                                       "3,2,250,0,0.02,到达{0}米解锁,Reach {0} m\r\n";
+        std::string knives = "level,id,speed,damage,price\r\n";
+        for (int level = 1; level <= 15; ++level)
+            knives += kl::Format("{0},{1},2500,{2},5\r\n", level, (level + 4) / 5, (level + 1) / 2);
+        tables["csv/0/KnifeConfig_0"] = knives;
+        tables["csv/1/KnifeConfig_1"] = knives;
+        tables["csv/1/Config_1"] = tables["csv/0/Config_0"];
+        tables["csv/1/FishConfig_1"] = tables["csv/0/FishConfig_0"];
+        LoadTables(0);
+        LoadBoth();
+        canvas = CreateUIRoot();
+        view = SkinView::Create(&canvas->transform());
+        view->SetTipSink([this](const std::string& t) { tips.push_back(t); });
+        ads = GameObject::Create("Ads")->AddComponent<ScriptedSkinAds>();
+        AdsBridge::Instance().InitAds(ads);
+        for (auto key : {EventKeys::change_role, EventKeys::change_ship})
+            subscriptions.push_back(EventManager::Single().Subscribe(key, [this, key](const EventArg& arg) {
+                const int* id = std::get_if<int>(&arg);
+                events.push_back(std::string(key) + ":" + (id ? std::to_string(*id) : "-"));
+            }));
+        engine.StepFixed();
+    }
+    void TearDown() override {
+        subscriptions.clear();
+        AdsBridge::Instance().InitAds(nullptr);
+        SaveFixture::TearDown();
+    }
+    // Moves to a sea area whose best depth is depth, as travelling there does.
+    void EnterArea(int index, int depth) {
+        area = index;
+        LoadTables(index);
+        data().LoadDataMap("");
+        data().dataMap.maxDepth = depth;
+    }
+    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
+    static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+    bool AccountSaved() {
+        return DataCenter::instance().LoadFileDataChecked("uniondata_local.dt", true).status == SaveFileStatus::Ok;
+    }
+    DataUnion SavedAccount() { return ReadFile<DataUnion>("uniondata_local.dt"); }
+
+    GameObject* canvas = nullptr;
+    SkinView* view = nullptr;
+    ScriptedSkinAds* ads = nullptr;
+    std::vector<std::string> tips;
+    std::vector<std::string> events;
+    std::vector<EventSubscription> subscriptions;
+};
+
+}  // namespace kl::test

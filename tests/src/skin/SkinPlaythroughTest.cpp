@@ -1,0 +1,139 @@
+// The skins screen in the real game scene on the real content: the hub's button opens it, a depth skin reached in
+// the bay is claimed and worn and the character on deck changes, and after a restart the deck still wears it.
+// Pictures of the three tabs at both phone sizes, in English and in Chinese.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "src/data/GameData.h"
+#include "src/game/SkinManager.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Skin/SkinKnife.h"
+#include "src/view/Skin/SkinRole.h"
+#include "src/view/Skin/SkinShip.h"
+#include "src/view/Skin/SkinView.h"
+
+using namespace kelpline;
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
+    if (root->name == name) return root;
+    for (auto& child : root->transform().ownedChildren())
+        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
+kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
+    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
+        if (kl::GameObject* found = FindNamed(root, name)) return found;
+    return nullptr;
+}
+
+// The name of the character model the deck wears.
+std::string DeckRole(kl::Engine& engine) {
+    kl::GameObject* boat = FindInScene(engine, "Boat");
+    auto* skins = boat ? boat->GetComponentInChildren<SkinManager>(true) : nullptr;
+    kl::GameObject* role = skins ? skins->role.Get() : nullptr;
+    return role ? role->name : "<none>";
+}
+
+class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+protected:
+    static void Press(kl::Engine& engine, const char* key) {
+        kl::InputScript::Parse(std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", "skins").Play();
+        engine.StepFixed(3);
+    }
+    kl::test::TempDataDir dir;
+};
+
+TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvivesARestart) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    {
+        kl::Engine engine;
+        auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+        Launch(engine);
+        GameData& data = GameData::single();
+        data.SetMaxDepth(200);  // the bay's sunhat angler asks for 150 m
+        data.SetKnifeLevel(7);
+        data.SetSelectKnifeLevel(7);
+        EXPECT_EQ(DeckRole(engine), "skin_0");
+
+        kl::GameObject* button = FindInScene(engine, "BtnSkin");
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(40);
+        SkinView* view = SkinView::Instance();
+        ASSERT_TRUE(view && view->content->activeSelf());
+        auto picture = [&](const std::string& what) {
+            kl::RenderSystem render(engine, *device);
+            engine.StepFixed(2);
+            EXPECT_TRUE(device->SavePng(ShotPath("kelpline_skins_" + what + "_" + size + ".png")));
+        };
+
+        SkinRole* role = view->skinRole;
+        role->ClickItem(1);
+        engine.StepFixed(10);
+        picture("roles");
+        role->btnGet->Click();  // claim
+        role->btnGet->Click();  // wear
+        engine.StepFixed(2);
+        EXPECT_EQ(data.RoleId(), 1);
+        EXPECT_EQ(DeckRole(engine), "skin_1") << "the character on deck changed with the event";
+
+        engine.StepFixed(60 * 4);  // the claim's tip fades
+        view->btnImage[1]->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(40);
+        view->skinShip->ClickRight();
+        engine.StepFixed(40);
+        picture("ships");
+
+        view->btnImage[2]->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(10);
+        view->skinKnife->ClickRight();  // the locked third tier
+        engine.StepFixed(4);
+        picture("knives");
+
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+        EXPECT_FALSE(view->content->activeSelf());
+    }
+    if (shot.height != 1920 || std::string(shot.language) != "English") return;  // one restart is enough
+    Fresh();
+    kl::Engine engine;
+    Launch(engine);
+    EXPECT_EQ(GameData::single().RoleId(), 1);
+    EXPECT_EQ(DeckRole(engine), "skin_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, SkinPlaythroughTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
