@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "src/csv/IShopViewData.h"
 #include "src/data/GameData.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Common/UIKit.h"
 
@@ -42,6 +43,12 @@ Text* Line(GameObject* go, int fontSize, Color color, TextAlign align = TextAlig
     return t;
 }
 
+// A caption that follows the language: its text now, and again whenever the language changes.
+void Bound(Text* label, const char* key, const char* english) {
+    label->SetText(TextOf(key, english));
+    label->gameObject()->AddComponent<LocalTxt>()->key = key;
+}
+
 // A coin or diamond amount: the icon left of its number.
 Text* Amount(GameObject* half, const std::string& icon, Color color) {
     Picture(Box("Icon", &half->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {96, 96}), icon);
@@ -55,7 +62,7 @@ Button* SwitchButton(ShopContent* c, Transform* p, bool on) {
     Button* b = AddButton(go, Sprite(on ? "ui/shop/switch_on" : "ui/shop/switch_off"),
                           [c, on] { c->OnSwitchPressed.Emit(on ? 0 : 1); });
     GameObject* caption = Box("Label", &go->transform(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {240, 50});
-    Line(caption, 36, Color::White())->SetText(on ? TextOf("on", "On") : TextOf("off", "Off"));
+    Bound(Line(caption, 36, Color::White()), on ? "on" : "off", on ? "On" : "Off");
     return b;
 }
 
@@ -106,6 +113,7 @@ ShopContent* ShopContent::Create(Transform* parent) {
 
     GameObject* up = Box("Upgrade", o, {0.5f, 0}, {0.5f, 0}, {0, 40}, {520, 160});
     c->upgradeButton = UIKit::Button(up, "green", TextOf("upgrade", "Upgrade"));
+    up->transform().Find("Label")->gameObject()->AddComponent<LocalTxt>()->key = "upgrade";
     c->upgradeButton->AddListener([c] { c->ClickUpgdate(); });
     GameObject* ad = Box("AdIcon", &up->transform(), {0, 0.5f}, {0, 0.5f}, {34, 6}, {84, 84});
     Picture(ad, "ui/icons/ads");
@@ -114,13 +122,13 @@ ShopContent* ShopContent::Create(Transform* parent) {
 
     GameObject* ribbon = Box("Max", o, {0.5f, 0}, {0.5f, 0}, {0, 40}, {500, 167});
     Picture(ribbon, "ui/shop/max_ribbon");
-    Line(Box("Label", &ribbon->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {320, 80}), 54, Color::White())
-        ->SetText(TextOf("maxlevel", "Max level"));
+    Bound(Line(Box("Label", &ribbon->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {320, 80}), 54, Color::White()),
+          "maxlevel", "Max level");
     ribbon->SetActive(false);
     c->maxLabel = ribbon;
 
     GameObject* gap = Box("Unavailable", o, {0.5f, 0}, {0.5f, 0}, {0, 60}, {820, 260});
-    Line(gap, 50, kCream)->SetText(TextOf("shop_unavailable", "This level cannot be bought right now."));
+    Bound(Line(gap, 50, kCream), "shop_unavailable", "This level cannot be bought right now.");
     gap->SetActive(false);
     c->unavailable = gap;
 
@@ -142,8 +150,8 @@ void ShopContent::InitUI() { ShowOnOff(-1); }
 void ShopContent::ClickUpgdate() { OnItemUpgrade.Emit(); }
 
 void ShopContent::RefreshUI(const IShopViewData* data, GameConfig::ShopItemType tab) {
-    nameLabel->SetText(data ? data->Name() : std::string());
-    attLabel->SetText(data ? data->AttDesc() : std::string());
+    LocalTxt::SetLabel(nameLabel, LocalTxt::TextType::Text, data ? data->Name() : std::string());
+    LocalTxt::SetLabel(attLabel, LocalTxt::TextType::Text, data ? data->AttDesc() : std::string());
 
     iconAniSequence.Kill();
     Transform& it = icon->transform();
@@ -211,7 +219,9 @@ void ShopContent::ShowLock(bool isLocked) {
     unlocked->SetActive(!isLocked);
 }
 
-void ShopContent::SetlockLabel(const std::string& text) { lockLabel->SetText(text); }
+void ShopContent::SetlockLabel(const std::string& text) {
+    LocalTxt::SetLabel(lockLabel, LocalTxt::TextType::Text, text);
+}
 
 void ShopContent::ShowOnOff(int type) {
     btnOn->gameObject()->SetActive(type == 1);

@@ -7,6 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
 #include "src/manager/SoundManager.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Shop/ShopContent.h"
@@ -27,6 +28,7 @@ ShopView* ShopView::Create(Transform* canvas) {
     PopupFrame::Parts frame = PopupFrame::Build(
         *view,
         {.title = TextOf("shop", "Shop"), .size = {kBoardWidth, kBoardHeight}, .onClose = [view] { view->Hide(); }});
+    frame.title->gameObject()->AddComponent<LocalTxt>()->key = "shop";
     Transform* p = &frame.board->transform();
 
     view->tabSprites = {Sprite("ui/shop/tab_normal"), Sprite("ui/shop/tab_selected")};

@@ -129,6 +129,11 @@ TEST_P(ShopPlaythroughTest, UpgradesBoughtThroughTheHubReachTheNextCastAndSurviv
         Tab(engine, Kind::Hook);
         EXPECT_TRUE(panel->adGo->activeInHierarchy());
         picture("hook_ad");
+        data.SetKnifeLevel(config.MaxKnifeLevel());
+        Tab(engine, Kind::Knife);
+        EXPECT_TRUE(panel->maxLabel->activeInHierarchy());
+        picture("knife_max");
+        data.SetKnifeLevel(1);
         data.dataMap.money = 100000 - rodPrice - config.GetSinkerConfigData(1)->price;
         data.dataUnion.diamond = 40;
         Press(engine, "Escape");
