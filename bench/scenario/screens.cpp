@@ -3,7 +3,8 @@
 // (headless: SDL_VIDEODRIVER=offscreen, the default here, or xvfb-run), enters the first sea area and then opens every
 // view the screen stack has registered, one after the other, as its button would (ViewBase::Open), keeps it up for N
 // frames and closes it. Every frame from the first opening to the last closing is timed on the main thread (the
-// frame's logic, its drawing and one pixel read back, so the drawing is inside the time). Prints one key=value line:
+// frame's logic, its drawing and one pixel read back, so the drawing is inside the time). Three fish are put in the
+// bag first, so the scraping screen opens on a fish as it does at the bench. Prints one key=value line:
 // the views, the frames, the first frame of each opening, the 99th percentile and the worst frame, ending in
 // ms_per_frame=<worst>. --no-prewarm leaves the views' pictures to be rasterised when they first show, for comparison.
 #include "bench/scenario/screens.h"
@@ -28,7 +29,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StorageDirs.h"
+#include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
 #include "src/game/FishManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/KelplineGame.h"
@@ -105,6 +108,17 @@ int RunScreens(int argc, char** argv) {
         times.push_back(ms);
         return ms;
     };
+    // A player at the bench has fish in the bag: the scraping screen then builds the first one's model in its
+    // opening frames, which is the cost that counts.
+    std::vector<int> fishIds;
+    for (const auto& [id, fish] : ConfigInit::Instance().FishConfigs())
+        if (fish.type == 1) fishIds.push_back(id);
+    std::sort(fishIds.begin(), fishIds.end());
+    if (fishIds.size() < 2) {
+        std::fprintf(stderr, "the sea has no fish table\n");
+        return 1;
+    }
+    for (int i = 0; i < 3; ++i) GameData::single().AddFish(fishIds[static_cast<size_t>(i % 2)], false);
     std::vector<ViewBase*> views = ViewStack::Registered();
     for (ViewBase* view : views) {
         // Opened between frames, as a tap handled at the start of a frame opens it: the next frame is its first.

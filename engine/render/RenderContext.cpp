@@ -250,6 +250,7 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
     Affine2 full = worldToPixel_ * draw.world * local;
     float pxW = std::sqrt(full.a * full.a + full.b * full.b), pxH = std::sqrt(full.c * full.c + full.d * full.d);
     float scale = std::max(pxW / std::max(part.w, 1e-3f), pxH / std::max(part.h, 1e-3f));
+    if (draw.maxRasterScale > 0) scale = std::min(scale, draw.maxRasterScale);
 
     Affine2 m = full * SubSquare(draw.uv);
     auto drawOne = [&](bool greyTex, float alpha) {

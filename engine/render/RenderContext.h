@@ -45,6 +45,7 @@ struct SpriteDraw {
     Rect uv{0, 0, 1, 1};                // part of the picture, 0..1 with v down from its top
     Vec2 texShift{0, 0};                // the picture part shown is uv moved by this (same units), for scrolling
     SpriteTextureMemo* memo = nullptr;  // optional: two memos, [0] colour and [1] grey
+    float maxRasterScale = 0;           // texture pixels per picture pixel at most; 0 = as drawn
 };
 
 class RenderContext {

@@ -56,6 +56,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     d.flipX = flipX;
     d.flipY = flipY;
     d.memo = memo_;
+    d.maxRasterScale = maxRasterScale;
     ctx.DrawSprite(d, material_.get());
 }
 

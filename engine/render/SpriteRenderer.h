@@ -20,6 +20,9 @@ public:
     Color color = Color::White();  // tint, alpha included
     bool flipX = false, flipY = false;
     Vec2 size{0, 0};  // world units; zero = natural size; one side zero keeps the picture's aspect ratio
+    // Texture pixels per picture pixel at most (0 = as drawn). A backdrop far larger than the view sets it, so a
+    // zoom never rasterises it again and it never costs a texture of several screens.
+    float maxRasterScale = 0;
 
     // The shared material, or nullptr (plain sprite).
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

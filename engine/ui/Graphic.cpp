@@ -26,7 +26,7 @@ void Graphic::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
 }
 
-void Graphic::DrawSpriteRect(UIDrawContext& dc, const Sprite& sprite, Rect r, Color color, Rect f) {
+void Graphic::DrawSpriteRect(UIDrawContext& dc, const Sprite& sprite, Rect r, Color color, Rect f, float rasterScale) {
     if (sprite.empty() || r.w <= 0 || r.h <= 0) return;
     TextureCache& cache = dc.ctx.textures();
     Vec2 natural = cache.NaturalSize(sprite.sourceId());
@@ -34,6 +34,7 @@ void Graphic::DrawSpriteRect(UIDrawContext& dc, const Sprite& sprite, Rect r, Co
     Vec2 drawnVec = dc.localToPixel.ApplyVector({r.w, 0});
     float drawnW = std::sqrt(drawnVec.x * drawnVec.x + drawnVec.y * drawnVec.y);
     float scale = srcPx.w * f.w > 0 ? drawnW / (srcPx.w * f.w) : 1.0f;
+    if (rasterScale > 0) scale = rasterScale;
     const TextureEntry& tex = cache.Get(sprite.sourceId(), scale);
     Rect src{(srcPx.x + f.x * srcPx.w) * tex.scale, (srcPx.y + f.y * srcPx.h) * tex.scale, srcPx.w * f.w * tex.scale,
              srcPx.h * f.h * tex.scale};

@@ -41,8 +41,9 @@ public:
 
 protected:
     // Draws (a part of) a sprite over a local rectangle. srcFraction is the part of the picture (0..1, v down).
+    // rasterScale: texture pixels per picture pixel to rasterise at; 0 = the part's own drawn scale.
     static void DrawSpriteRect(UIDrawContext& dc, const Sprite& sprite, Rect localRect, Color color,
-                               Rect srcFraction = {0, 0, 1, 1});
+                               Rect srcFraction = {0, 0, 1, 1}, float rasterScale = 0);
     static void FillRect(UIDrawContext& dc, Rect localRect, Color color);
 };
 

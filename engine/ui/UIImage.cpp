@@ -1,5 +1,6 @@
 #include "engine/ui/UIImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/RenderContext.h"
@@ -85,6 +86,11 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
     float L = l * k * sx, R = rr * k * sx, B = b * k * sy, T = t * k * sy;
     float xs[4] = {r.x, r.x + L, r.x + r.w - R, r.x + r.w};
     float ys[4] = {r.y, r.y + B, r.y + r.h - T, r.y + r.h};  // bottom to top
+    // One texture for all nine parts, at the corners' scale: the stretched middle is a plain fill, and sizing the
+    // texture by it would rasterise a wide panel at many times the size its corners are drawn at.
+    const float cornerPx = std::max({l, rr, b, t});
+    const float cornerScale = std::max(sx, sy) * k * std::sqrt(dc.localToPixel.ApplyVector({1, 0}).SqrLength());
+    const float rasterScale = cornerPx > 0 ? std::max(cornerScale, 1e-3f) : 0;
     float us[4] = {0, l / n.x, 1 - rr / n.x, 1};
     float vs[4] = {1, 1 - b / n.y, t / n.y, 0};  // v down: bottom of the picture is v = 1
     for (int iy = 0; iy < 3; ++iy)
@@ -92,7 +98,7 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
             Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
             Rect src{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
             if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0)
-                DrawSpriteRect(dc, sprite, part, color, src);
+                DrawSpriteRect(dc, sprite, part, color, src, rasterScale);
         }
 }
 

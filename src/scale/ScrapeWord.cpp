@@ -1,9 +1,13 @@
 #include "src/scale/ScrapeWord.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UIBuild.h"
 #include "src/manager/PoolManager.h"
 #include "src/manager/SoundManager.h"
@@ -20,9 +24,23 @@ SpriteRenderer* Backdrop(GameObject& parent, const char* name, const char* sprit
     auto* r = go->AddComponent<SpriteRenderer>(Sprite(sprite));
     r->size = size;
     r->sortingOrder = order;
+    r->maxRasterScale = ScrapeWord::kBackdropRasterScale;
     return r;
 }
+
+constexpr const char* kBoardSprite = "sprites/scrape/board";
+constexpr const char* kDeckSprite = "sprites/scrape/deck";
 }  // namespace
+
+void ScrapeWord::PreloadBackdrops() {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device) return;
+    TextureCache& textures = device->textures();
+    for (const char* path : {kBoardSprite, kDeckSprite}) {
+        const Vec2 natural = textures.NaturalSize(Sprite::InternPath(path));
+        textures.Preload(path, static_cast<int>(std::lround(natural.x * kBackdropRasterScale)), 0);
+    }
+}
 
 ScrapeWord* ScrapeWord::Create(Transform* parent, ScrapeHost* host) {
     EnsureLayers();
@@ -44,9 +62,9 @@ ScrapeWord* ScrapeWord::Create(Transform* parent, ScrapeHost* host) {
 
     // The cutting board the fish lies on, with a wet sheen; the cleaning screen shows the deck planks instead.
     world->scrapObj = GameObject::Create("Scrape", &root->transform());
-    Backdrop(*world->scrapObj, "Board", "sprites/scrape/board", {0, 0, 5}, {40, 0}, -100);
+    Backdrop(*world->scrapObj, "Board", kBoardSprite, {0, 0, 5}, {40, 0}, -100);
     world->helpObj = GameObject::Create("Help", &root->transform());
-    Backdrop(*world->helpObj, "Deck", "sprites/scrape/deck", {0, 0, 5}, {40, 0}, -100);
+    Backdrop(*world->helpObj, "Deck", kDeckSprite, {0, 0, 5}, {40, 0}, -100);
     world->helpObj->SetActive(false);
 
     world->modelParent = &GameObject::Create("ModelParent", &root->transform())->transform();

@@ -49,6 +49,12 @@ public:
     static void SetLayer(kl::GameObject& go, int layer = kLayer);
     // Names the two layers and keeps tiles from touching tiles (checked on every use: tests may reset layers).
     static void EnsureLayers();
+    // Rasterises the board and the deck backdrops ahead, at the only size they are drawn at (they are capped, see
+    // kBackdropRasterScale), so the first opening of a scraping screen does not stall on them. Needs a renderer.
+    static void PreloadBackdrops();
+    // Backdrops are 40 units wide, several screens: their texture stays at this many pixels per picture pixel
+    // (a 400-pixel board becomes 800 wide) whatever the zoom, and is drawn stretched, soft like a background.
+    static constexpr float kBackdropRasterScale = 2.0f;
 
     // Shows scrapObj and hides helpObj for true, the reverse for false.
     void ShowScrape(bool scrape);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIImage.h"
 #include "src/tools/Platform/DataCenter.h"
 
 namespace kelpline {
@@ -48,7 +49,10 @@ void DesktopAds::BuildPanel() {
     auto* panel = kl::CreateStretched("DesktopAd", &parent->transform());
     kl::AddImage(panel, kl::Sprite(), kl::Color::Hex(0x0B1A2E));
     auto* box = kl::CreateUIObject("Box", &panel->transform(), {0.5f, 0.5f}, {0, 0}, {860, 620});
-    kl::AddImage(box, kl::Sprite("ui/panel_glass"));
+    // Sliced, so the corners keep their size and the picture is not rasterised at the whole box's size.
+    kl::UIImage* back = kl::AddImage(box, kl::Sprite("ui/panel_glass"));
+    back->type = kl::UIImage::Type::Sliced;
+    for (int side = 0; side < 4; ++side) back->border[side] = side % 2 == 0 ? 48.0f : 52.0f;
     auto* title = kl::CreateUIObject("Title", &box->transform(), {0.5f, 1.0f}, {0, -130}, {760, 120});
     kl::AddText(title, "Advertisement", 64, kl::Color::Hex(0x1B2A41));
     auto* count = kl::CreateUIObject("Count", &box->transform(), {0.5f, 0.5f}, {0, -40}, {760, 240});

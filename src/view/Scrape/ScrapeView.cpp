@@ -81,6 +81,7 @@ ScrapeView* ScrapeView::Create(Transform* canvas, Transform* scrapeParent) {
     GameObject* root = CreateStretched("ScrapeView", canvas);
     auto* view = root->AddComponent<ScrapeView>();
     view->scrapeParent = scrapeParent;
+    ScrapeWord::PreloadBackdrops();  // under the loading cover, not in the first opening's frame
     GameObject* content = CreateStretched("Content", &root->transform());
     view->content = content;
     GameObject* safe = CreateStretched("Safe", &content->transform());

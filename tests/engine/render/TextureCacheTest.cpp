@@ -87,6 +87,25 @@ TEST_F(RenderFixture, HugeDrawsAreCappedAtTheLargestTexture) {
     EXPECT_GT(e.width, TextureCache::kMaxTextureSide / 2);
 }
 
+TEST_F(RenderFixture, ACappedBackdropKeepsOneTextureThroughEveryZoom) {
+    // 40 units wide at 24 px per unit would be a 960-pixel texture of the 200-pixel picture; capped at 2, it is 400.
+    auto* r = AddSprite("fish.svg", {0, 0, 0}, {40, 0});
+    r->maxRasterScale = 2.0f;
+    TextureCache& cache = device->textures();
+    cache.Preload(Sprite::PathOf(r->sprite.sourceId()), 400, 0);  // ahead, as a screen does under its cover
+    const int rasters = cache.rasterCount();
+    for (float size : {10.0f, 6.0f, 3.0f, 1.5f}) {  // zooming in: each step would be a larger texture
+        camera->orthographicSize = size;
+        Frame();
+    }
+    EXPECT_EQ(cache.rasterCount(), rasters) << "a zoom rasterised the capped backdrop again";
+    EXPECT_EQ(cache.Get(r->sprite.sourceId(), 2.0f).width, 400);
+
+    r->maxRasterScale = 0;  // uncapped, the same zoom asks for a sharper texture
+    Frame();
+    EXPECT_GT(cache.rasterCount(), rasters);
+}
+
 TEST_F(RenderFixture, PngSourcesLoadAtTheirOwnSize) {
     // Make a PNG from a frame of the quad picture, then draw it as a sprite.
     AddSprite("quad.svg", {0, 0, 0}, {2, 2});

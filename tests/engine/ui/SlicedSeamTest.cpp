@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 
@@ -51,5 +52,32 @@ TEST(SlicedSeam, PiecesOfASlicedPanelMeetAtEveryScale) {
             for (int x = x0 + 1; x < x1; ++x) gaps += frame.At(x, y)[0] < 128 ? 1 : 0;
         EXPECT_EQ(gaps, 0) << "background shows between the pieces";
     }
+    std::filesystem::remove(file);
+}
+
+// A wide panel stretches its middle: the picture is still rasterised once, at the size its corners are drawn at,
+// not at the many times larger size the stretched middle would ask for.
+TEST(SlicedSeam, AStretchedPanelIsRasterisedAtItsCornersSize) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kelpline_wide_" + std::to_string(::getpid()) + ".svg");
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                        << R"(<rect width="100" height="100" fill="#FF0000"/></svg>)";
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(1080, 1920);
+    RenderSystem render(engine, *device);
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+    GameObject* canvas = CreateUIRoot();
+    GameObject* panel = CreateUIObject("panel", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 1400});
+    UIImage* image = AddImage(panel, Sprite(file.string()));
+    image->type = UIImage::Type::Sliced;
+    for (float& b : image->border) b = 40;
+    TextureCache& cache = device->textures();
+    const int before = cache.rasterCount();
+    engine.StepFixed(2);
+    EXPECT_EQ(cache.rasterCount() - before, 1) << "one texture for the nine parts";
+    // The corners are drawn at about one pixel per picture pixel: that texture is there, nothing near 50x wider.
+    const int again = cache.rasterCount();
+    EXPECT_LE(cache.Get(image->sprite.sourceId(), 1.0f).width, 120);
+    EXPECT_EQ(cache.rasterCount(), again) << "the texture drawn was not the corners' size";
     std::filesystem::remove(file);
 }
