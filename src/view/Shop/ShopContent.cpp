@@ -1,5 +1,7 @@
 #include "src/view/Shop/ShopContent.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -64,6 +66,18 @@ Button* SwitchButton(ShopContent* c, Transform* p, bool on) {
     GameObject* caption = Box("Label", &go->transform(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {240, 50});
     Bound(Line(caption, 36, Color::White()), on ? "on" : "off", on ? "On" : "Off");
     return b;
+}
+
+// Fits an amount to its number (icon, gap, text), so the amounts of the row can be centred as a group. Returns
+// the width.
+float FitAmount(GameObject* half, Text* number) {
+    auto* numRect = number->gameObject()->GetComponent<RectTransform>();
+    const float textWidth = std::min(number->PreferredSize().x + 8, 300.0f);
+    numRect->SetSize({textWidth, numRect->size().y});
+    auto* rt = half->GetComponent<RectTransform>();
+    const float width = 108 + textWidth;
+    rt->SetSize({width, rt->size().y});
+    return width;
 }
 
 void PlaceHalf(GameObject* half, float x) {
@@ -187,9 +201,13 @@ void ShopContent::RefreshUI(const IShopViewData* data, GameConfig::ShopItemType 
         priceMoney->SetText(Format("{0}", coinText));
         coinHalf_->SetActive(showCoins);
         diamondHalf_->SetActive(showDiamonds);
-        // One amount sits in the middle; two share the row.
-        PlaceHalf(coinHalf_, showDiamonds ? -190.0f : 0.0f);
-        PlaceHalf(diamondHalf_, showCoins ? 190.0f : 0.0f);
+        // The shown amounts sit side by side, centred as a group.
+        const float gap = 48;
+        const float coinWidth = showCoins ? FitAmount(coinHalf_, priceMoney) : 0;
+        const float diamondWidth = showDiamonds ? FitAmount(diamondHalf_, priceDiamond) : 0;
+        const float row = coinWidth + diamondWidth + (showCoins && showDiamonds ? gap : 0);
+        PlaceHalf(coinHalf_, -row / 2 + coinWidth / 2);
+        PlaceHalf(diamondHalf_, row / 2 - diamondWidth / 2);
     } else {
         ShowAdMark(false);
     }

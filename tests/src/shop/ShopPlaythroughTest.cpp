@@ -129,6 +129,11 @@ TEST_P(ShopPlaythroughTest, UpgradesBoughtThroughTheHubReachTheNextCastAndSurviv
         Tab(engine, Kind::Hook);
         EXPECT_TRUE(panel->adGo->activeInHierarchy());
         picture("hook_ad");
+        data.dataMap.money = 3;
+        data.dataUnion.diamond = 40;
+        Tab(engine, Kind::Rod);
+        EXPECT_TRUE(panel->diamondPriceShown());
+        picture("rod_diamonds");
         data.SetKnifeLevel(config.MaxKnifeLevel());
         Tab(engine, Kind::Knife);
         EXPECT_TRUE(panel->maxLabel->activeInHierarchy());

@@ -291,3 +291,18 @@ TEST_F(ShopViewTest, TheKeyboardReachesTheTabsUpgradesAndCloses) {
     engine.StepFixed(20);
     EXPECT_FALSE(view->content->activeSelf());
 }
+
+TEST_F(ShopViewTest, TheKnifeOfTier120StandsOnItsOwnDisplayInsteadOfItsPicture) {
+    tables["csv/0/KnifeConfig_0"] = "level,id,speed,damage,price\r\n1,120,2500,1,10\r\n2,121,2500,2,10\r\n";
+    LoadTables(0);
+    Open();
+    EXPECT_TRUE(Shown(content->knifeIcon_40m));
+    EXPECT_FALSE(Shown(content->icon));
+    Tab(Kind::Rod);
+    EXPECT_FALSE(Shown(content->knifeIcon_40m));
+    EXPECT_TRUE(Shown(content->icon));
+    data().SetKnifeLevel(2);
+    Tab(Kind::Knife);
+    EXPECT_FALSE(Shown(content->knifeIcon_40m));
+    EXPECT_TRUE(Shown(content->icon));
+}
