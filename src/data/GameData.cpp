@@ -657,6 +657,12 @@ void GameData::UpdateTotalAdsCount(int count) {
     RaiseMissionChange();
 }
 
+void GameData::CountWatchedAd() {
+    UpdateTotalAdsCount(1);
+    UpdateMissionProgress(MissionType::WatchAd, 1);
+    if (!SaveUnion()) kl::Log::Error("广告次数保存失败");
+}
+
 bool GameData::IsAdsCountFlagsSet(int flag) const { return (dataUnion.adsCountFlags & Bit(flag)) != 0; }
 
 void GameData::SetAdsCountFlags(int flag) {

@@ -223,6 +223,9 @@ public:
     void SetMissionBoxOpened(int sortId);
     int GetTotalAdsCount() const { return dataUnion.totalAdsCount; }
     void UpdateTotalAdsCount(int count);
+    // A completed rewarded advertisement: 1 more on the total and on the WatchAd mission (while missions are
+    // unlocked); saves the account record.
+    void CountWatchedAd();
     bool IsAdsCountFlagsSet(int flag) const;
     void SetAdsCountFlags(int flag);
 

@@ -33,6 +33,7 @@
 #include "src/game/TripWiring.h"
 #include "src/manager/SoundManager.h"
 #include "src/view/Album/AlbumView.h"
+#include "src/view/DailyMissions/MissionMenuView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
@@ -46,7 +47,9 @@
 #include "src/view/Scrape/ScrapeView.h"
 #include "src/view/Shop/ShopView.h"
 #include "src/view/Skin/SkinView.h"
+#include "src/view/Tourist/TouristView.h"
 #include "src/view/Unlock/UnlockView.h"
+#include "src/view/ViewStack.h"
 
 namespace kelpline {
 
@@ -159,6 +162,18 @@ GameScene::Parts GameScene::Build() {
     result->checkUnlock = [] {
         if (UnlockView* unlock = UnlockView::Instance()) unlock->CheckUnlock();
     };
+
+    MissionMenuView::Create(&canvas->transform());  // the hub's Missions button
+
+    // The first-run tutorial over every screen; the result and the payment popups run its checks as they close.
+    TouristView::Create(&canvas->transform());
+    result->checkScaleFish = [] {
+        if (TouristView* t = TouristView::Instance()) t->CheckScaleFish();
+    };
+    if (auto* pay = ViewStack::Find<CoinRewardView>())
+        pay->checkUpgrade = [] {
+            if (TouristView* t = TouristView::Instance()) t->CheckUpgrade();
+        };
 
     auto* cover = kl::CreateStretched("LoadingView", &canvas->transform());
     auto* group = cover->AddComponent<kl::CanvasGroup>();

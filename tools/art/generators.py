@@ -4,6 +4,7 @@ import gen_ambience
 import gen_customers
 import gen_gear
 import gen_map
+import gen_missions
 import gen_scrape
 import gen_seas
 import gen_shop
@@ -13,4 +14,5 @@ import gen_world
 
 ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.generate, gen_scrape.generate,
        gen_customers.generate, gen_seas.generate, gen_album.generate, gen_shop.generate,
-       gen_map.generate, gen_skins.generate]
+       gen_map.generate, gen_skins.generate,
+       gen_missions.generate]

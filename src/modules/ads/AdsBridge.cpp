@@ -1,6 +1,9 @@
 #include "src/modules/ads/AdsBridge.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "src/data/GameData.h"
 
 namespace kelpline {
 
@@ -37,7 +40,15 @@ void AdsBridge::ShowReward(AdKeys key, Success success, Failed failed) {
         if (success) success();
         return;
     }
-    if (auto* t = Target()) t->ShowReward(key, std::move(success), std::move(failed));
+    auto counted = std::make_shared<bool>(false);
+    Success counting = [counted, success = std::move(success)] {
+        if (!*counted) {
+            *counted = true;
+            GameData::single().CountWatchedAd();
+        }
+        if (success) success();
+    };
+    if (auto* t = Target()) t->ShowReward(key, std::move(counting), std::move(failed));
 }
 void AdsBridge::ShowBanner(AdKeys key) {
     if (auto* t = Target()) t->ShowBanner(key);

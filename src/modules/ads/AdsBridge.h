@@ -1,7 +1,9 @@
 #pragma once
 // The advertisement facade the game calls: AdsBridge::Instance().ShowReward(key, success, failed). It knows
 // nothing of rewards; it forwards every operation to the current implementation `ads` (a do-nothing one until
-// InitAds replaces it). Lives on a persistent object "AdsBridge" made on first use; one per engine.
+// InitAds replaces it). Each completed rewarded advertisement is counted once in the account record (the
+// milestones and the WatchAd mission), before its success callback runs, however often an implementation calls
+// back. Lives on a persistent object "AdsBridge" made on first use; one per engine.
 #include "engine/core/Object.h"
 #include "src/modules/ads/IAdsBridge.h"
 

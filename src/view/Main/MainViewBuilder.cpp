@@ -10,6 +10,7 @@
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Album/AlbumView.h"
 #include "src/view/Common/UIKit.h"
+#include "src/view/DailyMissions/MissionMenuView.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Main/MoneyItem.h"
@@ -126,7 +127,9 @@ void BuildDeck(MainView* v, Transform* p) {
                                  [v] { v->ClickLocked(GameConfig::mapLock); });
     mapLock->gameObject()->SetActive(false);
     Button* task = SideButton("BtnTask", p, {1, 1}, {1, 1}, {-kSide, top - step}, "green", "ui/icons/missions",
-                              TextOf("missions", "Missions"), [v] { v->ClickComingSoon(); });
+                              TextOf("missions", "Missions"), [] {
+                                  if (auto* menu = ViewStack::Find<MissionMenuView>()) menu->Open();
+                              });
     v->btnTask = task->gameObject();
     GameObject* red = CreateUIObject("RedPoint", &task->transform(), {1, 1}, {-14, -14}, {44, 44});
     AddImage(red, Sprite("ui/icons/red_dot"))->raycastTarget = false;

@@ -13,6 +13,7 @@
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/KelplineGame.h"
+#include "src/view/Tourist/TouristView.h"
 
 namespace kelpline {
 
@@ -23,8 +24,14 @@ protected:
         if (!std::getenv("KELPLINE_CONTENT_DIR")) kl::SetContentDir(KELPLINE_BINARY_DIR "/content");
         Fresh();
         kl::Random::Seed(seed);
+        // These playthroughs start from fresh saves as players past the first-run tutorial; its own tests turn
+        // it back on.
+        TouristView::runs = tutorial;
     }
-    void TearDown() override { GameData::single().SetHooks({}); }
+    void TearDown() override {
+        GameData::single().SetHooks({});
+        TouristView::runs = true;
+    }
 
     // Forget the process's copy of the records, as a restart does.
     static void Fresh() {
@@ -44,6 +51,7 @@ protected:
     }
 
     uint64_t seed = 20240611;  // a fixture may pick its own in its constructor
+    bool tutorial = false;     // true: the first-run tutorial runs as for a new player
 };
 
 }  // namespace kelpline

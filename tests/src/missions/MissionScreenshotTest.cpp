@@ -1,0 +1,111 @@
+// Pictures of the mission menu's two tabs, opened with the hub's Missions button, and of the tutorial's first panel,
+// at both phone sizes in English and in Chinese, for review.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "src/data/GameData.h"
+#include "src/game/GameStatus.h"
+#include "src/game/KelplineGame.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/DailyMissions/AdsCountView.h"
+#include "src/view/DailyMissions/DailyMissionBox.h"
+#include "src/view/DailyMissions/DailyMissionsView.h"
+#include "src/view/DailyMissions/MissionMenuView.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Tourist/TouristView.h"
+
+using namespace kelpline;
+
+namespace {
+
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class MissionScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+protected:
+    std::string Suffix() const {
+        const Shot s = GetParam();
+        return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + s.language + ".png";
+    }
+    kl::test::TempDataDir dir;
+};
+
+}  // namespace
+
+TEST_P(MissionScreenshotTest, TheMissionMenuRendersAtPhoneSizes) {
+    const Shot shot = GetParam();
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    Launch(engine);
+    GameData& data = GameData::single();
+    data.SetMaxDepth(450);  // missions unlock at 400 m
+    MainView::Instance()->RefreshUI();
+    ASSERT_FALSE(GameStatus::Instance()->taskLocked);
+    data.UpdateMissionProgress(1, 12);
+    data.UpdateMissionProgress(4, 3);
+    data.UpdateMissionProgress(0, 1);
+    data.AddActivityPoint(30);
+    data.SetMissionBoxOpened(0);
+    data.UpdateTotalAdsCount(7);
+    data.SetAdsCountFlags(0);
+    engine.StepFixed();
+    ASSERT_TRUE(MainView::Instance()->btnTask->activeInHierarchy());
+    MainView::Instance()->btnTask->GetComponent<kl::Button>()->Click();
+    MissionMenuView* menu = MissionMenuView::Instance();
+    ASSERT_NE(menu, nullptr);
+    engine.StepFixed(60);
+    ASSERT_TRUE(menu->content->activeSelf()) << "the hub's Missions button opens the menu";
+    menu->dailyMissionsView->boxs[0]->Click();  // the opened chest's reward panel
+    engine.StepFixed(20);
+    {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_missions_daily_" + Suffix())));
+    }
+    menu->ClickTab(1);
+    engine.StepFixed(40);
+    {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_missions_ads_" + Suffix())));
+    }
+    kelpline::GameDefinition().shutdown();
+}
+
+TEST_P(MissionScreenshotTest, TheTutorialsFirstPanelRendersAtPhoneSizes) {
+    const Shot shot = GetParam();
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    tutorial = true;
+    TouristView::runs = true;
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    Launch(engine);
+    ASSERT_EQ(TouristView::Instance()->shownStep(), 0);
+    engine.StepFixed(20);
+    kl::RenderSystem render(engine, *device);
+    engine.StepFixed(2);
+    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_cast_" + Suffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, MissionScreenshotTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
