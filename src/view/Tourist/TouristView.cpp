@@ -13,6 +13,7 @@
 #include "src/data/GameData.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
+#include "src/game/GameConfig.h"
 #include "src/game/GameStatus.h"
 #include "src/game/Hook.h"
 #include "src/game/PlayerMove.h"
@@ -21,6 +22,8 @@
 #include "src/view/Common/UIKit.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Shop/ShopContent.h"
+#include "src/view/Shop/ShopView.h"
 
 namespace kelpline {
 
@@ -153,6 +156,12 @@ TouristView* TouristView::Create(Transform* canvas) {
         return hub && hub->leftArrow ? RectOf(hub->leftArrow->gameObject()) : nullptr;
     };
     view->pointAt[8] = [] { return HubNamed("BtnShop"); };
+    view->pointAt[9] = [] {
+        ShopView* shop = ShopView::Instance();
+        return shop && shop->shopContent && shop->shopContent->upgradeButton
+                   ? RectOf(shop->shopContent->upgradeButton->gameObject())
+                   : nullptr;
+    };
     content->SetActive(false);
     return view;
 }
@@ -434,18 +443,23 @@ void TouristView::ClickStep8() {
 void TouristView::ClickStep9() {
     if (shown_ != 8) return;
     HideStep(8);
-    if (openShop) {
+    if (openShop)
         openShop();
-    } else if (RectTransform* shop = HubNamed("BtnShop")) {
-        if (auto* b = shop->gameObject()->GetComponent<Button>()) b->Click();
-    }
+    else if (MainView* hub = MainView::Instance())
+        hub->ClickShop();
     ShowStepLater(9, 1.0f);
 }
 
 void TouristView::ClickStep10() {
     if (shown_ != 9) return;
     HideStep(9);
-    if (pressUpgrade) pressUpgrade();
+    if (pressUpgrade) {
+        pressUpgrade();
+    } else if (ShopView* shop = ShopView::Instance(); shop && shop->shopContent) {
+        // The knife's tab, where a new player's shop opens anyway.
+        if (Button* knife = shop->tabButtons[static_cast<int>(GameConfig::ShopItemType::Knife)]) knife->Click();
+        shop->shopContent->ClickUpgdate();
+    }
     ShowStepLater(10, 1.0f);
 }
 

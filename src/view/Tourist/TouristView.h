@@ -47,9 +47,9 @@ public:
     std::array<kl::RectTransform*, kSteps> hands{};  // their pointing hands; may be empty
     // What the hand of each panel points at, found when the panel shows; empty: the hand keeps its place.
     std::array<std::function<kl::RectTransform*()>, kSteps> pointAt;
-    // Opens the shop (panel 8's button); empty: the hub's Shop button is pressed.
+    // Opens the shop (panel 8's button); empty: the hub's ClickShop.
     std::function<void()> openShop;
-    // Presses the shop's upgrade button for the knife (panel 9's button); may be empty.
+    // Buys the next knife level (panel 9's button); empty: the shop's knife tab and its upgrade button.
     std::function<void()> pressUpgrade;
 
     bool CheckGoFishing();

@@ -20,6 +20,7 @@
 #include "src/view/Main/MainView.h"
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Shop/ShopView.h"
 #include "src/view/Tourist/TouristView.h"
 #include "src/view/ViewStack.h"
 
