@@ -8,6 +8,7 @@
 #include "src/game/FishTemplates.h"
 #include "src/game/GameScene.h"
 #include "src/manager/ResourceManager.h"
+#include "src/view/Skin/SkinPreviews.h"
 #include "tests/content/ContentFixture.h"
 
 using namespace kelpline;
@@ -76,6 +77,7 @@ std::map<std::string, Family> ImpliedPaths() {
         Add(f, "prefab/aquarium", "prefab/aquarium/egg_" + a, "egg kind");
     }
     auto& cfg = ConfigInit::Instance();
+    SkinPreviews::Register();  // as the skins screen does when it is built
     for (const auto& [id, role] : cfg.RoleConfigs()) {
         Add(f, "Image/head", kl::Format("Image/head/head_{0}", id), "role");
         Add(f, "prefab/skin", kl::Format("prefab/skin/skin_{0}", id), "role");

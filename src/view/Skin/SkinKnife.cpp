@@ -1,5 +1,7 @@
 #include "src/view/Skin/SkinKnife.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -71,6 +73,12 @@ SkinKnife* SkinKnife::Build(GameObject* panel) {
                                 Color::Hex(0xFFF3DC));
     knife->tLock->style.outlineWidth = 3;
     knife->tLock->style.wrap = true;
+
+    GameObject* strip = CreateUIObject("Strip", p, {0.5f, 1}, {0, -kDetailTop - 300}, {900, 100});
+    knife->strip_ = &strip->transform();
+    GameObject* count = CreateUIObject("Count", p, {0.5f, 1}, {0, -kDetailTop - 420}, {820, 64});
+    knife->tCount_ = UIKit::Label(count, "", 44, Color::Hex(0xFFF3DC));
+    knife->tCount_->style.outlineWidth = 3;
     return knife;
 }
 
@@ -147,6 +155,40 @@ void SkinKnife::RefreshUI() {
     ShowKnife(KnifeRight, nowIndex + 1 < count ? &knifeList[nowIndex + 1] : nullptr);
     if (btnLeft) btnLeft->gameObject()->SetActive(nowIndex > 0);
     if (btnRight) btnRight->gameObject()->SetActive(nowIndex + 1 < count);
+    RefreshStrip();
+}
+
+void SkinKnife::RefreshStrip() {
+    if (!strip_) return;
+    const size_t count = knifeList.size();
+    if (stripIcons_.size() != count) {
+        for (UIImage* icon : stripIcons_) Destroy(icon->transform().parent()->gameObject());
+        stripIcons_.clear();
+        const float pitch = std::min(90.0f, 880.0f / static_cast<float>(std::max<size_t>(count, 1)));
+        const float left = -(static_cast<float>(count) - 1) * pitch / 2;
+        for (size_t i = 0; i < count; ++i) {
+            GameObject* slot = CreateUIObject(Format("Tier{0}", i), strip_, {0.5f, 0.5f},
+                                              {left + static_cast<float>(i) * pitch, 0}, {pitch - 10, pitch - 10});
+            AddImage(slot, Sprite("ui/skin/knife_frame"))->raycastTarget = false;
+            GameObject* pic = CreateStretched("Icon", &slot->transform(), {8, 8}, {-8, -8});
+            UIImage* img = AddImage(pic, Sprite());
+            img->preserveAspect = true;
+            img->raycastTarget = false;
+            stripIcons_.push_back(img);
+        }
+    }
+    int earned = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool locked = Locked(knifeList[i]);
+        earned += locked ? 0 : 1;
+        stripIcons_[i]->sprite = Sprite(knifeList[i].IconPath());
+        stripIcons_[i]->color = locked ? Color::Black() : Color::White();
+        const float s = static_cast<int>(i) == nowIndex ? 1.25f : 1.0f;
+        stripIcons_[i]->transform().parent()->SetLocalScale({s, s, 1});
+    }
+    if (tCount_)
+        LocalTxt::SetLabel(tCount_, LocalTxt::TextType::Text,
+                           Format(TextOf("knivesearned", "Scrapers earned: {0}/{1}"), earned, count));
 }
 
 void SkinKnife::ClickLeft() {

@@ -49,7 +49,12 @@ private:
     // Shows knife (or hides the frame when there is none) in one of the three places.
     void ShowKnife(kl::UIImage* image, const IKnifeConfig* knife);
     bool Locked(const IKnifeConfig& knife) const;
+    // The strip of every tier under the chooser, the one on show raised, the locked ones black.
+    void RefreshStrip();
     int knifeLevel_ = 0;
+    kl::Transform* strip_ = nullptr;
+    std::vector<kl::UIImage*> stripIcons_;
+    kl::Text* tCount_ = nullptr;
 };
 
 }  // namespace kelpline

@@ -323,3 +323,25 @@ TEST_F(SkinFixture, TabsSwapPanelsTheOpenTabIsGoldAndEscapeCloses) {
     StepSeconds(0.4f);
     EXPECT_FALSE(view->content->activeSelf());
 }
+
+TEST_F(SkinFixture, TheCarouselArrowsAreReachedWithTheArrowKeysAndEnterTurnsIt) {
+    view->Show();
+    view->OnClickTable(1);
+    StepSeconds(0.6f);
+    SkinShip* ship = view->skinShip;
+    auto key = [this](KeyCode k) {
+        Input::QueueEvent({InputEventType::KeyDown, k});
+        engine.StepFixed();
+        Input::QueueEvent({InputEventType::KeyUp, k});
+        engine.StepFixed();
+    };
+    for (int i = 0; i < 3; ++i) key(KeyCode::DownArrow);  // the ring appears on the close button, then goes down
+    ASSERT_EQ(view->focusedButton(), ship->btnRight);
+    key(KeyCode::Return);
+    EXPECT_EQ(ship->nowIndex, 1);
+    StepSeconds(0.6f);
+    key(KeyCode::LeftArrow);
+    ASSERT_EQ(view->focusedButton(), ship->btnLeft);
+    key(KeyCode::Return);
+    EXPECT_EQ(ship->nowIndex, 0);
+}
