@@ -68,11 +68,13 @@ SkinKnife* SkinKnife::Build(GameObject* panel) {
     AddImage(knife->usedNow, Sprite("ui/skin/in_use"))->raycastTarget = false;
     GameObject* usedLabel = CreateStretched("Label", &knife->usedNow->transform(), {110, 14}, {-30, -14});
     UIKit::Label(usedLabel, TextOf("inuse", "In use"), 54, Color::White())->style.outlineWidth = 3;
+    usedLabel->AddComponent<LocalTxt>()->key = "inuse";
     GameObject* lock = CreateUIObject("tLock", p, {0.5f, 1}, {0, row}, {860, 140});
     knife->tLock = UIKit::Label(lock, TextOf("knifelock", "Upgrade your scraper in the shop to unlock it"), 46,
                                 Color::Hex(0xFFF3DC));
     knife->tLock->style.outlineWidth = 3;
     knife->tLock->style.wrap = true;
+    lock->AddComponent<LocalTxt>()->key = "knifelock";
 
     GameObject* strip = CreateUIObject("Strip", p, {0.5f, 1}, {0, -kDetailTop - 300}, {900, 100});
     knife->strip_ = &strip->transform();

@@ -60,6 +60,7 @@ void SkinPanel::BuildDetail(Transform* panel, float topEdge) {
     GameObject* usedLabel = CreateStretched("Label", &usedNow->transform(), {110, 14}, {-30, -14});
     Text* used = UIKit::Label(usedLabel, TextOf("inuse", "In use"), 54, Color::White());
     used->style.outlineWidth = 3;
+    usedLabel->AddComponent<LocalTxt>()->key = "inuse";
 
     GameObject* lock = CreateUIObject("tLock", panel, {0.5f, 1}, {0, row}, {860, 140});
     tLock = UIKit::Label(lock, "", 46, Color::Hex(0xFFF3DC));

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuild.h"
 #include "src/manager/SoundManager.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
@@ -20,6 +21,7 @@ SkinView* SkinView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<SkinView>(canvas, "SkinView");
     PopupFrame::Parts frame = PopupFrame::Build(
         *view, {.title = TextOf("skin", "Skins"), .size = kBoardSize, .onClose = [view] { view->Hide(); }});
+    frame.title->gameObject()->AddComponent<LocalTxt>()->key = "skin";  // follows a change of language
     Transform* p = &frame.board->transform();
     view->btnSprite = {Sprite("ui/skin/tab"), Sprite("ui/skin/tab_on")};
 
@@ -41,6 +43,7 @@ SkinView* SkinView::Create(Transform* canvas) {
         AddImage(icon, Sprite(tabs[i].icon))->raycastTarget = false;
         GameObject* label = CreateStretched("Label", &tab->transform(), {102, 14}, {-16, -14});
         UIKit::Label(label, TextOf(tabs[i].key, tabs[i].english), 42, Color::White())->style.outlineWidth = 3;
+        label->AddComponent<LocalTxt>()->key = tabs[i].key;
     }
 
     // The tabs' panels fill the board under the tab row.
