@@ -33,6 +33,10 @@
 #include "src/game/TripWiring.h"
 #include "src/manager/SoundManager.h"
 #include "src/view/Album/AlbumView.h"
+#include "src/view/Activity/DuanWu/ActivityDuanWuScrape.h"
+#include "src/view/Activity/DuanWu/ActivityDuanWuView.h"
+#include "src/view/Activity/LongMen/ActivityLongLinScrape.h"
+#include "src/view/Activity/LongMen/ActivityLongMenView.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
@@ -150,8 +154,13 @@ GameScene::Parts GameScene::Build() {
     AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
     ShopView::Create(&canvas->transform());        // the equipment shop, from the hub's shop button
     SkinView::Create(&canvas->transform());        // the hub's skins button
+    // The festivals, from the bay's and the dragon sea's hubs.
+    ActivityDuanWuView::Create(&canvas->transform());
+    ActivityLongMenView::Create(&canvas->transform());
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
+    ActivityDuanWuScrape::Attach(*scrape);   // the festival's hidden characters
+    ActivityLongLinScrape::Attach(*scrape);  // the dragon sea's scales
     hub->openScrape = [scrape] { scrape->Show(); };
     scrape->showMain = [] {
         if (MainView* main = MainView::Instance()) main->Show();

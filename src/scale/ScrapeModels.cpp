@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/ui/SpritePixels.h"
+#include "src/activity/DuanWu/ZongZiFish.h"
 #include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
 #include "src/manager/ResourceManager.h"
@@ -177,13 +178,14 @@ void ScrapeModels::RegisterLoadedArea() {
     for (const auto& [id, record] : cfg.FishConfigs()) {
         const auto type = static_cast<GameConfig::FishType>(record.type);
         if (type != GameConfig::FishType::Fish && type != GameConfig::FishType::ActivityFish) continue;
+        const bool festival = type == GameConfig::FishType::ActivityFish;  // hides a character card
         const std::string maskPath = Format("sprites/scrape/{0}/{1}/mask", area, id);
         const std::string picture = Format("sprites/fish/{0}/{1}", area, id);
         if (!ResolveContentFile(maskPath, {".json"}) && ResolveContentFile(picture, {".svg", ".png"})) {
             // A hand-drawn creature: its scales are laid over its own picture when the model is first made.
             const int target = kBaseScales + kScalesPerRarity * std::clamp(record.rarity, 0, 4);
             auto mask = std::make_shared<std::optional<TilemapLook>>();
-            Prefab prefab{Format("scrape_{0}", id), [mask, picture, target](GameObject& root) {
+            Prefab prefab{Format("scrape_{0}", id), [mask, picture, target, festival](GameObject& root) {
                               if (!*mask) {
                                   TilemapLook look;
                                   look.body = picture;
@@ -193,6 +195,7 @@ void ScrapeModels::RegisterLoadedArea() {
                                   *mask = look;
                               }
                               BuildTilemapModel(root, **mask);
+                              if (festival) ZongZiFish::Attach(root, (*mask)->bodyWidth);
                           }};
             resources.RegisterTemplate(ModelPath(area, id), std::move(prefab));
             continue;
@@ -211,7 +214,10 @@ void ScrapeModels::RegisterLoadedArea() {
             prefab.build = [spikes](GameObject& root) { BuildUrchinModel(root, spikes); };
         } else {
             TilemapLook look = FishLook(area, id, *mask);
-            prefab.build = [look](GameObject& root) { BuildTilemapModel(root, look); };
+            prefab.build = [look, festival](GameObject& root) {
+                BuildTilemapModel(root, look);
+                if (festival) ZongZiFish::Attach(root, look.bodyWidth);
+            };
         }
         resources.RegisterTemplate(ModelPath(area, id), std::move(prefab));
     }

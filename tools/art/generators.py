@@ -2,6 +2,7 @@
 import gen_album
 import gen_ambience
 import gen_customers
+import gen_festival
 import gen_gear
 import gen_map
 import gen_missions
@@ -15,4 +16,5 @@ import gen_world
 ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.generate, gen_scrape.generate,
        gen_customers.generate, gen_seas.generate, gen_album.generate, gen_shop.generate,
        gen_map.generate, gen_skins.generate,
-       gen_missions.generate]
+       gen_missions.generate,
+       gen_festival.generate]

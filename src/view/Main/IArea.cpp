@@ -1,13 +1,18 @@
 #include "src/view/Main/IArea.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "src/data/GameData.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
+#include "src/game/ConfigInit.h"
 #include "src/game/GameConfig.h"
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
+#include "src/view/Activity/ActivityHubButtons.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Scrape/ScrapeView.h"
@@ -29,12 +34,16 @@ IArea* IArea::Attach(MainView& hub, int area) {
             bay->mapBtnLock = lock ? lock->gameObject() : nullptr;
             Transform* caption = lock ? lock->Find("Label") : nullptr;  // the twin is hidden: look it up by name
             bay->txtMapLock = caption ? caption->gameObject()->GetComponent<Text>() : nullptr;
+            bay->btnDuanWu = ActivityHubButtons::DuanWu(hub);
             view = bay;
             break;
         }
-        case 1:
-            view = go.AddComponent<Area1>();
+        case 1: {
+            auto* dragon = go.AddComponent<Area1>();
+            dragon->btnLongMen = ActivityHubButtons::LongMen(hub, &dragon->tLonglin, &dragon->handObj);
+            view = dragon;
             break;
+        }
         case 2:
             view = go.AddComponent<Area2>();
             break;
@@ -49,7 +58,30 @@ IArea* IArea::Attach(MainView& hub, int area) {
     return view;
 }
 
-void Area0::Init() { CheckMap(); }
+void Area0::Init() {
+    CheckMap();
+    Refresh();
+}
+
+void Area0::Refresh() {
+    if (btnDuanWu) btnDuanWu->SetActive(!ConfigInit::Instance().GameConfig().IsDuanWuEnd());
+}
+
+void Area1::Start() { Refresh(); }
+
+void Area1::OnEnable() {
+    Refresh();
+    moneyChanged_ = EventManager::Single().Subscribe(EventKeys::refresh_money, [this](const EventArg&) { Refresh(); });
+}
+
+void Area1::OnDisable() { moneyChanged_.Reset(); }
+
+void Area1::Refresh() {
+    const std::optional<ActivityLongMen>& gate = GameData::single().dataMap.longMen;
+    if (!gate) return;
+    if (tLonglin) tLonglin->SetText(Format("{0}", gate->cnob));
+    if (handObj) handObj->SetActive(gate->cnob > kHandScales && !gate->finished);
+}
 
 void Area0::CheckMap() {
     const bool open = GameData::single().MaxDepth() >= GameConfig::mapLock;

@@ -6,12 +6,14 @@ namespace kelpline {
 
 class IFishConfig;
 class ScrapeItem;
+class ZongZiFish;
 
 class DuanWuScrapeOverlay {
 public:
     virtual ~DuanWuScrapeOverlay() = default;
-    virtual void BrokenTip() = 0;  // a tile of an activity fish tore
-    virtual void AddItemId() = 0;  // an activity fish was scraped perfectly: unlock its character
+    virtual void SetItemId(ZongZiFish& fish) = 0;  // a festival fish's model started: choose its character
+    virtual void BrokenTip() = 0;                  // a tile of an activity fish tore
+    virtual void AddItemId() = 0;                  // an activity fish was scraped perfectly: unlock its character
 };
 
 class LongLinScrapeOverlay {
