@@ -156,9 +156,9 @@ ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
         ch->style.outlineWidth = 4;
         view->jiziText.push_back(ch);
     }
-    GameObject* ship = Box("Ship", j, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 560});
+    GameObject* ship = Box("ShipReward", j, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 560});
     UIKit::Inset(ship);
-    Picture("Boat", &ship->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {760, 420},
+    Picture("ShipPreview", &ship->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {760, 420},
             Format("sprites/shipUI/shipUI_{0}", view->shipID));
     Label(Box("Name", &ship->transform(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {800, 70}),
           TextOf("duanwushiprow", "Collect all four cards for the dragon boat"), 38, Color::Hex(0xFFE27A));
