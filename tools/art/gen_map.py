@@ -20,7 +20,7 @@ GOLD, GOLD_DEEP = "#FFC83D", "#D9931A"
 
 # Marker spots on the chart in SVG units (the chart is 900 × 1130; the game places the markers at the same spots).
 CHART_W, CHART_H = 900, 1130
-SPOTS = [(-220, -360), (200, -130), (-190, 120), (190, 360)]
+SPOTS = [(-220, -330), (200, -110), (-190, 140), (190, 350)]
 
 
 def spot(i):
@@ -182,12 +182,17 @@ def exclamation() -> str:
 
 
 def hand() -> str:
-    """A cartoon glove pointing down (its fingertip at the bottom middle)."""
-    s = K.Svg(130, 150)
-    s.path("M52,146 L52,80 C52,70 66,70 66,80 L66,146 Z", "#FFFFFF", OL, 5)  # the pointing finger
-    s.path("M30,10 L100,10 L106,60 C108,84 92,96 70,96 L48,96 C28,96 22,84 24,66 Z", "#FFFFFF", OL, 5)
-    s.path("M40,60 L40,84 M62,58 L62,86 M84,60 L84,84", "none", "#C9D6E3", 5)
-    s.rect(26, 2, 80, 20, "#3A9BDC", 8, OL, 4)
+    """A cartoon glove pointing down: the index finger's tip at the bottom middle, the curled fingers and the thumb
+    above it, a blue cuff on top."""
+    s = K.Svg(130, 160)
+    s.path("M54,154 C46,154 44,148 44,140 L44,84 L72,84 L72,140 C72,148 66,154 58,154 Z", W, OL, 5)
+    s.path("M24,30 L104,30 L108,70 C110,92 96,104 74,104 L48,104 C28,104 18,92 20,72 Z", W, OL, 5)
+    for x in (78, 94):
+        s.path(f"M{x},96 C{x + 10},96 {x + 12},84 {x + 4},76", "none", OL, 4)
+    s.path("M20,62 C6,66 4,84 18,90 L30,86", W, OL, 5)
+    s.path("M52,124 L64,124", "none", "#C9D6E3", 4)
+    s.rect(20, 6, 88, 30, "#3A9BDC", 10, OL, 5)
+    s.rect(30, 12, 68, 8, "#8FD0FF", 4)
     return str(s)
 
 

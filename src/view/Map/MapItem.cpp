@@ -47,15 +47,17 @@ MapItem* MapItem::Build(Transform* parent, int area, Vec2 position) {
     item->exclamation = Picture("Exclamation", item->art, "ui/map/exclamation", {92, 88}, {76, 96})->gameObject();
     item->exclamation->SetActive(false);
 
-    // The name on a navy plate under the island, readable over the chart's light and dark water.
-    GameObject* plate = CreateUIObject("NamePlate", &go->transform(), {0.5f, 0}, {0, -18}, {300, 70});
+    // The name on a navy plate under the island (clear of the ship, which anchors at its lower right), readable
+    // over the chart's light and dark water.
+    GameObject* plate = CreateUIObject("NamePlate", &go->transform());
+    plate->GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 1}, {0, 12}, {300, 70});
     UIKit::Plate(plate)->raycastTarget = false;
     GameObject* name = CreateStretched("Name", &plate->transform(), {14, 6}, {-14, -6});
     item->txtName = UIKit::Label(name, "", 40, Color::White());
     item->txtName->style.wrap = true;  // the best fit shrinks a long name instead of running past the plate
 
     // The hand points down at the island from above it and bobs.
-    UIImage* hand = Picture("TutHand", &go->transform(), "ui/map/hand", {40, 150}, {130, 150});
+    UIImage* hand = Picture("TutHand", &go->transform(), "ui/map/hand", {40, 150}, {130, 160});
     item->tutHand = hand->gameObject();
     Tweens::LocalMoveY(hand->transform(), 180, kHandBobSeconds)
         .SetEase(Ease::InOutSine)

@@ -39,7 +39,7 @@ constexpr Vec2 kChart{900, 1130};
 constexpr float kChartTop = -190;
 // Where the markers sit on the chart (reference units from its centre): the bay at the bottom, the abyss on top,
 // along the dotted route the chart's picture draws.
-constexpr std::array<Vec2, 4> kSpots{{{-220, -360}, {200, -130}, {-190, 120}, {190, 360}}};
+constexpr std::array<Vec2, 4> kSpots{{{-220, -330}, {200, -110}, {-190, 140}, {190, 350}}};
 
 bool Chinese() { return LocalInit::Instance() && LocalInit::Instance()->IsChinese(); }
 

@@ -60,7 +60,7 @@ UnlockView* UnlockView::Create(Transform* canvas) {
     view->content = content;
     UIKit::Backdrop(&content->transform());
 
-    // The glow the icons rise into, turning slowly, and the banner over it.
+    // The glow the icons rise into, turning slowly, and the banner under it (the hub's buttons stay in sight).
     GameObject* glow = CreateUIObject("Glow", &content->transform(), {0.5f, 0.5f}, {0, kRiseY}, {720, 720});
     UIImage* glowImg = AddImage(glow, Sprite("ui/unlock/burst"));
     glowImg->raycastTarget = false;
@@ -68,7 +68,7 @@ UnlockView* UnlockView::Create(Transform* canvas) {
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart)
         .SetRealTime();
-    GameObject* banner = CreateUIObject("Banner", &content->transform(), {0.5f, 0.5f}, {0, kRiseY + 430}, {900, 150});
+    GameObject* banner = CreateUIObject("Banner", &content->transform(), {0.5f, 0.5f}, {0, kRiseY - 470}, {900, 150});
     UIKit::Plate(banner)->raycastTarget = false;
     GameObject* title = CreateStretched("Title", &banner->transform(), {30, 10}, {-30, -10});
     Text* t = UIKit::Label(title, TextOf("unlocktitle", "New feature unlocked!"), 64, Color::Hex(0xFFD23F));
