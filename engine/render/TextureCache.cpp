@@ -94,12 +94,17 @@ TextureCache::~TextureCache() {
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
+uint64_t TextureCache::NextGeneration() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 void TextureCache::Clear() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
     entries_.clear();
     for (auto& h : holes_) SDL_DestroyTexture(h.texture);
     holes_.clear();
-    ++generation_;
+    generation_ = NextGeneration();
 }
 
 void TextureCache::ReleaseSource(uint32_t sourceId) {
@@ -114,7 +119,7 @@ void TextureCache::ReleaseSource(uint32_t sourceId) {
         }
     }
     sources_.erase(sourceId);
-    if (freed) ++generation_;
+    if (freed) generation_ = NextGeneration();
 }
 
 void TextureCache::SetSourceReader(SourceReader reader) { Reader() = std::move(reader); }

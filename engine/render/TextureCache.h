@@ -94,7 +94,10 @@ private:
     };
     std::vector<Hole> holes_;
     int rasterCount_ = 0;
-    uint64_t generation_ = 1;
+    // Unique across every cache of the process, so a sprite's memo of another (destroyed) device's cache never
+    // matches this one.
+    uint64_t generation_ = NextGeneration();
+    static uint64_t NextGeneration();
 };
 
 }  // namespace kl

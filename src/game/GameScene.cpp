@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
 #include "src/common/CameraFollow.h"
+#include "src/game/AquariumScene.h"
 #include "src/game/AreaManager.h"
 #include "src/game/CustomerTemplates.h"
 #include "src/game/FishManager.h"
@@ -37,6 +38,11 @@
 #include "src/view/Activity/DuanWu/ActivityDuanWuView.h"
 #include "src/view/Activity/LongMen/ActivityLongLinScrape.h"
 #include "src/view/Activity/LongMen/ActivityLongMenView.h"
+#include "src/view/Aquarium/AquariumAlbumView.h"
+#include "src/view/Aquarium/AquariumView.h"
+#include "src/view/Aquarium/CapacityView.h"
+#include "src/view/Aquarium/EggView.h"
+#include "src/view/Aquarium/OfflineGenView.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
@@ -92,9 +98,7 @@ const std::map<std::string, kl::Prefab>& Templates() {
                                             }};
         }
         t["areas/Scene_aquarium"] =
-            kl::Prefab{"Scene_aquarium", [](kl::GameObject& root) {
-                           AddSprite(root, "Tank", "sprites/env/water_0", {0, GameScene::kCameraY, 0}, {30, 24}, -100);
-                       }};
+            kl::Prefab{"Scene_aquarium", [](kl::GameObject& root) { AquariumScene::Build(root); }};
         return t;
     }();
     return templates;
@@ -145,6 +149,7 @@ GameScene::Parts GameScene::Build() {
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
+    AquariumView::Create(&canvas->transform());                     // the aquarium's screen, in its place there
     InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView* result = ResultView::Create(&canvas->transform());
     MapView::Create(&canvas->transform());         // the hub's sea map
@@ -157,6 +162,10 @@ GameScene::Parts GameScene::Build() {
     // The festivals, from the bay's and the dragon sea's hubs.
     ActivityDuanWuView::Create(&canvas->transform());
     ActivityLongMenView::Create(&canvas->transform());
+    EggView::Create(&canvas->transform());         // a won egg offered for the aquarium
+    CapacityView::Create(&canvas->transform());    // over the egg popup and the aquarium
+    OfflineGenView::Create(&canvas->transform());  // the aquarium's income on return
+    AquariumAlbumView::Create(&canvas->transform());
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
     ActivityDuanWuScrape::Attach(*scrape);   // the festival's hidden characters
@@ -190,7 +199,7 @@ GameScene::Parts GameScene::Build() {
     view->group = group;
     view->image = kl::AddImage(cover, kl::Sprite("sprites/env/water_0"));
     for (int a = 0; a < kAreaCount; ++a) view->sps.emplace_back(kl::Format("sprites/env/water_{0}", a));
-    view->aquariumSprite = kl::Sprite("sprites/env/water_0");
+    view->aquariumSprite = kl::Sprite("sprites/aquarium/backdrop");
     auto* title = kl::CreateUIObject("Title", &cover->transform(), {0.5f, 0.5f}, {0, 120}, {900, 200});
     kl::AddText(title, "Kelpline", 140, kl::Color::White());
 

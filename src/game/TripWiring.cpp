@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "src/event/EventKeys.h"
+#include "src/event/EventManager.h"
 #include "src/game/FishBase.h"
 #include "src/game/FishManager.h"
 #include "src/game/FishingLogic.h"
@@ -23,6 +25,9 @@ void TripWiring::Connect(FishingLogic& logic, FishManager& sea, const GameScene:
     trip.checkDragonChest.ConnectOwned(&sea, &FishManager::CheckDragonChest);
     trip.checkEgg.ConnectOwned(&sea, &FishManager::CheckEgg);
     trip.setEggOwned.ConnectOwned(&sea, &FishManager::SetEggOwend);
+    // A caught egg is offered for the aquarium like a customer's (the egg popup listens to "show_egg").
+    trip.showEggView.ConnectOwned(
+        &logic, [](FishingLogic&, int eggId) { EventManager::Single().InvokeEvent(EventKeys::show_egg, eggId); });
     trip.showTip.ConnectOwned(&logic, [](FishingLogic&, const std::string& message, float offset) {
         if (Tips::single) Tips::single->ShowTip(message, offset);
     });

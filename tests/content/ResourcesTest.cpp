@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
+#include "src/game/AquariumScene.h"
 #include "src/game/FishTemplates.h"
 #include "src/game/GameScene.h"
 #include "src/manager/ResourceManager.h"
@@ -78,6 +79,7 @@ std::map<std::string, Family> ImpliedPaths() {
     }
     auto& cfg = ConfigInit::Instance();
     SkinPreviews::Register();  // as the skins screen does when it is built
+    AquariumScene::RegisterTemplates();  // as the aquarium does when it is built
     for (const auto& [id, role] : cfg.RoleConfigs()) {
         Add(f, "Image/head", kl::Format("Image/head/head_{0}", id), "role");
         Add(f, "prefab/skin", kl::Format("prefab/skin/skin_{0}", id), "role");

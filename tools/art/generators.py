@@ -1,6 +1,7 @@
 """The list of sprite-family generators run by the art build; each is gen(src, out) -> number of files written."""
 import gen_album
 import gen_ambience
+import gen_aquarium
 import gen_customers
 import gen_festival
 import gen_gear
@@ -17,4 +18,4 @@ ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.gene
        gen_customers.generate, gen_seas.generate, gen_album.generate, gen_shop.generate,
        gen_map.generate, gen_skins.generate,
        gen_missions.generate,
-       gen_festival.generate]
+       gen_festival.generate, gen_aquarium.generate]

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +17,8 @@
 #include "src/data/GameData.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
+#include "src/game/AquariumIncome.h"
+#include "src/game/AreaManager.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameConfig.h"
@@ -26,7 +30,9 @@
 #include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Aquarium/OfflineGenView.h"
 #include "src/view/Inventory/InventoryView.h"
+#include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/IArea.h"
 #include "src/view/Shop/ShopView.h"
@@ -108,6 +114,21 @@ void MainView::Show() {
     SetActive(deepTip, false);
     SetActive(sinkerTip, false);
     RefreshUI();
+    Tweens::DelayedCall(kOfflineCheckSeconds, Bind(this, &MainView::CheckOffline)).SetTarget(this);
+}
+
+void MainView::CheckOffline() { OfflineGenView::CheckOffline(); }
+
+void MainView::CheckEgg() { SetActive(eggTip, AquariumIncome::AnyEggReady()); }
+
+void MainView::ClickAquarium() {
+    if (LoadingView* cover = LoadingView::Instance()) cover->ShowAquarium();
+    // The aquarium reads the account record afresh from its file: both records are written first.
+    GameData::single().SaveData();
+    GameData::single().SaveUnion();
+    Tweens::DelayedCall(
+        kAquariumSeconds, [] { AreaManager::single().GoAquarium(); }, true)
+        .SetTarget(this);
 }
 
 void MainView::Hide() { HideWithoutAnim(); }
@@ -377,6 +398,10 @@ void MainView::ClickNotice() {
 void MainView::ClickComingSoon() { Tip(TextOf("comingsoon", "Coming soon!")); }
 
 void MainView::Update() {
+    if (Time::time() >= checkTime) {
+        checkTime = Time::time() + kEggCheckSeconds;
+        CheckEgg();
+    }
     // A key that closed a popup this frame must not also cast or stop: the stack blocks that frame too.
     if (ViewStack::BlocksDeck() || !IsShow()) return;
     if (TripRunning()) {

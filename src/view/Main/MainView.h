@@ -76,10 +76,15 @@ public:
     kl::Slider* rightSlider = nullptr;
     std::array<kl::CanvasGroup*, 3> rightGroups{};
     kl::GameObject* missionRedPoint = nullptr;
+    kl::GameObject* eggTip = nullptr;  // on the aquarium button: an egg is ready to hatch
 
     IArea* area = nullptr;  // the sea area's own part of the hub; may be empty
 
     int actionIndex = 0;  // 0 none, 1 fishing, 2 scraping, 3 feeding, 4 helping
+    float checkTime = 0;  // engine time (s) of the next egg check
+    static constexpr float kEggCheckSeconds = 10;
+    static constexpr float kOfflineCheckSeconds = 1;  // after a Show, game time
+    static constexpr float kAquariumSeconds = 0.5f;   // real time from the button to the scene change
 
     // The scraping screen; empty: "coming soon". Feeding and helping go to the customer queue unless these are set.
     std::function<void()> openScrape, clickFeed, clickHelp;
@@ -109,6 +114,12 @@ public:
     void ClickStopFish();
     void ClickInventory(int type);
     void ClickDoubleBag();
+    // The cover with the aquarium's picture, the area saved, and half a second later the aquarium.
+    void ClickAquarium();
+    // Once a launch, 1 s after a Show: the aquarium's income while away (OfflineGenView::CheckOffline).
+    void CheckOffline();
+    // Shows eggTip when an aquarium egg is ready to hatch.
+    void CheckEgg();
     void ClickFeedWithAd();
     void ClickMap();     // the sea map
     void ClickNotice();  // the notice popup

@@ -139,8 +139,12 @@ void BuildDeck(MainView* v, Transform* p) {
                                   [v] { v->ClickLocked(GameConfig::taskLock); });
     v->btnTaskLock = taskLock->gameObject();
     Button* aquarium = SideButton("BtnAquarium", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "blue",
-                                  "ui/icons/aquarium", TextOf("aquarium", "Aquarium"), [v] { v->ClickComingSoon(); });
+                                  "ui/icons/aquarium", TextOf("aquarium", "Aquarium"), [v] { v->ClickAquarium(); });
     v->btnAquarium = aquarium->gameObject();
+    GameObject* eggTip = CreateUIObject("EggTip", &aquarium->transform(), {1, 1}, {-18, -18}, {64, 64});
+    AddImage(eggTip, Sprite("Image/prop/egg_0"))->raycastTarget = false;
+    eggTip->SetActive(false);
+    v->eggTip = eggTip;
     Button* aquariumLock = SideButton("BtnAquariumLock", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "grey",
                                       "ui/icons/lock", "", [v] { v->ClickLocked(GameConfig::aquariumLock); });
     v->btnAquariumLock = aquariumLock->gameObject();

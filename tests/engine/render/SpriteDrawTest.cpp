@@ -51,6 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadrantCase{"RotatedMirrored", 90, true, false, false, {1, 1}, kWhite, kGreen, kBlue, kRed}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RenderFixture, ASpriteDrawnByOneDeviceDrawsAgainOnTheNextDeviceAfterTheFirstIsGone) {
+    // A screenshot at two sizes: the sprite's texture memo of the first device must not be taken for the second's.
+    AddSprite("quad.svg", {0, 0, 0});
+    EXPECT_TRUE(Near(At(Frame(), *camera, {-1, 1}), kRed));
+    system.reset();
+    device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    ASSERT_NE(device, nullptr);
+    device->clearColor = Color::Black();
+    system = std::make_unique<RenderSystem>(engine, *device);
+    EXPECT_TRUE(Near(At(Frame(), *camera, {-1, 1}), kRed));
+    EXPECT_TRUE(Near(At(Frame(), *camera, {1, -1}), kWhite));
+}
+
 TEST_F(RenderFixture, ShearedParentsDrawThroughTexturedTriangles) {
     // A rotated child under a non-uniformly scaled parent is sheared; it must still cover its corners.
     auto* parent = GameObject::Create("Parent");
