@@ -58,7 +58,7 @@ GameObject* ActivityHubButtons::LongMen(MainView& hub, Text** count, GameObject*
     });
     if (!go) return nullptr;
     // The scales owned, on a plate at the button's top edge.
-    GameObject* plate = CreateUIObject("Count", &go->transform(), {0.5f, 1}, {0, 6}, {150, 54});
+    GameObject* plate = CreateUIObject("Count", &go->transform(), {0.5f, 1}, {0, 34}, {150, 54});
     UIKit::Plate(plate);
     Text* t = UIKit::Label(CreateStretched("Text", &plate->transform()), "0", 36, Color::Hex(0x7FE3FF));
     t->style.outlineWidth = 2;

@@ -2,6 +2,13 @@
 // Dragon Gate button counts the scales owned and points when there are more than 20 to spend.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
@@ -49,6 +56,28 @@ TEST_F(HubFixture, TheDragonGateButtonCountsTheScalesAndPointsWhenThereAreMoreTh
     data().LongMen().finished = true;
     EventManager::Single().InvokeEvent(EventKeys::refresh_money, EventArg{0});
     EXPECT_FALSE(dragon->handObj->activeSelf()) << "nothing left to spend on";
+}
+
+// The dragon sea's hub with the Dragon Gate's button, its count and its hand, for review.
+TEST_F(HubFixture, TheDragonGateButtonRendersOnTheDragonSeasHub) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    const std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    data().LongMen().cnob = 137;
+    view->area = nullptr;
+    IArea::Attach(*view, 1);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x1E8C7A);
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        auto device = RenderDevice::CreateHeadless(w, h);
+        RenderSystem render(*device);
+        view->RefreshUI();
+        StepSeconds(0.5f);
+        render.Render();
+        const auto shot = dir / Format("kelpline_hub_longmen_{0}x{1}.png", w, h);
+        EXPECT_TRUE(device->SavePng(shot.string())) << shot;
+    }
 }
 
 }  // namespace

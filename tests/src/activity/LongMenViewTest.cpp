@@ -172,6 +172,23 @@ TEST_F(LongMenFixture, AFullPictureClearsItsScalesThenItsRewardIsClaimedInTheSam
     EXPECT_EQ(view->nowIndex, 1);
 }
 
+TEST_F(LongMenFixture, AFullPictureLeftUnclaimedCanBeClaimedWhenTheScreenOpensAgain) {
+    // Saved full by its completion, then the screen closed or the game stopped before the claim.
+    view->rewardCfg[0] = Picture(2, 2, 8, Type::bait, 12);
+    gate().used = 4;
+    const int bait = data().Bait();
+    Open();
+    EXPECT_FALSE(view->btnShoot->interactable);
+    EXPECT_EQ(view->revealedCells(), 4);
+    ASSERT_TRUE(view->claimable());
+    EXPECT_TRUE(view->btnGet->interactable);
+    EXPECT_EQ(view->tGet->text(), TextOf("conform"));
+    view->ClickGet();
+    EXPECT_EQ(data().Bait(), bait + 12);
+    EXPECT_EQ(SavedGate().progress, 1);
+    EXPECT_EQ(ReadFile<DataMap>("gamedata_local.dt").bait, bait + 12);
+}
+
 TEST_F(LongMenFixture, TheFourthClaimFinishesTheGateAndPaysItsBoatOnce) {
     view->rewardCfg[3] = Picture(2, 2, 4, Type::ship, 7);
     gate().progress = 3;

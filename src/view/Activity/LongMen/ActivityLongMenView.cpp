@@ -363,13 +363,8 @@ bool ActivityLongMenView::claimable() const {
 
 void ActivityLongMenView::RefreshReward() {
     if (!longMen || rewardCfg.empty()) return;
-    const bool can = static_cast<float>(usedCount) >= total && nowIndex == unlockIndex;
-    if (btnGet) {
-        btnGet->interactable = can;
-        if (auto* img = btnGet->GetComponent<UIImage>())
-            img->sprite = Sprite(can ? "ui/button_green" : "ui/button_grey");
-    }
-    if (handGet) handGet->SetActive(can);
+    // The picture on display follows the progress first, so a full picture left unclaimed (the screen closed
+    // during its completion, or the game stopped) can be claimed when the screen opens again.
     if (unlockIndex != longMen->progress) {
         unlockIndex = longMen->progress;
         if (modelParent) {
@@ -404,6 +399,13 @@ void ActivityLongMenView::RefreshReward() {
             }
         }
     }
+    const bool can = static_cast<float>(usedCount) >= total && nowIndex == unlockIndex;
+    if (btnGet) {
+        btnGet->interactable = can;
+        if (auto* img = btnGet->GetComponent<UIImage>())
+            img->sprite = Sprite(can ? "ui/button_green" : "ui/button_grey");
+    }
+    if (handGet) handGet->SetActive(can);
     if (tGet) tGet->SetText(TextOf(longMen->finished ? "conformed" : can ? "conform" : "unfinished"));
 }
 
