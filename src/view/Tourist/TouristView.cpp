@@ -52,14 +52,14 @@ const StepSpec kSpecs[TouristView::kSteps] = {
      "The hook sinks by itself and hooks whatever it touches on its way down.",
      "ok",
      "OK",
-     150,
-     {-1, 0}},
+     -150,
+     {540, 1500}},
     {"tutorialsteer", "Hold the left or right arrow to steer the hook", "ok", "OK", 150, {180, 260}},
     {"tutorialbag", "Fish in the bag! Scrape them into meat at the bench.", "scrape", "Scrape", 150, {540, 300}},
     {"tutorialscrape", "Drag the scraper from left to right over the scales", "ok", "OK", 520, {380, 900}},
-    {"tutorialmeat", "Well done! A scraped fish is meat for your customers.", "nextone", "Next", 150, {-1, 0}},
+    {"tutorialmeat", "Well done! A scraped fish is meat for your customers.", "nextone", "Next", 150, {900, 1700}},
     {"tutorialfeed", "Feed the fish meat to the customer", "feed", "Feed", 150, {540, 300}},
-    {"tutorialpay", "Customers eat until they are full, then pay you in coins.", "ok", "OK", 150, {-1, 0}},
+    {"tutorialpay", "Customers eat until they are full, then pay you in coins.", "ok", "OK", 150, {190, 1800}},
     {"tutorialshop", "Spend your coins on better gear", "shop", "Shop", -250, {150, 1500}},
     {"tutorialupgrade",
      "Upgrade your scraper: a better one scrapes faster and cleaner.",
@@ -72,7 +72,7 @@ const StepSpec kSpecs[TouristView::kSteps] = {
      "ok",
      "OK",
      150,
-     {-1, 0}},
+     {400, 1690}},
 };
 
 RectTransform* RectOf(GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
@@ -154,6 +154,19 @@ TouristView* TouristView::Create(Transform* canvas) {
     view->pointAt[2] = [] {
         MainView* hub = MainView::Instance();
         return hub && hub->leftArrow ? RectOf(hub->leftArrow->gameObject()) : nullptr;
+    };
+    view->pointAt[1] = [] {
+        MainView* hub = MainView::Instance();
+        return hub && hub->tDepth ? RectOf(hub->tDepth->gameObject()) : nullptr;
+    };
+    view->pointAt[5] = [] {
+        ScrapeView* scrape = ScrapeView::Instance();
+        return scrape && scrape->closeButton ? RectOf(scrape->closeButton->gameObject()) : nullptr;
+    };
+    view->pointAt[7] = [] { return HubNamed("Money"); };
+    view->pointAt[10] = [] {
+        MainView* hub = MainView::Instance();
+        return hub && hub->tMaxDepth ? RectOf(hub->tMaxDepth->gameObject()) : nullptr;
     };
     view->pointAt[8] = [] { return HubNamed("BtnShop"); };
     view->pointAt[9] = [] {

@@ -68,6 +68,7 @@ TEST_P(MissionScreenshotTest, TheMissionMenuRendersAtPhoneSizes) {
     data.SetAdsCountFlags(0);
     engine.StepFixed();
     ASSERT_TRUE(MainView::Instance()->btnTask->activeInHierarchy());
+    EXPECT_TRUE(MainView::Instance()->missionRedPoint->activeSelf()) << "a finished mission waits: the hub's dot";
     MainView::Instance()->btnTask->GetComponent<kl::Button>()->Click();
     MissionMenuView* menu = MissionMenuView::Instance();
     ASSERT_NE(menu, nullptr);
@@ -100,9 +101,19 @@ TEST_P(MissionScreenshotTest, TheTutorialsFirstPanelRendersAtPhoneSizes) {
     Launch(engine);
     ASSERT_EQ(TouristView::Instance()->shownStep(), 0);
     engine.StepFixed(20);
+    {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_cast_" + Suffix())));
+    }
+    // The upgrade part's first panel, pointing at the hub's Shop button.
+    TouristView::Instance()->Hide();
+    GameData::single().AddMoney(20);
+    ASSERT_TRUE(TouristView::Instance()->CheckUpgrade());
+    engine.StepFixed(20);
     kl::RenderSystem render(engine, *device);
     engine.StepFixed(2);
-    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_cast_" + Suffix())));
+    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_shop_" + Suffix())));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, MissionScreenshotTest,
