@@ -73,6 +73,21 @@ def ledge(a: int) -> str:
     return str(svg)
 
 
+# Each character's look follows its name (role_<id> in names.tsv): hat, shirt, trousers and hat colour.
+ROLE_LOOKS = {
+    0: ("cap", "#3FA7D6", "#2B4C7E", "#3F88C5"),      # Deckhand
+    1: ("straw", "#F7B32B", "#6B8F71", None),         # Sunhat Angler
+    2: ("helmet", "#FF8C42", "#2E4057", None),        # Diver Dana, in a wetsuit
+    3: ("captain", "#1B3A6B", "#22304A", None),       # Bay Captain
+    4: ("bucket", "#3BB273", "#1F5E4A", "#7BD389"),   # Jade Fisher
+    5: ("bandana", "#EF476F", "#FFC83D", None),       # Festival Dancer
+    6: ("hood", "#FFD23F", "#5E6B7A", "#FFD23F"),     # Storm Chaser, in a raincoat
+    7: ("beanie", "#3C3A8C", "#1B1B3A", "#4DFFF3"),   # Abyss Explorer
+    8: ("crown", "#C0392B", "#8D5A3B", None),         # Dragon Rider
+    9: ("pirate", "#2B2D42", "#8D99AE", None),        # Code Breaker
+}
+
+
 def character(svg: K.Svg, rid: int, frame: int, walking: bool, ox=0.0, oy=0.0):
     """A chunky sailor in a 160 x 240 box, feet at the bottom; skins differ in hat, clothes and build."""
     rng = random.Random(f"role-{rid}")
@@ -80,6 +95,9 @@ def character(svg: K.Svg, rid: int, frame: int, walking: bool, ox=0.0, oy=0.0):
     shirt = K.hsv(rng.random(), 0.65, 0.9)
     pants = K.hsv(rng.random(), 0.5, 0.55)
     hat = ["cap", "bucket", "captain", "beanie", "straw", "pirate", "helmet", "crown", "bandana", "hood"][rid % 10]
+    look = ROLE_LOOKS.get(rid)
+    if look:
+        hat, shirt, pants = look[0], look[1], look[2]
     wide = 1.0 + 0.12 * (rid % 3 == 2)
     sw = 5
     phase = frame / WALK_FRAMES * 2 * math.pi
@@ -119,6 +137,8 @@ def character(svg: K.Svg, rid: int, frame: int, walking: bool, ox=0.0, oy=0.0):
         svg.ellipse(cx + 28 * s, cy + 18, 7, 4, "#FF8FA3", opacity=0.7)
     svg.path(f"M{K.f(cx - 10)},{K.f(cy + 20)} Q{K.f(cx)},{K.f(cy + 30)} {K.f(cx + 10)},{K.f(cy + 20)}", "none", OL, 4)
     hc = K.hsv(rng.random(), 0.7, 0.85)
+    if look and look[3]:
+        hc = look[3]
     if hat == "cap":
         svg.path(f"M{K.f(cx - 40)},{K.f(cy - 14)} C{K.f(cx - 40)},{K.f(cy - 56)} {K.f(cx + 40)},{K.f(cy - 56)} {K.f(cx + 40)},{K.f(cy - 14)} Z", hc, OL, sw)
         svg.path(f"M{K.f(cx + 10)},{K.f(cy - 16)} L{K.f(cx + 62)},{K.f(cy - 12)} L{K.f(cx + 36)},{K.f(cy - 24)} Z", K.darken(hc, 0.2), OL, 4)
@@ -161,11 +181,28 @@ def head_icon(rid: int) -> str:
 
 
 # ---------------------------------------------------------------- boats
+# Each boat's look follows its name (ship_<id> in names.tsv): what stands on deck, hull and trim colours.
+SHIP_LOOKS = {
+    0: ("rowing", "#C68642", "#F4E3B1"),   # Rowing Boat
+    1: ("sail", "#3FA7D6", "#FFFFFF"),     # Bay Skiff
+    2: ("steamer", "#D64045", "#F4E3B1"),  # Red Trawler
+    3: ("dragon", "#EF476F", "#FFC83D"),   # Dragon Boat
+    4: ("junk", "#2E8B57", "#D64045"),     # Jade Junk
+    5: ("cutter", "#5E6B7A", "#FF8C42"),   # Storm Cutter
+    6: ("sub", "#FFC83D", "#3C3A8C"),      # Deep Sub
+    7: ("galleon", "#E0A526", "#8D1B3D"),  # Golden Galleon
+}
+
+
 def boat(svg: K.Svg, sid: int, ox=0.0, oy=0.0):
-    """A 480 x 260 boat, deck line at y = 150; skins differ in hull shape, colours, cabin and flag."""
+    """A 480 x 260 boat, deck line at y = 150; skins differ in what stands on deck, hull and colours."""
     rng = random.Random(f"ship-{sid}")
     hull = K.hsv(rng.random(), 0.65, 0.85)
     trim = K.hsv(rng.random(), 0.35, 1.0)
+    kinds = ["cabin", "sail", "steamer", "dragon"]
+    kind = kinds[sid % 4]
+    if sid in SHIP_LOOKS:
+        kind, hull, trim = SHIP_LOOKS[sid]
     P = lambda x, y: f"{K.f(ox + x)},{K.f(oy + y)}"
     bow = 40 + 20 * (sid % 3)
     svg.path(f"M{P(10, 150)} L{P(470, 150)} C{P(470 - bow * 0.2, 200)} {P(430, 246)} {P(380, 250)} L{P(90, 250)} C{P(50, 246)} {P(20, 210)} {P(10, 150)} Z", hull, OL, 7)
@@ -173,26 +210,72 @@ def boat(svg: K.Svg, sid: int, ox=0.0, oy=0.0):
     svg.path(f"M{P(12, 150)} L{P(468, 150)} L{P(462, 170)} L{P(18, 170)} Z", trim, OL, 6)
     for x in range(70, 420, 70):
         svg.circle(ox + x, oy + 196, 11, "#BDE7F5", OL, 5)
-    kind = sid % 4
-    if kind == 0:  # small cabin
+    wood = "#8D5A3B"
+
+    def mast(x, top):
+        svg.path(f"M{P(x, 150)} L{P(x, top)}", "none", OL, 14)
+        svg.path(f"M{P(x, 150)} L{P(x, top)}", "none", wood, 7)
+
+    if kind == "cabin":  # small cabin
         svg.rect(ox + 260, oy + 80, 120, 72, "#FFFFFF", 10, OL, 6)
         svg.rect(ox + 280, oy + 96, 34, 30, "#7FD1E8", 6, OL, 4)
         svg.path(f"M{P(250, 84)} L{P(320, 50)} L{P(390, 84)} Z", hull, OL, 6)
-    elif kind == 1:  # mast and sail
-        svg.path(f"M{P(240, 150)} L{P(240, 10)}", "none", OL, 14)
-        svg.path(f"M{P(240, 150)} L{P(240, 10)}", "none", "#8D5A3B", 7)
+    elif kind == "rowing":  # a pair of oars resting across the gunwale and a bench
+        for x0, x1 in ((150, 60), (330, 420)):
+            svg.path(f"M{P(x0, 120)} L{P(x1, 200)}", "none", OL, 14)
+            svg.path(f"M{P(x0, 120)} L{P(x1, 200)}", "none", "#E3A868", 7)
+            svg.ellipse(ox + x1, oy + 204, 16, 8, "#E3A868", OL, 4)
+        svg.rect(ox + 190, oy + 128, 100, 22, trim, 6, OL, 5)
+    elif kind == "sail":  # mast and sail
+        mast(240, 10)
         svg.path(f"M{P(250, 20)} C{P(330, 50)} {P(350, 110)} {P(330, 136)} L{P(250, 136)} Z", trim, OL, 6)
-    elif kind == 2:  # chimney steamer
-        svg.rect(ox + 200, oy + 90, 160, 62, "#F4E3B1", 10, OL, 6)
-        svg.rect(ox + 300, oy + 30, 34, 62, "#EF476F", 6, OL, 6)
+        svg.path(f"M{P(244, 12)} L{P(206, 24)} L{P(244, 36)} Z", "#EF476F", OL, 4)
+    elif kind == "steamer":  # wheelhouse, funnel and a net boom
+        svg.rect(ox + 200, oy + 90, 160, 62, trim, 10, OL, 6)
+        svg.rect(ox + 220, oy + 102, 40, 28, "#7FD1E8", 6, OL, 4)
+        svg.rect(ox + 300, oy + 30, 34, 62, hull, 6, OL, 6)
+        svg.rect(ox + 300, oy + 40, 34, 10, "#FFFFFF")
         svg.circle(ox + 330, oy + 16, 14, "#FFFFFF", OL, 4, opacity=0.8)
-    else:  # dragon-prow festival boat
-        svg.path(f"M{P(440, 150)} C{P(470, 110)} {P(470, 70)} {P(440, 60)} C{P(470, 50)} {P(478, 90)} {P(470, 150)} Z", "#FFC93C", OL, 6)
+        svg.path(f"M{P(400, 150)} L{P(440, 60)}", "none", OL, 10)
+        svg.path(f"M{P(440, 60)} L{P(450, 140)}", "none", OL, 3)
+    elif kind == "dragon":  # dragon-prow festival boat
+        svg.path(f"M{P(440, 150)} C{P(470, 110)} {P(470, 70)} {P(440, 60)} C{P(470, 50)} {P(478, 90)} {P(470, 150)} Z", trim, OL, 6)
         svg.circle(ox + 452, oy + 80, 6, OL)
         svg.rect(ox + 150, oy + 110, 140, 40, "#EF476F", 10, OL, 6)
-    svg.path(f"M{P(40, 150)} L{P(40, 118)} L{P(180, 118)} L{P(180, 150)}", "none", "#8D5A3B", 6)
-    svg.rect(ox + 60, oy + 120, 8, 30, "#8D5A3B")
-    svg.rect(ox + 140, oy + 120, 8, 30, "#8D5A3B")
+        for x in range(170, 290, 30):
+            svg.circle(ox + x, oy + 130, 7, trim, OL, 3)
+    elif kind == "junk":  # battened red sails on two masts
+        for x, top, w in ((200, 20, 110), (330, 50, 80)):
+            mast(x, top)
+            pts = [(x + 6, top + 6), (x + w, top + 16), (x + w + 10, 136), (x + 6, 136)]
+            svg.poly([(ox + a, oy + b) for a, b in pts], trim, OL, 6)
+            for k in range(1, 4):
+                y = top + 6 + (130 - top) * k / 4
+                svg.path(f"M{P(x + 6, y)} L{P(x + w + 6, y + 4)}", "none", K.darken(trim, 0.35), 4)
+    elif kind == "cutter":  # a low raked cabin with a radar mast
+        svg.path(f"M{P(170, 150)} L{P(200, 92)} L{P(340, 92)} L{P(390, 150)} Z", "#FFFFFF", OL, 6)
+        svg.path(f"M{P(214, 102)} L{P(330, 102)} L{P(352, 128)} L{P(204, 128)} Z", "#7FD1E8", OL, 4)
+        mast(270, 40)
+        svg.rect(ox + 244, oy + 40, 52, 10, trim, 4, OL, 3)
+        svg.path(f"M{P(30, 176)} L{P(460, 176)}", "none", trim, 8)
+    elif kind == "sub":  # a conning tower with a periscope and a propeller at the stern
+        svg.rect(ox + 200, oy + 70, 110, 82, hull, 20, OL, 6)
+        svg.path(f"M{P(280, 70)} L{P(280, 30)} L{P(310, 30)}", "none", OL, 10)
+        svg.path(f"M{P(280, 70)} L{P(280, 30)} L{P(310, 30)}", "none", "#9AA5B1", 5)
+        svg.circle(ox + 236, oy + 104, 14, "#7FD1E8", OL, 4)
+        svg.ellipse(ox + 22, oy + 196, 10, 30, trim, OL, 4)
+    else:  # galleon: three masts, square sails and a raised stern castle
+        svg.rect(ox + 20, oy + 96, 110, 56, trim, 8, OL, 6)
+        for x in (60, 100):
+            svg.rect(ox + x - 10, oy + 108, 20, 22, "#FFC83D", 4, OL, 3)
+        for x, top in ((190, 20), (290, 4), (390, 40)):
+            mast(x, top)
+            svg.path(f"M{P(x - 44, top + 20)} Q{P(x, top + 34)} {P(x + 44, top + 20)} L{P(x + 40, top + 90)} Q{P(x, top + 104)} {P(x - 40, top + 90)} Z", "#FFF6E0", OL, 5)
+            svg.path(f"M{P(x + 2, top)} L{P(x + 30, top + 8)} L{P(x + 2, top + 16)} Z", trim, OL, 3)
+    if kind not in ("sub", "galleon", "rowing"):
+        svg.path(f"M{P(40, 150)} L{P(40, 118)} L{P(180, 118)} L{P(180, 150)}", "none", wood, 6)
+        svg.rect(ox + 60, oy + 120, 8, 30, wood)
+        svg.rect(ox + 140, oy + 120, 8, 30, wood)
 
 
 # ---------------------------------------------------------------- stations

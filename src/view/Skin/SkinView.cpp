@@ -54,6 +54,11 @@ SkinView* SkinView::Create(Transform* canvas) {
     for (Component* c : {static_cast<Component*>(view->skinRole), static_cast<Component*>(view->skinShip),
                          static_cast<Component*>(view->skinKnife)})
         c->gameObject()->SetActive(false);
+    // Filled once now, hidden, so the heads, the worn models and the knives are prepared with the popup before it
+    // first opens; every opening fills its tab afresh.
+    view->skinRole->Init();
+    view->skinShip->Init();
+    view->skinKnife->Init();
     return view;
 }
 

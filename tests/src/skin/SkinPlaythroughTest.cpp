@@ -1,5 +1,6 @@
-// The skins screen in the real game scene on the real content: the hub's button opens it, a depth skin reached in
-// the bay is claimed and worn and the character on deck changes, and after a restart the deck still wears it.
+// The skins screen in the real game scene on the real content: the hub's button opens it, a character and a boat
+// reached by depth in the bay are claimed and worn and the deck changes with them, and after a restart the deck
+// still wears both.
 // Pictures of the three tabs at both phone sizes, in English and in Chinese.
 #include <gtest/gtest.h>
 
@@ -53,13 +54,15 @@ kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
     return nullptr;
 }
 
-// The name of the character model the deck wears.
-std::string DeckRole(kl::Engine& engine) {
+// The names of the character and boat models the deck wears.
+std::string DeckModel(kl::Engine& engine, bool role) {
     kl::GameObject* boat = FindInScene(engine, "Boat");
     auto* skins = boat ? boat->GetComponentInChildren<SkinManager>(true) : nullptr;
-    kl::GameObject* role = skins ? skins->role.Get() : nullptr;
-    return role ? role->name : "<none>";
+    kl::GameObject* model = skins ? (role ? skins->role.Get() : skins->ship.Get()) : nullptr;
+    return model ? model->name : "<none>";
 }
+std::string DeckRole(kl::Engine& engine) { return DeckModel(engine, true); }
+std::string DeckShip(kl::Engine& engine) { return DeckModel(engine, false); }
 
 class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
 protected:
@@ -79,10 +82,11 @@ TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvives
         auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
         Launch(engine);
         GameData& data = GameData::single();
-        data.SetMaxDepth(200);  // the bay's sunhat angler asks for 150 m
+        data.SetMaxDepth(300);  // the bay's sunhat angler asks for 150 m, its skiff for 250 m
         data.SetKnifeLevel(7);
         data.SetSelectKnifeLevel(7);
         EXPECT_EQ(DeckRole(engine), "skin_0");
+        EXPECT_EQ(DeckShip(engine), "ship_0");
 
         kl::GameObject* button = FindInScene(engine, "BtnSkin");
         ASSERT_NE(button, nullptr);
@@ -111,6 +115,13 @@ TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvives
         engine.StepFixed(40);
         view->skinShip->ClickRight();
         engine.StepFixed(40);
+        view->skinShip->btnGet->Click();  // claim
+        view->skinShip->btnGet->Click();  // wear
+        engine.StepFixed(2);
+        EXPECT_EQ(DeckShip(engine), "ship_1");
+        engine.StepFixed(60 * 4);
+        view->skinShip->ClickRight();  // the trawler, for an advertisement
+        engine.StepFixed(40);
         picture("ships");
 
         view->btnImage[2]->GetComponent<kl::Button>()->Click();
@@ -128,7 +139,9 @@ TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvives
     kl::Engine engine;
     Launch(engine);
     EXPECT_EQ(GameData::single().RoleId(), 1);
+    EXPECT_EQ(GameData::single().ShipId(), 1);
     EXPECT_EQ(DeckRole(engine), "skin_1");
+    EXPECT_EQ(DeckShip(engine), "ship_1");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SkinPlaythroughTest,
