@@ -52,6 +52,7 @@ struct DataMap {
     std::optional<WeekData> weekData;
     std::optional<ActivityDuanWu> duanWu;
     std::optional<ActivityLongMen> longMen;
+    std::vector<std::string> exchangeCodes;  // coin codes of the reward exchange already paid into this area
 
     template <class S, class V>
     static void Fields(S& s, V&& v) {
@@ -90,6 +91,7 @@ struct DataMap {
         v("weekData", s.weekData);
         v("duanWu", s.duanWu);
         v("longMen", s.longMen);
+        v("exchangeCodes", s.exchangeCodes);
     }
     bool operator==(const DataMap&) const = default;
 };

@@ -49,7 +49,8 @@ const std::vector<std::string> ConfigInit::defCfg = {"MapConfig",
                                                      "AquariumFishConfig",
                                                      "MissionConfig",
                                                      "MissionRewardConfig",
-                                                     "AdWatchCountRewardConfig"};
+                                                     "AdWatchCountRewardConfig",
+                                                     "ExchangeConfig"};
 
 ConfigInit::ConfigInit() : textSource(ReadContentCsv) {}
 
@@ -100,6 +101,8 @@ void ConfigInit::InitTable(size_t index) {
             return InitMissionRewardConfig();
         case 17:
             return InitAdWatchCountRewardConfig();
+        case 18:
+            return InitExchangeConfig();
         default:
             return;
     }

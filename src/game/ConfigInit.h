@@ -35,6 +35,7 @@
 #include "src/csv/IAquariumFishConfig.h"
 #include "src/csv/IConfig.h"
 #include "src/csv/ICustomerConfig.h"
+#include "src/csv/IExchangeConfig.h"
 #include "src/csv/IFishConfig.h"
 #include "src/csv/IHookConfig.h"
 #include "src/csv/IHookMatConfig.h"
@@ -145,10 +146,12 @@ public:
     int GetMissionRewardBySortID(int sortId) const;
     const std::vector<MissionRewardConfig>& AdWatchCountRewards() const { return adWatchCountRewards; }
     int GetAdWatchCountReward(int requireAmount) const;  // 0 when none
+    // The reward exchange's codes in table order.
+    const std::vector<IExchangeConfig>& ExchangeConfigs() const { return exchangeConfigs; }
 
 private:
     ConfigInit();
-    static constexpr size_t kTableCount = 18;
+    static constexpr size_t kTableCount = 19;
     // Rebuilds table number index of the load order.
     void InitTable(size_t index);
 
@@ -170,6 +173,7 @@ private:
     void InitDailyMissionConfig();
     void InitMissionRewardConfig();
     void InitAdWatchCountRewardConfig();
+    void InitExchangeConfig();
 
     kl::Handle<kl::GameObject> host;
     TextSource textSource;
@@ -198,6 +202,7 @@ private:
     std::vector<kelpline::MissionConfig> missionConfigs;
     std::vector<MissionRewardConfig> missionRewards;
     std::vector<MissionRewardConfig> adWatchCountRewards;
+    std::vector<IExchangeConfig> exchangeConfigs;
 };
 
 }  // namespace kelpline

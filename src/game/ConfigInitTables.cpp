@@ -358,4 +358,29 @@ void ConfigInit::InitMissionRewardConfig() { ReadRewards(*this, "MissionRewardCo
 
 void ConfigInit::InitAdWatchCountRewardConfig() { ReadRewards(*this, "AdWatchCountRewardConfig", adWatchCountRewards); }
 
+void ConfigInit::InitExchangeConfig() {
+    exchangeConfigs.clear();
+    ReadRows(*this, "ExchangeConfig", 4, [&](const Row& r) {
+        IExchangeConfig reward;
+        reward.code = r.Text(0);
+        // Typed codes lose their spaces, so a code holding one could never be redeemed.
+        if (reward.code.size() > 64 || reward.code.find_first_of(" \t") != std::string::npos) {
+            r.Skip(kl::Format("code \"{0}\" is longer than 64 characters or holds a space", reward.code));
+            return;
+        }
+        int type = 0;
+        if (!r.Key(1, "rewardType", 0, 2, type)) return;  // money, role or ship
+        reward.rewardType = static_cast<IExchangeConfig::RewardType>(type);
+        reward.rewardId = r.Int(2, "rewardId", 0, kMaxId);
+        reward.amount = r.Int(3, "amount", 0, kMaxPrice);  // coins (shipped: up to 5000)
+        if (r.cells.size() > 4) reward.name = r.Text(4);
+        for (const IExchangeConfig& e : exchangeConfigs)
+            if (e.code == reward.code) {
+                r.Skip(kl::Format("duplicate code {0}", reward.code));
+                return;
+            }
+        exchangeConfigs.push_back(std::move(reward));
+    });
+}
+
 }  // namespace kelpline

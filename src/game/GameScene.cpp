@@ -44,6 +44,7 @@
 #include "src/view/Aquarium/EggView.h"
 #include "src/view/Aquarium/OfflineGenView.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
+#include "src/view/Exchange/ExchangeView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
@@ -157,6 +158,7 @@ GameScene::Parts GameScene::Build() {
     HelpView::Create(&canvas->transform());        // cleaning a customer, over the hub
     CoinRewardView::Create(&canvas->transform());  // a customer's payment
     AlbumView::Create(&canvas->transform());       // the hub's album, with its two cards
+    ExchangeView::Create(&canvas->transform());    // gift codes, opened from the settings
     ShopView::Create(&canvas->transform());        // the equipment shop, from the hub's shop button
     SkinView::Create(&canvas->transform());        // the hub's skins button
     // The festivals, from the bay's and the dragon sea's hubs.

@@ -20,7 +20,7 @@ TEST(ContentTables, EveryTableIsCrLfTextWithAHeader) {
     for (int area = 0; area < kAreas; ++area)
         for (const auto& name : kAreaTables)
             files.push_back(ContentDir() / "csv" / std::to_string(area) / (name + "_" + std::to_string(area) + ".csv"));
-    ASSERT_EQ(files.size(), 7u + 11u * kAreas);
+    ASSERT_EQ(files.size(), 8u + 11u * kAreas);
     for (const auto& file : files) {
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         std::string text = content::ReadFile(file);

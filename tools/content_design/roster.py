@@ -222,6 +222,15 @@ SHIPS = [
     (7, "Golden Galleon", "黄金大帆船", 4, 0, 1, 0.10),
 ]
 
+# Codes of the reward exchange, matched exactly (case kept, no spaces). rewardType: 0 coins into the current sea
+# (amount, once per sea), 1 character skin, 2 boat skin (rewardId).
+# (code, rewardType, rewardId, amount, label)
+EXCHANGE_CODES = [
+    ("KelpFriend", 1, 9, 0, "Code Breaker"),
+    ("RedTrawler", 2, 2, 0, "Red Trawler"),
+    ("CoinChest", 0, 0, 5000, "5000 coins"),
+]
+
 # Aquarium species per egg kind (the egg kind is the sea area it was found in).
 # (key, English, Chinese, rarity, hatch seconds, minGen, maxGen, sale price, weightNormal, weightHigher, size)
 AQUARIUM = {

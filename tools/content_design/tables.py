@@ -429,6 +429,8 @@ def build(report=False):
               [[0, 3, 20], [1, 40, 20], [2, 10, 20], [3, 15, 20], [4, 12, 20]])
     write_csv(CSV / "def" / "MissionRewardConfig.csv", ["need", "reward"],
               [[20, 50], [40, 100], [60, 150], [80, 250], [100, 500]])
+    write_csv(CSV / "def" / "ExchangeConfig.csv", ["code", "rewardType", "rewardId", "amount", "name"],
+              [list(row) for row in R.EXCHANGE_CODES])
     write_csv(CSV / "def" / "AdWatchCountRewardConfig.csv", ["need", "reward"],
               [[1, 100], [3, 200], [5, 300], [10, 500], [20, 800], [35, 1200], [50, 2000], [75, 3000],
                [100, 5000], [150, 8000]])

@@ -24,7 +24,8 @@ TEST_F(ConfigLoad, ReadsOneTablePerFrameInOrderThenCallsBackAfterATenthOfASecond
         "csv/2/RodConfig_2",        "csv/2/HookConfig_2",          "csv/2/HookMatConfig_2",
         "csv/2/StarRewardConfig_2", "csv/2/PropConfig_2",          "csv/2/SinkerConfig_2",
         "csv/2/LightConfig_2",      "csv/def/RoleConfig",          "csv/def/ShipConfig",
-        "csv/def/MissionConfig",    "csv/def/MissionRewardConfig", "csv/def/AdWatchCountRewardConfig"};
+        "csv/def/MissionConfig",    "csv/def/MissionRewardConfig", "csv/def/AdWatchCountRewardConfig",
+        "csv/def/ExchangeConfig"};
     // The first table is read when the routine starts, each further one a frame later.
     ASSERT_EQ(reads.size(), 1u);
     for (size_t i = 1; i < expected.size(); ++i) {
@@ -208,7 +209,7 @@ TEST_F(ConfigLoad, InitKeepsLoadingAcrossASceneLoadThatDestroysTheCaller) {
     EXPECT_FALSE(caller) << "the scene load took the old objects";
     engine.StepFixed(30);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(reads.size(), 18u);
+    EXPECT_EQ(reads.size(), 19u);
 }
 
 TEST(ConfigDefaultSource, ReadsCsvFilesUnderTheContentFolder) {

@@ -1,0 +1,83 @@
+// The reward exchange in the real game on the real content: a code being typed, and the result of a character
+// code and of a boat code, at both phone sizes in English and in Chinese.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "src/data/GameData.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Exchange/ExchangeView.h"
+
+using namespace kelpline;
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+class ExchangeScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+protected:
+    kl::test::TempDataDir dir;
+};
+
+TEST_P(ExchangeScreenshotTest, ACodeTypedAndItsSkinGranted) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    auto picture = [&](const std::string& name) {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_exchange_" + name + "_" + size + ".png")));
+    };
+    Launch(engine);
+    ExchangeView* view = ExchangeView::Instance();
+    ASSERT_NE(view, nullptr);
+    view->Show("");
+    engine.StepFixed(20);
+    kl::InputEvent typed;
+    typed.type = kl::InputEventType::Text;
+    typed.text = "Kelp Friend";
+    kl::Input::QueueEvent(typed);
+    engine.StepFixed(20);
+    ASSERT_EQ(view->inputField->text(), "Kelp Friend");
+    picture("entry");
+
+    view->btnExchange->Click();
+    ASSERT_TRUE(view->showingResult());
+    engine.StepFixed(20);
+    picture("role");
+    view->HideWithoutAnim();
+
+    view->Show("RedTrawler");
+    ASSERT_TRUE(view->showingResult());
+    engine.StepFixed(20);
+    picture("ship");
+    kelpline::GameDefinition().shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ExchangeScreenshotTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
