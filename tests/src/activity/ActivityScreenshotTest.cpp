@@ -157,6 +157,10 @@ TEST_F(ActivityShots, ADragonSeaFishCarriesItsScales) {
         for (size_t i = 0; i < tiles.size() / 3; ++i) Pop(tiles[i]);
         StepSeconds(0.3f);
         shoot("");
+        // Clean: the scales fly to the counter.
+        for (size_t i = tiles.size() / 3; i < tiles.size(); ++i) Pop(tiles[i]);
+        StepSeconds(0.45f);
+        shoot("_flight");
         view->ClickClose();
         engine.StepFixed();
     });

@@ -165,12 +165,16 @@ void ActivityLongLinScrape::GetLin() {
         // Owned now: saved with the fish, whatever becomes of the flight.
         longMen->cnob += item.value;
         pending_ += item.value;
-        target.z = go->transform().position().z;
+        const Vec3 from = go->transform().position();
+        target.z = from.z;
+        // Along a curve: up and out to the side first, then into the counter.
+        const float side = (i % 2 == 0 ? 1.0f : -1.0f) * 1.2f;
+        const Vec3 bend{(from.x + target.x) * 0.5f + side, std::max(from.y, target.y) + 0.8f, from.z};
         const int value = item.value;
         Handle<GameObject> h(go);
-        Tweens::Move(go->transform(), target, kFlySeconds)
+        Tweens::Path(go->transform(), {bend, target}, kFlySeconds)
             .SetDelay(kFlyStagger * static_cast<float>(i++))
-            .SetEase(Ease::InOutSine)
+            .SetEase(Ease::InSine)
             .OnComplete([this, h, value] {
                 if (GameObject* g = h.Get()) Land(g, value);
             });
