@@ -112,9 +112,6 @@ void SkinPanel::RefreshDetail() {
         case SkinRules::State::Advert:
             Show(btnAds, true);
             break;
-        case SkinRules::State::Unavailable:
-            Show(tLock, true);
-            break;
     }
 }
 

@@ -10,21 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "src/game/GameConfig.h"
+
 namespace kelpline {
 
 class SkinRules {
 public:
     enum class Kind { Role, Ship };
     enum class State {
-        Worn,         // owned and in use
-        Owned,        // owned, can be put on
-        Claimable,    // not owned; free, or its depth reached in its own sea: the claim button
-        Locked,       // not owned; a depth not yet reached, or a seasonal activity: the lock text
-        Advert,       // not owned; a rewarded advertisement unlocks it
-        Unavailable,  // no record for the id
+        Worn,       // owned and in use
+        Owned,      // owned, can be put on
+        Claimable,  // not owned; free, or its depth reached in its own sea: the claim button
+        Locked,     // not owned; a depth not yet reached, or a seasonal activity: the lock text
+        Advert,     // not owned; a rewarded advertisement unlocks it
     };
-    // Unlock types of the skin tables (GameConfig::SkinUnlockConfig); any other value is claimed at once.
-    static constexpr int kDepthUnlock = 2, kAdsUnlock = 3, kActivityUnlock = 4;
+    // Unlock types of the skin tables; any other value is claimed at once.
+    static constexpr int kDepthUnlock = static_cast<int>(GameConfig::SkinUnlockConfig::depth);
+    static constexpr int kAdsUnlock = static_cast<int>(GameConfig::SkinUnlockConfig::ads);
+    static constexpr int kActivityUnlock = static_cast<int>(GameConfig::SkinUnlockConfig::activity);
     // The character kept for gift codes; the grid never lists it.
     static constexpr int kUnlistedRole = 9;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/skin/SkinFixture.h"
 #include "src/view/Result/IncomeBonus.h"
 #include "src/view/Skin/RoleItemUI.h"
@@ -344,4 +345,20 @@ TEST_F(SkinFixture, TheCarouselArrowsAreReachedWithTheArrowKeysAndEnterTurnsIt) 
     ASSERT_EQ(view->focusedButton(), ship->btnLeft);
     key(KeyCode::Return);
     EXPECT_EQ(ship->nowIndex, 0);
+}
+
+TEST_F(SkinFixture, TheTabNamesFollowAChangeOfLanguage) {
+    auto* local = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    local->deviceLanguage = [] { return SystemLanguage::English; };
+    local->dataSource = [] {
+        return std::optional<std::string>("key,English,ChineseSimplified\nskinroles,U2FpbG9ycw==,6KeS6Imy\n");
+    };
+    local->Init(nullptr);
+    view->Show();
+    engine.StepFixed();
+    Text* tab = view->btnImage[0]->transform().Find("Label")->gameObject()->GetComponent<Text>();
+    EXPECT_EQ(tab->text(), "Sailors");
+    local->language = SystemLanguage::ChineseSimplified;
+    local->Refresh();
+    EXPECT_EQ(tab->text(), "角色");
 }
