@@ -11,6 +11,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
+#include "src/game/AreaManager.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameConfig.h"
@@ -34,6 +35,8 @@ constexpr float kSinkMetres = 10, kSteerMetres = 20;   // line paid out before p
 constexpr float kSinkPoll = 0.2f, kScrapePoll = 0.5f;  // seconds between two looks, real time
 constexpr float kCardWidth = 940;
 constexpr float kHandPress = 0.86f;  // the scale of the hand pressed in
+constexpr int kScrapeStep = 4;       // its hand drags across the fish, left to right
+constexpr float kSwipeLength = 460, kSwipeSeconds = 1.2f;
 
 // One panel: its explanation and button on a wooden card at height `cardY` (from the middle of the screen), a
 // pointing hand and a tap ring, over a light dim that swallows taps.
@@ -74,6 +77,9 @@ const StepSpec kSpecs[TouristView::kSteps] = {
      150,
      {400, 1690}},
 };
+
+// The tutorial speaks of the boat's stations: it never runs in the aquarium.
+bool CanRun() { return TouristView::runs && !(AreaManager::exists() && AreaManager::single().inAquarium); }
 
 RectTransform* RectOf(GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
 RectTransform* RectOf(Transform* t) { return t ? RectOf(t->gameObject()) : nullptr; }
@@ -138,7 +144,10 @@ TouristView* TouristView::Create(Transform* canvas) {
     auto* view = root->AddComponent<TouristView>();
     GameObject* content = CreateStretched("Content", &root->transform());
     view->content = content;
-    for (int i = 0; i < kSteps; ++i) view->steps[i] = BuildStep(view, &content->transform(), i, kSpecs[i]);
+    for (int i = 0; i < kSteps; ++i) {
+        view->steps[i] = BuildStep(view, &content->transform(), i, kSpecs[i]);
+        if (view->hands[i]) view->handRest_[i] = view->hands[i]->anchoredPosition();
+    }
     view->stepButtons[0]->AddListener([view] { view->ClickStep1(); });
     view->stepButtons[1]->AddListener([view] { view->ClickStep2(); });
     view->stepButtons[2]->AddListener([view] { view->ClickStep3(); });
@@ -222,7 +231,14 @@ void TouristView::ShowStep(int index) {
     shown_ = index;
     defaultButton = closeButton = stepButtons[index];
     if (RectTransform* hand = hands[index]) {
+        Tweens::KillTweensOf(hand->transform());
+        hand->SetAnchoredPosition(handRest_[index]);
         FollowTarget();
+        if (index == kScrapeStep)
+            Tweens::LocalMoveX(hand->transform(), hand->transform().localPosition().x + kSwipeLength, kSwipeSeconds)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Restart)
+                .SetRealTime();
         // A tapping hand: it presses in and lets go, and its ring pulses.
         if (Transform* pic = hand->transform().Find("Picture")) {
             Tweens::KillTweensOf(*pic);
@@ -258,9 +274,9 @@ void TouristView::LateUpdate() { FollowTarget(); }
 void TouristView::HideStep(int index) {
     if (index < 0 || index >= kSteps) return;
     SetActive(steps[index], false);
-    if (hands[index])
-        for (const char* part : {"Picture", "Ring"})
-            if (Transform* t = hands[index]->transform().Find(part)) Tweens::KillTweensOf(*t);
+    if (hands[index]) Tweens::KillTweensOf(hands[index]->transform());
+    for (const char* part : {"Picture", "Ring"})
+        if (Transform* t = hands[index]->transform().Find(part)) Tweens::KillTweensOf(*t);
     if (shown_ == index) shown_ = -1;
     defaultButton = closeButton = nullptr;
 }
@@ -289,7 +305,7 @@ Routine TouristView::WalkTo(Station station, float seconds) {
 // ---------------------------------------------------------------------------------------------- the checks
 bool TouristView::CheckGoFishing() {
     GameData& data = GameData::single();
-    if (!runs || data.FishCount() != 0 || data.MaxDepth() > kMaxCastDepth) return false;
+    if (!CanRun() || data.FishCount() != 0 || data.MaxDepth() > kMaxCastDepth) return false;
     Show();
     StartCoroutine(WalkTo(Station::Rod, kWalkToBench));
     ShowStepLater(0, kFirstPanelDelay);
@@ -298,7 +314,7 @@ bool TouristView::CheckGoFishing() {
 
 bool TouristView::CheckScaleFish() {
     GameData& data = GameData::single();
-    if (!runs || data.FishCount() <= 0 || data.FishMeatCount() != 0 || data.Money() != 0 || data.KnifeLevel() != 1)
+    if (!CanRun() || data.FishCount() <= 0 || data.FishMeatCount() != 0 || data.Money() != 0 || data.KnifeLevel() != 1)
         return false;
     Show();
     StartCoroutine(WalkTo(Station::Bench, kWalkToBench));
@@ -308,7 +324,7 @@ bool TouristView::CheckScaleFish() {
 
 bool TouristView::CheckFeedCustomer() {
     GameData& data = GameData::single();
-    if (!runs || data.FishMeatCount() <= 0 || data.Money() != 0 || data.KnifeLevel() != 1) return false;
+    if (!CanRun() || data.FishMeatCount() <= 0 || data.Money() != 0 || data.KnifeLevel() != 1) return false;
     Show();
     StartCoroutine(WalkTo(Station::FeedingSpot, kWalkToFeed));
     ShowStepLater(6, kFirstPanelDelay);
@@ -317,7 +333,7 @@ bool TouristView::CheckFeedCustomer() {
 
 bool TouristView::CheckUpgrade() {
     GameData& data = GameData::single();
-    if (!runs || data.Money() <= kUpgradeMoney || data.KnifeLevel() != 1) return false;
+    if (!CanRun() || data.Money() <= kUpgradeMoney || data.KnifeLevel() != 1) return false;
     Show();
     ShowStep(8);
     return true;

@@ -11,10 +11,11 @@
 //
 // From panel 0's button to panel 2's the hook catches nothing. While a panel shows the overlay is the top view:
 // Enter presses the panel's button. Pauses set the time scale to 0 and back to 1; every wait is real time.
-// Instance() is the scene's overlay; callers check that it exists.
+// Nothing runs in the aquarium. Instance() is the scene's overlay; callers check that it exists.
 #include <array>
 #include <functional>
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "src/game/Station.h"
 #include "src/view/ViewBase.h"
@@ -91,6 +92,7 @@ private:
     kl::Routine Cast();
     kl::Routine SteerLater();
     kl::Routine WaitForScrape();
+    std::array<kl::Vec2, kSteps> handRest_{};  // where each hand points with nothing to follow
     int shown_ = -1;
     bool paused_ = false;  // game time is paused by a step
     static inline TouristView* instance_ = nullptr;

@@ -116,6 +116,28 @@ TEST_P(MissionScreenshotTest, TheTutorialsFirstPanelRendersAtPhoneSizes) {
     EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_shop_" + Suffix())));
 }
 
+TEST_P(MissionScreenshotTest, TheTutorialsScrapingPanelRendersOverTheScrapingScreen) {
+    const Shot shot = GetParam();
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    tutorial = true;
+    TouristView::runs = true;
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    Launch(engine);
+    TouristView& tutor = *TouristView::Instance();
+    tutor.Hide();
+    GameData::single().AddFish(11001, false);  // back from the first trip with a fish
+    ASSERT_TRUE(tutor.CheckScaleFish());
+    engine.StepFixed(40);
+    ASSERT_EQ(tutor.shownStep(), 3);
+    tutor.ClickStep4();
+    engine.StepFixed(80);
+    ASSERT_EQ(tutor.shownStep(), 4);
+    kl::RenderSystem render(engine, *device);
+    engine.StepFixed(2);
+    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_scrape_" + Suffix())));
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, MissionScreenshotTest,
                          ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
                                            Shot{1080, 1920, "ChineseSimplified"},
