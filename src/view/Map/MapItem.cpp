@@ -39,10 +39,11 @@ MapItem* MapItem::Build(Transform* parent, int area, Vec2 position) {
     item->art = &art->transform();
     item->selectObj = Picture("Select", item->art, "ui/map/ring", {0, 0}, {kSize + 60, kSize + 60})->gameObject();
     item->selectObj->SetActive(false);
-    item->colourSprite = Sprite(Format("ui/map/island_{0}", area % 4));
-    item->greySprite = Sprite(Format("ui/map/island_{0}_grey", area % 4));
-    item->island = Picture("Island", item->art, "", {0, 10}, {kSize, kSize});
-    item->island->sprite = item->colourSprite;
+    // Both looks are built, so both are rasterised before the map first opens; the lock shows one of them.
+    item->island = Picture("Island", item->art, Format("ui/map/island_{0}", area % 4), {0, 10}, {kSize, kSize});
+    item->islandGrey =
+        Picture("IslandGrey", item->art, Format("ui/map/island_{0}_grey", area % 4), {0, 10}, {kSize, kSize});
+    item->islandGrey->gameObject()->SetActive(false);
     item->lockObj = Picture("Lock", item->art, "ui/map/padlock", {0, 18}, {104, 104})->gameObject();
     item->exclamation = Picture("Exclamation", item->art, "ui/map/exclamation", {92, 88}, {76, 96})->gameObject();
     item->exclamation->SetActive(false);
@@ -90,7 +91,8 @@ bool MapItem::selected() const { return selectObj && selectObj->activeSelf(); }
 
 void MapItem::SetLocked(bool locked) {
     locked_ = locked;
-    if (island) island->sprite = locked ? greySprite : colourSprite;
+    if (island) island->gameObject()->SetActive(!locked);
+    if (islandGrey) islandGrey->gameObject()->SetActive(locked);
     if (lockObj) lockObj->SetActive(locked);
 }
 

@@ -28,8 +28,8 @@ public:
     static constexpr float kHandBobSeconds = 0.5f;
 
     kl::GameObject* selectObj = nullptr;  // the selection ring; hidden at start
-    kl::UIImage* island = nullptr;        // the marker's picture, greyed while locked
-    kl::Sprite colourSprite, greySprite;  // its two looks
+    kl::UIImage* island = nullptr;        // the marker's picture in colour
+    kl::UIImage* islandGrey = nullptr;    // the same in grey, shown instead while the sea is locked
     kl::GameObject* lockObj = nullptr;    // the padlock
     kl::Text* txtName = nullptr;
     kl::GameObject* exclamation = nullptr;  // attention marker

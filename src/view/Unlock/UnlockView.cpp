@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -97,7 +98,15 @@ void UnlockView::Awake() {
     if (!instance_) instance_ = this;
 }
 
-void UnlockView::Start() { CheckUnlock(); }
+void UnlockView::Start() {
+    // The icons fly outside the popup's content, so the screen stack does not prepare them: they are rasterised
+    // here at the sizes they pass through, and no frame of an announcement rasterises.
+    if (flyers_)
+        if (auto* rect = flyers_->GetComponent<RectTransform>())
+            if (Canvas* canvas = rect->canvas())
+                canvas->Prewarm(flyers_, {0.25f, 0.35f, 0.5f, 0.6f, 0.71f, 0.84f, 1.0f, 1.19f, 1.41f, 1.68f, 2.0f});
+    CheckUnlock();
+}
 
 void UnlockView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
