@@ -279,6 +279,7 @@ void MapView::ClickGo() {
         return;
     }
     travelling_ = true;
+    waiting = true;  // the map stays up (and the deck still) until the next sea's scene replaces it
     if (LoadingView* cover = LoadingView::Instance()) cover->ShowWithAlpha(nowIndex);
     const int target = nowIndex;
     Tweens::DelayedCall(

@@ -7,7 +7,8 @@
 // account record saved. The very first opening of the map (settings key "tutorial_map" 0) points a hand at marker
 // 2. Sailing saves the account record and the current sea's record first and does not leave when either write
 // fails; then, 0.5 s of real time under the loading cover later, the new sea's tables are loaded and its scene is
-// entered (ConfigInit::Init, AreaManager::GetGameData). A failed or cancelled advertisement unlocks nothing.
+// entered (ConfigInit::Init, AreaManager::GetGameData); meanwhile the map does not close, so nothing on deck
+// starts under the cover. A failed or cancelled advertisement unlocks nothing.
 //
 // Keyboard: arrows and Tab move the focus between the markers and the buttons, Enter presses the focused one (Go
 // when nothing has focus), Escape closes. Instance() is the scene's map.

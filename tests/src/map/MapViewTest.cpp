@@ -258,5 +258,8 @@ TEST_F(MapViewTest, SailingIsRefusedWhenTheCurrentSeaCannotBeSaved) {
     }
     view->ClickGo();
     EXPECT_TRUE(view->travelling());
+    TapKey(KeyCode::Escape);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(view->content->activeSelf()) << "the map stays up under the cover while the boat sails";
     EXPECT_EQ(ReadFile<DataMap>(GameData::MapFileName("local", 0)).money, data().Money()) << "the bay was saved";
 }
