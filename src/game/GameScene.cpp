@@ -43,7 +43,10 @@
 #include "src/view/Aquarium/CapacityView.h"
 #include "src/view/Aquarium/EggView.h"
 #include "src/view/Aquarium/OfflineGenView.h"
+#include "src/view/Attention/AttentionView.h"
+#include "src/view/Bait/BaitView.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
+#include "src/view/Desc/DescView.h"
 #include "src/view/Exchange/ExchangeView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Inventory/InventoryView.h"
@@ -56,6 +59,7 @@
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Setting/SettingView.h"
 #include "src/view/Shop/ShopView.h"
 #include "src/view/Skin/SkinView.h"
 #include "src/view/Tourist/TouristView.h"
@@ -168,6 +172,12 @@ GameScene::Parts GameScene::Build() {
     CapacityView::Create(&canvas->transform());    // over the egg popup and the aquarium
     OfflineGenView::Create(&canvas->transform());  // the aquarium's income on return
     AquariumAlbumView::Create(&canvas->transform());
+    BaitView::Create(&canvas->transform());        // the hub's bait counter, and a trip start without bait
+    SettingView::Create(&canvas->transform())->openExchange = [](const std::string& code) {  // its redeem entry
+        if (ExchangeView* exchange = ExchangeView::Instance()) exchange->Show(code);
+    };
+    DescView::Create(&canvas->transform());        // the hub's diamond counter
+    AttentionView::Create(&canvas->transform());   // the sea areas' attention button
     // The bench's screen: the hub hides itself and opens it, and it brings the hub back when it closes.
     ScrapeView* scrape = ScrapeView::Create(&canvas->transform());
     ActivityDuanWuScrape::Attach(*scrape);   // the festival's hidden characters

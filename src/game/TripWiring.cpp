@@ -13,6 +13,7 @@
 #include "src/game/Hook.h"
 #include "src/game/SeaContext.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Bait/BaitView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
 
@@ -30,6 +31,10 @@ void TripWiring::Connect(FishingLogic& logic, FishManager& sea, const GameScene:
         &logic, [](FishingLogic&, int eggId) { EventManager::Single().InvokeEvent(EventKeys::show_egg, eggId); });
     trip.showTip.ConnectOwned(&logic, [](FishingLogic&, const std::string& message, float offset) {
         if (Tips::single) Tips::single->ShowTip(message, offset);
+    });
+    // After its "insufficientbait" tip, a start without bait offers the bait popup.
+    trip.showBaitView.ConnectOwned(&logic, [](FishingLogic&) {
+        if (BaitView* bait = BaitView::Instance()) bait->Show();
     });
     trip.showResultView.ConnectOwned(&logic, [](FishingLogic&) {
         if (ResultView* result = ResultView::Instance()) result->Show();

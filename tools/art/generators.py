@@ -7,6 +7,7 @@ import gen_festival
 import gen_gear
 import gen_map
 import gen_missions
+import gen_hub
 import gen_scrape
 import gen_seas
 import gen_shop
@@ -18,4 +19,4 @@ ALL = [gen_gear.generate, gen_ui.generate, gen_world.generate, gen_ambience.gene
        gen_customers.generate, gen_seas.generate, gen_album.generate, gen_shop.generate,
        gen_map.generate, gen_skins.generate,
        gen_missions.generate,
-       gen_festival.generate, gen_aquarium.generate]
+       gen_festival.generate, gen_aquarium.generate, gen_hub.generate]

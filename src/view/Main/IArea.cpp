@@ -13,6 +13,7 @@
 #include "src/game/GameStatus.h"
 #include "src/manager/SoundManager.h"
 #include "src/view/Activity/ActivityHubButtons.h"
+#include "src/view/Attention/AttentionView.h"
 #include "src/view/Help/HelpView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Scrape/ScrapeView.h"
@@ -56,6 +57,10 @@ IArea* IArea::Attach(MainView& hub, int area) {
     hub.area = view;
     view->Init();
     return view;
+}
+
+void IArea::ClickAttention() {
+    if (AttentionView* view = AttentionView::Instance()) view->Show();
 }
 
 void Area0::Init() {

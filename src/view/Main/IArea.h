@@ -28,6 +28,8 @@ public:
 
     virtual void Init() {}
     virtual void Refresh() {}
+    // Opens the notice card (the attention button of every sea area, hidden in this build).
+    void ClickAttention();
 };
 
 class Area0 : public IArea {

@@ -31,6 +31,8 @@
 #include "src/modules/localization/TextOf.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Aquarium/OfflineGenView.h"
+#include "src/view/Bait/BaitView.h"
+#include "src/view/Desc/DescView.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/HoldButton.h"
@@ -38,6 +40,7 @@
 #include "src/view/Shop/ShopView.h"
 #include "src/view/Map/MapView.h"
 #include "src/view/Notice/Notice.h"
+#include "src/view/Setting/SettingView.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -77,7 +80,11 @@ void MainView::Start() {
     Connect();
     EventManager::Single().AddListener(EventKeys::has_reward, this, &MainView::OnHasReward);
     if (tVersion) tVersion->SetText(GameData::single().appVersion);
-    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { SetActionIcon(); });
+    if (LocalInit* texts = LocalInit::Instance())
+        languageChanged_ = texts->AddRefresh([this] {
+            SetActionIcon();
+            RefreshUI();
+        });
     GoFishing(TripRunning());
     Show();
     EventManager::Single().InvokeEvent(EventKeys::change_role);
@@ -305,6 +312,27 @@ void MainView::OnHasReward(const EventArg& arg) {
 
 void MainView::ClickStopFish() {
     if (FishingLogic* logic = FishingLogic::Instance()) logic->StopFishing();
+}
+
+void MainView::ClickSetting() {
+    if (SettingView* view = SettingView::Instance())
+        view->Show();
+    else
+        ClickComingSoon();
+}
+
+void MainView::ClickDiamond() {
+    if (DescView* view = DescView::Instance())
+        view->Show("Diamond");
+    else
+        ClickComingSoon();
+}
+
+void MainView::ClickBait() {
+    if (BaitView* view = BaitView::Instance())
+        view->Show();
+    else
+        ClickComingSoon();
 }
 
 void MainView::ClickInventory(int type) {

@@ -112,6 +112,10 @@ public:
     void OnHasReward(const kelpline::EventArg& arg);
 
     void ClickStopFish();
+    void ClickSetting();
+    // The description card of the diamonds.
+    void ClickDiamond();
+    void ClickBait();
     void ClickInventory(int type);
     void ClickDoubleBag();
     // The cover with the aquarium's picture, the area saved, and half a second later the aquarium.
@@ -153,7 +157,7 @@ private:
     void Tip(const std::string& text) const;
     void SetArrowLook(kl::UIImage* arrow, bool held);
     void SetActionIcon();
-    LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button
+    LocalInit::RefreshSubscription languageChanged_;  // re-captions the action button and the read-outs
     std::vector<kl::Connection> links_;               // to the trip's and the character's signals
     static inline MainView* instance_ = nullptr;
 };

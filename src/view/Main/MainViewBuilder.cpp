@@ -7,8 +7,10 @@
 #include "engine/ui/UIBuild.h"
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Album/AlbumView.h"
+#include "src/view/Bait/BaitRecover.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
 #include "src/view/Main/HoldButton.h"
@@ -90,20 +92,49 @@ Item* Counter(const char* name, Transform* parent, Vec2 anchor, Vec2 pivot, Vec2
     return item;
 }
 
+// The bait countdown below the bait counter, between the best depth and the settings button: a navy pill with a
+// clock, shown while bait comes back. The timer itself sits on the hub's root, so it keeps counting during a trip,
+// when the deck panel is hidden.
+void BuildBaitBadge(MainView* v, GameObject* counter) {
+    GameObject* badge = Box("BaitBadge", &counter->transform(), {0.5f, 0}, {0.5f, 1}, {-150, -26}, {264, 80});
+    AddImage(badge, Sprite("ui/bait/badge"))->raycastTarget = false;
+    Icon(badge, "ui/icons/clock", {-96, 0}, 54);
+    Text* count = Caption(badge, "30:00", {0.5f, 0.5f}, {26, 0}, {190, 58}, 40);
+    badge->SetActive(false);
+    v->gameObject()->AddComponent<BaitRecover>()->tRecover = count;
+}
+
+// Captions that follow a language switch at once: each named button's label is bound to its text key.
+void BindCaptions(Transform* panel) {
+    static const std::pair<const char*, const char*> keys[] = {
+        {"BtnSetting", "settings"}, {"BtnShop", "shop"},        {"BtnSkin", "skin"},         {"BtnAlbum", "album"},
+        {"BtnMap", "map"},          {"BtnTask", "missions"},    {"BtnAquarium", "aquarium"}, {"BtnStop", "reelin"},
+        {"SinkerTip", "sinker"},    {"DeepTip", "deeplighttip"}};
+    for (const auto& [name, key] : keys) {
+        Transform* button = panel->Find(name);
+        Transform* label = button ? button->Find("Label") : nullptr;
+        if (label && !label->gameObject()->GetComponent<LocalTxt>())
+            label->gameObject()->AddComponent<LocalTxt>()->key = key;
+    }
+}
+
 void BuildDeck(MainView* v, Transform* p) {
     // Top rows: coins, diamonds, bait; then the best depth and the settings.
     Counter<MoneyItem>("Money", p, {0.5f, 1}, {0.5f, 1}, {-355, -kTop}, 320, "ui/icons/coin",
                        GameConfig::MoneyType::Money, true);
-    Counter<MoneyItem>("Diamond", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop}, 320, "ui/icons/diamond",
-                       GameConfig::MoneyType::Diamond, true);
-    Counter<MoneyItem>("Bait", p, {0.5f, 1}, {0.5f, 1}, {355, -kTop}, 320, "ui/icons/bait",
-                       GameConfig::MoneyType::Bait);
+    auto* diamond = Counter<MoneyItem>("Diamond", p, {0.5f, 1}, {0.5f, 1}, {0, -kTop}, 320, "ui/icons/diamond",
+                                       GameConfig::MoneyType::Diamond, true);
+    diamond->gameObject()->AddComponent<Button>()->AddListener([v] { v->ClickDiamond(); });
+    auto* bait = Counter<MoneyItem>("Bait", p, {0.5f, 1}, {0.5f, 1}, {355, -kTop}, 320, "ui/icons/bait",
+                                    GameConfig::MoneyType::Bait);
+    bait->gameObject()->AddComponent<Button>()->AddListener([v] { v->ClickBait(); });
+    BuildBaitBadge(v, bait->gameObject());
 
-    GameObject* depth = Box("MaxDepth", p, {0, 1}, {0, 1}, {kSide, -kTop - 130}, {600, 96});
+    GameObject* depth = Box("MaxDepth", p, {0, 1}, {0, 1}, {kSide, -kTop - 130}, {560, 96});
     UIKit::Panel(depth, "panel_wood");
-    v->tMaxDepth = Caption(depth, "", {0.5f, 0.5f}, {0, 0}, {540, 70}, 46);
+    v->tMaxDepth = Caption(depth, "", {0.5f, 0.5f}, {0, 0}, {500, 70}, 46);
     SideButton("BtnSetting", p, {1, 1}, {1, 1}, {-kSide, -kTop - 130}, "grey", "ui/icons/settings",
-               TextOf("settings", "Settings"), [v] { v->ClickComingSoon(); });
+               TextOf("settings", "Settings"), [v] { v->ClickSetting(); });
 
     // Left column: shop, skins, album. Right column: map, missions, aquarium, bigger bag.
     const float top = -kTop - 320, step = 190;
@@ -313,6 +344,8 @@ MainView* MainViewBuilder::Create(Transform* canvas) {
     view->fishPanel->AddComponent<SafeArea>();
     BuildDeck(view, &view->mainPanel->transform());
     BuildFishing(view, &view->fishPanel->transform());
+    BindCaptions(&view->mainPanel->transform());
+    BindCaptions(&view->fishPanel->transform());
     view->fishPanel->SetActive(false);
     return view;
 }

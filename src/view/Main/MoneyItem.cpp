@@ -10,6 +10,7 @@
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 #include "src/modules/localization/LocalInit.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 
 namespace kelpline {
@@ -35,11 +36,13 @@ int MoneyItem::ReadCount(GameConfig::MoneyType type) {
 
 void MoneyItem::OnEnable() {
     EventManager::Single().AddListener(EventKeys::refresh_money, this, &MoneyItem::Refresh);
+    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { Refresh(); });
     Refresh();
 }
 
 void MoneyItem::OnDisable() {
     EventManager::Single().RemoveListener(EventKeys::refresh_money, this, &MoneyItem::Refresh);
+    languageChanged_.Reset();
     // A roll cut short by hiding would leave a half-counted label; show where it was going.
     if (rolling_) {
         StopRoll();
@@ -72,7 +75,7 @@ void MoneyItem::Refresh() {
         if (rolling_) StopRoll();
         number = -1;  // the count rolls in again once the day of unlimited bait is over
         if (numLabel) {
-            numLabel->SetText(TextOf("Unlimited"));
+            LocalTxt::SetLabel(numLabel, LocalTxt::TextType::RichUiText, TextOf("Unlimited"));
         }
         return;
     }

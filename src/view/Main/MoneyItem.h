@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "src/game/GameConfig.h"
+#include "src/modules/localization/LocalInit.h"
 
 namespace kl {
 class Text;
@@ -47,6 +48,7 @@ private:
     int target_ = -1;  // where the running roll ends
     int targetSecond_ = 0;
     int noSecond_ = 0;
+    LocalInit::RefreshSubscription languageChanged_;  // the "Unlimited" text follows a language switch
 };
 
 }  // namespace kelpline
