@@ -194,8 +194,9 @@ def shell_halves(kind: int) -> tuple[str, str]:
         order = egg_poly[first_off:] + egg_poly[:first_off]
         rim = [q for q, keep in zip(order, on[first_off:] + on[:first_off]) if keep]
         inside = [q for q in zig if K.point_in_polygon(q, egg_poly)]
-        s.path(K.poly_d(rim, close=False), "none", OL, 7)
-        s.path(K.poly_d(inside, close=False), "none", OL, 6)
+        if math.dist(rim[-1], inside[0]) > math.dist(rim[-1], inside[-1]):
+            inside.reverse()
+        s.path(K.poly_d(rim + inside, close=True), "none", OL, 7)
         if top:
             s.ellipse(cx - r * 0.4, cy - r * 0.6, r * 0.16, r * 0.3, "#FFFFFF", opacity=0.85, rot=20)
         return str(s)

@@ -29,6 +29,7 @@ AquariumAlbumView* AquariumAlbumView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<AquariumAlbumView>(canvas, "AquariumAlbumView");
     PopupFrame::Parts frame = PopupFrame::Build(
         *view, {.title = TextOf("aquariumalbum", "Aquarium fish"), .size = {1040, 1420}, .titleWidth = 700});
+    AquariumUI::Localise(frame.title, "aquariumalbum");
     Transform* b = &frame.board->transform();
     view->leftParent =
         &AquariumUI::Box("Tabs", b, {0, 1}, {0, 1}, {40, -190}, {kTabWidth, 4 * kTabHeight})->transform();
@@ -42,10 +43,15 @@ AquariumAlbumView* AquariumAlbumView::Create(Transform* canvas) {
 
 void AquariumAlbumView::Awake() {
     if (!instance_) instance_ = this;
+    if (LocalInit* texts = LocalInit::Instance())
+        languageChanged_ = texts->AddRefresh([this] {
+            for (AquariumAlbumItem* item : fishItems) item->Refresh();
+        });
 }
 
 void AquariumAlbumView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    languageChanged_.Reset();
 }
 
 void AquariumAlbumView::Show() {
@@ -72,7 +78,9 @@ void AquariumAlbumView::RefreshUI() {
             GameObject* icon =
                 AquariumUI::Box("icon", &tab->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 24}, {110, 110});
             AddImage(icon, Sprite(Format("Image/prop/egg_{0}", i)))->preserveAspect = true;
-            AquariumUI::Label(&tab->transform(), TextOf(Format("egg_{0}", i)), {0.5f, 0}, {0, 34}, {180, 44}, 30);
+            const std::string key = Format("egg_{0}", i);
+            AquariumUI::Label(&tab->transform(), AquariumUI::LocalKey{key.c_str(), key.c_str()}, {0.5f, 0}, {0, 34},
+                              {180, 44}, 30);
             int total = 0;
             for (const IAquariumFishConfig* c : ConfigInit::Instance().GetAquariumFishByEgg(i)) {
                 cfgs.push_back(c);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -41,6 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
+    LocalInit::RefreshSubscription languageChanged_;
     static inline AquariumAlbumView* instance_ = nullptr;
 };
 

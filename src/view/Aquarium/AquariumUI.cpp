@@ -15,6 +15,7 @@
 #include "src/csv/IAquariumFishConfig.h"
 #include "src/game/GameConfig.h"
 #include "src/manager/ResourceManager.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/tools/Tips/Tips.h"
 #include "src/view/Common/UIKit.h"
@@ -67,6 +68,25 @@ kl::Button* AquariumUI::Button(const std::string& name, Transform* parent, Vec2 
         if (label) label->gameObject()->GetComponent<RectTransform>()->Stretch({30 + s, 12}, {-16, -16});
     }
     return b;
+}
+
+kl::Button* AquariumUI::Button(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                               const std::string& colour, LocalKey caption, std::function<void()> onClick,
+                               const std::string& icon) {
+    kl::Button* b =
+        Button(name, parent, anchor, pos, size, colour, TextOf(caption.key, caption.english), std::move(onClick), icon);
+    if (Transform* label = b->transform().Find("Label"))
+        Localise(label->gameObject()->GetComponent<Text>(), caption.key);
+    return b;
+}
+
+Text* AquariumUI::Label(Transform* parent, LocalKey text, Vec2 anchor, Vec2 pos, Vec2 size, int fontSize, int align) {
+    return Localise(Label(parent, TextOf(text.key, text.english), anchor, pos, size, fontSize, align), text.key);
+}
+
+Text* AquariumUI::Localise(Text* label, const char* key) {
+    if (label) label->gameObject()->AddComponent<LocalTxt>()->key = key;
+    return label;
 }
 
 Text* AquariumUI::Diamonds(Transform* parent, Vec2 anchor, Vec2 pos, float width, int fontSize) {

@@ -23,6 +23,12 @@ class ViewBase;
 
 class AquariumUI {
 public:
+    // A caption by its text key (with the English for a missing text); it follows a change of language.
+    struct LocalKey {
+        const char* key;
+        const char* english;
+    };
+
     static kl::GameObject* Box(const std::string& name, kl::Transform* parent, kl::Vec2 anchor, kl::Vec2 pivot,
                                kl::Vec2 pos, kl::Vec2 size);
     // A white bold label with a navy rim, shrinking to fit its box.
@@ -34,6 +40,13 @@ public:
     static kl::Button* Button(const std::string& name, kl::Transform* parent, kl::Vec2 anchor, kl::Vec2 pos,
                               kl::Vec2 size, const std::string& colour, const std::string& caption,
                               std::function<void()> onClick, const std::string& icon = "");
+    static kl::Button* Button(const std::string& name, kl::Transform* parent, kl::Vec2 anchor, kl::Vec2 pos,
+                              kl::Vec2 size, const std::string& colour, LocalKey caption, std::function<void()> onClick,
+                              const std::string& icon = "");
+    static kl::Text* Label(kl::Transform* parent, LocalKey text, kl::Vec2 anchor, kl::Vec2 pos, kl::Vec2 size,
+                           int fontSize, int align = 1);
+    // Makes `label` follow the language: it shows the text of `key` now and after every change.
+    static kl::Text* Localise(kl::Text* label, const char* key);
     // The diamond icon with a number to its right; returns the number.
     static kl::Text* Diamonds(kl::Transform* parent, kl::Vec2 anchor, kl::Vec2 pos, float width, int fontSize);
     // Replaces the children of `icon` by the species' interface model ("prefab/aquariumUI/fish_am_ui_<id>").

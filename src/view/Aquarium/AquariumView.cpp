@@ -56,14 +56,14 @@ AquariumView* AquariumView::Create(Transform* canvas) {
 
     // Top row: back to the sea, the diamonds, the album.
     Button* back = UI::Button(
-        "BtnGoFish", p, {0, 1}, {kSide + 150, -kTop - 60}, {300, 120}, "blue", TextOf("gofishing", "Go fishing"),
-        [v] { v->ClickGoFish(); }, "ui/icons/arrow_left");
+        "BtnGoFish", p, {0, 1}, {kSide + 150, -kTop - 60}, {300, 120}, "blue",
+        AquariumUI::LocalKey{"gofishing", "Go fishing"}, [v] { v->ClickGoFish(); }, "ui/icons/arrow_left");
     v->closeButton = back;
     GameObject* pill = UI::Box("Diamond", p, {0.5f, 1}, {0.5f, 0.5f}, {0, -kTop - 60}, {300, 110});
     UIKit::Panel(pill, "panel_glass");
     v->txtDiamond = UI::Diamonds(&pill->transform(), {0.5f, 0.5f}, {6, 0}, 230, 50);
     UI::Button(
-        "BtnAlbum", p, {1, 1}, {-kSide - 130, -kTop - 60}, {260, 120}, "purple", TextOf("album", "Album"),
+        "BtnAlbum", p, {1, 1}, {-kSide - 130, -kTop - 60}, {260, 120}, "purple", AquariumUI::LocalKey{"album", "Album"},
         [v] { v->ClickAlbum(); }, "ui/icons/album");
 
     // The aquarium's board: capacity, income, earnings and the earning time, each row with its button.
@@ -74,22 +74,22 @@ AquariumView* AquariumView::Create(Transform* canvas) {
     const Vec2 buttonSize{250, 80};
     v->txtCapacity = UI::Label(b, "", {0.5f, 1}, {textX, row0}, {textW, 70}, 44, 0);
     v->btnAddCapacity = UI::Button("BtnAddCapacity", b, {0.5f, 1}, {buttonX, row0}, buttonSize, "green",
-                                   TextOf("expand", "Expand"), [v] { v->ClickShowAddCapacity(); })
+                                   AquariumUI::LocalKey{"expand", "Expand"}, [v] { v->ClickShowAddCapacity(); })
                             ->gameObject();
     GameObject* rate = UI::Box("Rate", b, {0.5f, 1}, {0.5f, 0.5f}, {textX, row0 - step}, {textW, 70});
     Transform* r = &rate->transform();
-    UI::Label(r, TextOf("revenue", "Income") + ":", {0, 0.5f}, {130, 0}, {260, 70}, 44, 0);
+    UI::Label(r, AquariumUI::LocalKey{"genrate", "Income"}, {0, 0.5f}, {130, 0}, {260, 70}, 44, 0);
     UI::Icon(r, "Image/prop/diamond", {0, 0.5f}, {300, 0}, 60);
     v->txtGenPer = UI::Label(r, "0", {0, 0.5f}, {410, 0}, {140, 70}, 50, 0);
     v->txtGenPer->color = Color::Hex(0x9FF3FF);
     v->txtGenPer2 = UI::Label(r, "", {1, 0.5f}, {-40, 0}, {120, 70}, 40, 0);
     v->txtNowGen = UI::Label(b, "", {0.5f, 1}, {textX, row0 - 2 * step}, {textW, 70}, 44, 0);
     v->btnGetDiamond = UI::Button("BtnGetDiamond", b, {0.5f, 1}, {buttonX, row0 - 2 * step}, buttonSize, "yellow",
-                                  TextOf("get", "Collect"), [v] { v->ClickGetDiamond(); })
+                                  AquariumUI::LocalKey{"get", "Collect"}, [v] { v->ClickGetDiamond(); })
                            ->gameObject();
     v->txtMaxGenTime = UI::Label(b, "", {0.5f, 1}, {textX, row0 - 3 * step}, {textW, 70}, 38, 0);
-    UI::Button("BtnAddTime", b, {0.5f, 1}, {buttonX, row0 - 3 * step}, buttonSize, "orange", TextOf("extend", "Extend"),
-               [v] { v->ClickAddTime(); });
+    UI::Button("BtnAddTime", b, {0.5f, 1}, {buttonX, row0 - 3 * step}, buttonSize, "orange",
+               AquariumUI::LocalKey{"extend", "Extend"}, [v] { v->ClickAddTime(); });
 
     // The card area over the lower tank, and the flying amount over everything.
     v->cardContent = CreateStretched("CardContent", &content->transform());
@@ -107,11 +107,21 @@ AquariumView* AquariumView::Create(Transform* canvas) {
 
 void AquariumView::Awake() {
     if (!instance_) instance_ = this;
+    if (LocalInit* texts = LocalInit::Instance()) {
+        languageChanged_ = texts->AddRefresh([this] {
+            if (!content || !content->activeSelf()) return;
+            RefreshUI();
+            if (cardEgg->content->activeSelf()) cardEgg->RefreshUI();
+            if (cardFish->content->activeSelf()) cardFish->RefreshUI();
+            if (cardAddTime->content->activeSelf()) cardAddTime->RefreshUI();
+        });
+    }
 }
 
 void AquariumView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
     links_.clear();
+    languageChanged_.Reset();
 }
 
 void AquariumView::Connect(AquariumLogic& logic) {

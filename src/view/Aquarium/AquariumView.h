@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Connection.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -85,6 +86,7 @@ public:
 private:
     void ShowDiamonds();
     std::vector<kl::Connection> links_;
+    LocalInit::RefreshSubscription languageChanged_;  // the texts made from numbers
     bool leaving_ = false;
     static inline AquariumView* instance_ = nullptr;
 };

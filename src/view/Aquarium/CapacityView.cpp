@@ -23,6 +23,7 @@ CapacityView* CapacityView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<CapacityView>(canvas, "CapacityView");
     PopupFrame::Parts frame =
         PopupFrame::Build(*view, {.title = TextOf("expandaquarium", "More room"), .size = {900, 860}});
+    AquariumUI::Localise(frame.title, "expandaquarium");
     Transform* b = &frame.board->transform();
     AquariumUI::Icon(b, "ui/icons/aquarium", {0.5f, 1}, {0, -300}, 200);
     view->txtNumber = AquariumUI::Label(b, "", {0.5f, 1}, {0, -470}, {700, 100}, 72);
@@ -31,7 +32,7 @@ CapacityView* CapacityView::Create(Transform* canvas) {
     view->txtCast = AquariumUI::Diamonds(&buy->transform(), {0.5f, 0.5f}, {-10, 4}, 230, 54);
     if (Transform* label = buy->transform().Find("Label")) label->gameObject()->SetActive(false);
     AquariumUI::Button(
-        "BtnAds", b, {0.5f, 0}, {200, 90}, {370, 150}, "orange", TextOf("free", "Free"),
+        "BtnAds", b, {0.5f, 0}, {200, 90}, {370, 150}, "orange", AquariumUI::LocalKey{"free", "Free"},
         [view] { view->ClickAddCapacity(true); }, "ui/icons/ads");
     view->defaultButton = buy;
     return view;

@@ -23,7 +23,8 @@ CardAddTime* CardAddTime::Create(Transform* parent, AquariumView* owner) {
     card->owner = owner;
     Transform* b =
         AquariumUI::CardFrame(*card, &root->transform(), "Content", {1000, 560}, [owner] { owner->ClickCloseCard(); });
-    AquariumUI::Label(b, TextOf("maximumprofittime", "Longest earning time"), {0.5f, 1}, {0, -90}, {760, 90}, 56);
+    AquariumUI::Label(b, AquariumUI::LocalKey{"maximumprofittime", "Longest earning time"}, {0.5f, 1}, {0, -90},
+                      {760, 90}, 56);
     AquariumUI::Icon(b, "sprites/aquarium/clock", {0.5f, 1}, {-330, -230}, 130);
     card->txtTime = AquariumUI::Label(b, "", {0.5f, 1}, {70, -230}, {640, 100}, 60);
     card->btnAdd =
@@ -52,6 +53,8 @@ void CardAddTime::RefreshUI() {
     } else {
         txtTime->SetText(Format("{0}{1} >> {2}{3}", now, minutes, now + addminute, minutes));
         btnAdd->SetActive(true);
+        if (Transform* label = btnAdd->transform().Find("Label"))
+            if (auto* t = label->gameObject()->GetComponent<Text>()) t->SetText(Format("+{0}", addminute) + minutes);
     }
 }
 

@@ -52,13 +52,13 @@ CardEgg* CardEgg::Create(Transform* parent, AquariumView* owner) {
     card->slider->raycastTarget = false;
     card->sliderObj = track;
     Button* normal = AquariumUI::Button("BtnNormal", b, {0.5f, 0}, {-235, 110}, {430, 150}, "green",
-                                        TextOf("hatch", "Hatch"), [card] { card->ClickHatchNormal(); });
+                                        AquariumUI::LocalKey{"hatch", "Hatch"}, [card] { card->ClickHatchNormal(); });
     Button* higher = AquariumUI::Button(
-        "BtnHigher", b, {0.5f, 0}, {235, 110}, {430, 150}, "orange", TextOf("hatchnow", "Hatch now"),
+        "BtnHigher", b, {0.5f, 0}, {235, 110}, {430, 150}, "orange", AquariumUI::LocalKey{"hatchnow", "Hatch now"},
         [card] { card->ClickHatchHighter(); }, "ui/icons/ads");
     Button* skip = AquariumUI::Button(
-        "BtnRemoveTime", b, {0.5f, 0}, {0, 110}, {520, 150}, "orange", TextOf("skipwait", "Skip the wait"),
-        [card] { card->ClickRemoveTime(); }, "ui/icons/ads");
+        "BtnRemoveTime", b, {0.5f, 0}, {0, 110}, {520, 150}, "orange",
+        AquariumUI::LocalKey{"skipwait", "Skip the wait"}, [card] { card->ClickRemoveTime(); }, "ui/icons/ads");
     card->btnNormal = normal->gameObject();
     card->btnHigher = higher->gameObject();
     card->btnRemoveTime = skip->gameObject();
@@ -67,13 +67,14 @@ CardEgg* CardEgg::Create(Transform* parent, AquariumView* owner) {
 }
 
 void CardEgg::InitCard(AquariumItem* item) {
-    cardItem = item;
+    cardItem = kl::Handle<AquariumItem>(item);
     RefreshUI();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ShopOpen");
 }
 
 void CardEgg::RefreshUI() {
-    AquariumLogic::EggItem* e = cardItem && cardItem->eggItem ? cardItem->eggItem.get() : nullptr;
+    AquariumItem* item = cardItem.Get();
+    AquariumLogic::EggItem* e = item && item->eggItem ? item->eggItem.get() : nullptr;
     if (!e || !e->eggCfg) return;
     const EggValue& value = *e->eggCfg;
     if (egg) egg->sprite = Sprite(Format("Image/prop/egg_{0}", value.id));
@@ -87,22 +88,25 @@ void CardEgg::RefreshUI() {
     sliderObj->SetActive(!waiting);
     btnNormal->SetActive(waiting);
     btnHigher->SetActive(waiting);
-    btnRemoveTime->SetActive(!waiting && cardItem->timeCount > 0);
+    btnRemoveTime->SetActive(!waiting && item->timeCount > 0);
     defaultButton = waiting ? btnNormal->GetComponent<Button>() : nullptr;
     Update();
 }
 
 void CardEgg::Update() {
-    if (!cardItem || !cardItem->eggItem || !cardItem->eggItem->fishCfg || cardItem->timeCount <= 0) return;
-    txtTime->SetText(Common::Single().FormatTime(cardItem->timeCount));
-    int total = std::max(1, cardItem->eggItem->fishCfg->time);
-    slider->fillAmount =
-        std::clamp(1.0f - static_cast<float>(cardItem->timeCount) / static_cast<float>(total), 0.0f, 1.0f);
+    AquariumItem* item = cardItem.Get();
+    if (!content || !content->activeSelf() || !item || !item->eggItem || !item->eggItem->fishCfg ||
+        item->timeCount <= 0)
+        return;
+    txtTime->SetText(Common::Single().FormatTime(item->timeCount));
+    int total = std::max(1, item->eggItem->fishCfg->time);
+    slider->fillAmount = std::clamp(1.0f - static_cast<float>(item->timeCount) / static_cast<float>(total), 0.0f, 1.0f);
 }
 
 void CardEgg::ClickHatchNormal() {
-    if (!cardItem || !cardItem->eggItem || !cardItem->eggItem->eggCfg) return;
-    AquariumLogic::EggItem& e = *cardItem->eggItem;
+    AquariumItem* item = cardItem.Get();
+    if (!item || !item->eggItem || !item->eggItem->eggCfg) return;
+    AquariumLogic::EggItem& e = *item->eggItem;
     if (!e.eggCfg->time.empty() && e.fishCfg) return;  // incubating already
     int kind = e.eggCfg->id;
     int fishId = AquariumLogic::GetFishId(kind, false);
@@ -114,14 +118,14 @@ void CardEgg::ClickHatchNormal() {
     e.eggCfg->time = GameConfig::TimeToString(WallClock::Current().Now());
     e.eggCfg->fishId = fishId;
     e.fishCfg = cfg;
-    cardItem->StartEggTimer(cfg->time);
+    item->StartEggTimer(cfg->time);
     GameData::single().SaveUnion();
     RefreshUI();
 }
 
 void CardEgg::ClickHatchHighter() {
-    if (!cardItem) return;
-    Handle<AquariumItem> item(cardItem);
+    Handle<AquariumItem> item = cardItem;
+    if (!item.Get()) return;
     Handle<CardEgg> self(this);
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys::key1,
@@ -146,8 +150,8 @@ void CardEgg::ClickHatchHighter() {
 }
 
 void CardEgg::ClickRemoveTime() {
-    if (!cardItem) return;
-    Handle<AquariumItem> item(cardItem);
+    Handle<AquariumItem> item = cardItem;
+    if (!item.Get()) return;
     Handle<CardEgg> self(this);
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys::key1,

@@ -4,6 +4,7 @@
 // is drawn yet). An incubating egg shows its countdown and progress and offers to skip the wait for an
 // advertisement: the egg then hatches at its countdown's next tick (its saved start time stays, so a restart
 // before that tick resumes the normal countdown). Enter presses the free hatch, Escape closes the card.
+#include "engine/core/Object.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -21,7 +22,7 @@ class CardEgg : public ViewBase {
 public:
     static CardEgg* Create(kl::Transform* parent, AquariumView* owner);
 
-    AquariumItem* cardItem = nullptr;
+    kl::Handle<AquariumItem> cardItem;  // gone once the egg has hatched
     kl::Text* txtName = nullptr;
     kl::Text* txtTime = nullptr;
     kl::UIImage* egg = nullptr;

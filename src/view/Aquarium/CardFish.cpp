@@ -31,21 +31,22 @@ CardFish* CardFish::Create(Transform* parent, AquariumView* owner) {
     card->txtGen = AquariumUI::Label(b, "", {0, 1}, {680, -230}, {540, 80}, 48);
     GameObject* price = AquariumUI::Box("Price", b, {0, 1}, {0.5f, 0.5f}, {680, -330}, {300, 80});
     card->txtPrice = AquariumUI::Diamonds(&price->transform(), {0.5f, 0.5f}, {0, 0}, 300, 52);
-    Button* sell = AquariumUI::Button("BtnSale", b, {0.5f, 0}, {0, 110}, {480, 150}, "yellow", TextOf("sell", "Sell"),
-                                      [card] { card->ClickSale(); });
+    Button* sell = AquariumUI::Button("BtnSale", b, {0.5f, 0}, {0, 110}, {480, 150}, "yellow",
+                                      AquariumUI::LocalKey{"sell", "Sell"}, [card] { card->ClickSale(); });
     (void)sell;
     return card;
 }
 
 void CardFish::InitCard(AquariumItem* item) {
-    cardItem = item;
+    cardItem = kl::Handle<AquariumItem>(item);
     RefreshUI();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ShopOpen");
 }
 
 void CardFish::RefreshUI() {
-    if (!cardItem || !cardItem->fishItem || !cardItem->fishItem->fishData) return;
-    const AquariumLogic::FishItem& f = *cardItem->fishItem;
+    AquariumItem* item = cardItem.Get();
+    if (!item || !item->fishItem || !item->fishItem->fishData) return;
+    const AquariumLogic::FishItem& f = *item->fishItem;
     oldObj = AquariumUI::ShowModel(icon, f.fishData->id);
     if (f.fishCfg) {
         txtName->SetText(AquariumUI::FishName(*f.fishCfg));
@@ -55,12 +56,13 @@ void CardFish::RefreshUI() {
 }
 
 void CardFish::ClickSale() {
-    if (!cardItem || !cardItem->fishItem || !cardItem->fishItem->fishCfg) return;
+    AquariumItem* item = cardItem.Get();
+    if (!item || !item->fishItem || !item->fishItem->fishCfg) return;
     AquariumLogic* logic = AquariumLogic::Instance();
     if (!logic) return;
-    GameData::single().AddDiamond(cardItem->fishItem->fishCfg->price);
-    logic->DeleteFish(*cardItem);  // saves the diamonds with the fish gone
-    cardItem = nullptr;
+    GameData::single().AddDiamond(item->fishItem->fishCfg->price);
+    logic->DeleteFish(*item);  // saves the diamonds with the fish gone
+    cardItem = {};
     AquariumUI::Tip(TextOf("salecompleted", "Sold!"));
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Coin");
     if (owner) owner->ClickCloseCard();

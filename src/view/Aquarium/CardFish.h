@@ -1,6 +1,7 @@
 #pragma once
 // The card of a tapped fish: its model, its name in its rarity colour, its income per minute and its price, and
 // the sale (the price in diamonds; the fish leaves the aquarium, saved at once). Escape closes the card.
+#include "engine/core/Object.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -16,7 +17,7 @@ class CardFish : public ViewBase {
 public:
     static CardFish* Create(kl::Transform* parent, AquariumView* owner);
 
-    AquariumItem* cardItem = nullptr;
+    kl::Handle<AquariumItem> cardItem;  // gone once the fish is sold
     kl::Text* txtName = nullptr;
     kl::Text* txtGen = nullptr;
     kl::Text* txtPrice = nullptr;

@@ -27,7 +27,7 @@ CardHatch* CardHatch::Create(Transform* parent, AquariumView* owner) {
     // Closing the card keeps the fish, like Keep.
     Transform* b =
         AquariumUI::CardFrame(*card, &root->transform(), "Content", {1000, 700}, [card] { card->ClickGet(); });
-    AquariumUI::Label(b, TextOf("hatchresult", "It hatched!"), {0.5f, 1}, {0, -80}, {700, 100}, 68);
+    AquariumUI::Label(b, AquariumUI::LocalKey{"hatchresult", "It hatched!"}, {0.5f, 1}, {0, -80}, {700, 100}, 68);
 
     // The cracking egg: the shell shakes, its top half lifts away and a burst of light shows the fish.
     GameObject* animBox = AquariumUI::Box("Anim", b, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {320, 320});
@@ -43,9 +43,9 @@ CardHatch* CardHatch::Create(Transform* parent, AquariumView* owner) {
     card->txtGen = AquariumUI::Label(r, "", {0, 1}, {690, -330}, {540, 80}, 48);
     GameObject* price = AquariumUI::Box("Price", r, {0, 1}, {0.5f, 0.5f}, {690, -420}, {300, 80});
     card->txtPrice = AquariumUI::Diamonds(&price->transform(), {0.5f, 0.5f}, {0, 0}, 300, 52);
-    Button* keep = AquariumUI::Button("BtnGet", r, {0.5f, 0}, {-235, 100}, {430, 150}, "green", TextOf("keep", "Keep"),
-                                      [card] { card->ClickGet(); });
-    AquariumUI::Button("BtnSale", r, {0.5f, 0}, {235, 100}, {430, 150}, "yellow", TextOf("sell", "Sell"),
+    Button* keep = AquariumUI::Button("BtnGet", r, {0.5f, 0}, {-235, 100}, {430, 150}, "green",
+                                      AquariumUI::LocalKey{"keep", "Keep"}, [card] { card->ClickGet(); });
+    AquariumUI::Button("BtnSale", r, {0.5f, 0}, {235, 100}, {430, 150}, "yellow", AquariumUI::LocalKey{"sell", "Sell"},
                        [card] { card->ClickSale(); });
     card->defaultButton = keep;
     card->result->SetActive(false);
@@ -86,7 +86,7 @@ void CardHatch::CheckShow() {
     top.SetLocalPosition({0, 0, 0});
     Tweens::KillTweensOf(anim);
     Tweens::KillTweensOf(shellTop->gameObject());
-    Tweens::ShakeRotation(shell, 0.6f, 14, 14).SetRealTime().SetTarget(anim);
+    Tweens::ShakeRotation(shell, 0.6f, 14, 14).SetRealTime();
     Tweens::Sequence()
         .AppendInterval(0.6f)
         .Append(Tweens::LocalMove(top, {40, 160, 0}, 0.4f).SetEase(Ease::OutQuad))

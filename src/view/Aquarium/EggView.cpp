@@ -33,14 +33,15 @@ EggView* EggView::Create(Transform* canvas) {
     PopupFrame::Parts frame = PopupFrame::Build(
         *view,
         {.title = TextOf("newegg", "A new egg!"), .size = {900, 980}, .onClose = [view] { view->ClickDiscard(); }});
+    AquariumUI::Localise(frame.title, "newegg");
     Transform* b = &frame.board->transform();
     AquariumUI::Icon(b, "sprites/aquarium/burst", {0.5f, 1}, {0, -400}, 520);
     view->eggImage = AquariumUI::Icon(b, "Image/prop/egg_0", {0.5f, 1}, {0, -400}, 340);
     view->txtName = AquariumUI::Label(b, "", {0.5f, 1}, {0, -640}, {700, 90}, 60);
     Button* keep = AquariumUI::Button("BtnConform", b, {0.5f, 0}, {-200, 90}, {370, 150}, "green",
-                                      TextOf("keep", "Keep"), [view] { view->ClickConform(); });
-    AquariumUI::Button("BtnDiscard", b, {0.5f, 0}, {200, 90}, {370, 150}, "red", TextOf("discard", "Discard"),
-                       [view] { view->ClickDiscard(); });
+                                      AquariumUI::LocalKey{"keep", "Keep"}, [view] { view->ClickConform(); });
+    AquariumUI::Button("BtnDiscard", b, {0.5f, 0}, {200, 90}, {370, 150}, "red",
+                       AquariumUI::LocalKey{"discard", "Discard"}, [view] { view->ClickDiscard(); });
     view->defaultButton = keep;
     return view;
 }
@@ -50,16 +51,22 @@ void EggView::Awake() {
     onEgg_ = EventManager::Single().Subscribe(EventKeys::show_egg, [this](const EventArg& arg) {
         if (const int* kind = std::get_if<int>(&arg)) Show(*kind);
     });
+    if (LocalInit* texts = LocalInit::Instance())
+        languageChanged_ = texts->AddRefresh([this] {
+            if (txtName) txtName->SetText(TextOf(Format("egg_{0}", eggId)));
+        });
 }
 
 void EggView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
     onEgg_.Reset();
+    languageChanged_.Reset();
 }
 
 void EggView::Show(int id) {
-    // Busy while an egg is on screen or the next one is about to show (a popup closed from outside is not busy).
-    if (offering_ && ((content && content->activeSelf()) || nextScheduled_)) {
+    // Busy while an egg is on screen, the popup is closing or the next egg is about to show (a popup closed from
+    // outside is not busy): the egg waits its turn.
+    if ((offering_ && content && content->activeSelf()) || isWaiting() || nextScheduled_) {
         pending.push_back(id);
         return;
     }
@@ -102,25 +109,24 @@ void EggView::ClickDiscard() {
 
 void EggView::Hide() {
     offering_ = false;
-    const bool more = !pending.empty();
-    if (more) offering_ = nextScheduled_ = true;  // eggs won from now on queue behind the next one
     Handle<EggView> self(this);
-    AnimPopupHide([self, more] {
+    AnimPopupHide([self] {
         EggView* v = self.Get();
         if (!v) return;
-        if (more) {
-            // The next egg shows just after this popup has closed.
+        if (!v->pending.empty()) {
+            // The next egg (won before or while this popup closed) shows just after it has closed.
+            v->nextScheduled_ = true;
             Tweens::DelayedCall(
                 kNextSeconds,
                 [self] {
                     EggView* next = self.Get();
                     if (!next) return;
                     next->nextScheduled_ = false;
-                    if (!next->pending.empty()) {
-                        next->eggId = next->pending.front();
-                        next->pending.pop_front();
-                        next->Present();
-                    }
+                    if (next->pending.empty()) return;
+                    next->eggId = next->pending.front();
+                    next->pending.pop_front();
+                    next->offering_ = true;
+                    next->Present();
                 },
                 true)
                 .SetTarget(v);

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "src/event/EventSubscription.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -44,6 +45,7 @@ private:
     bool pausedGame_ = false;
     bool nextScheduled_ = false;
     EventSubscription onEgg_;
+    LocalInit::RefreshSubscription languageChanged_;
     static inline EggView* instance_ = nullptr;
 };
 

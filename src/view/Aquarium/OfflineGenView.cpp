@@ -26,6 +26,7 @@ OfflineGenView* OfflineGenView::Create(Transform* canvas) {
     PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("welcomeback", "Welcome back!"),
                                                         .size = {960, 1100},
                                                         .onClose = [view] { view->ClickGet(); }});
+    AquariumUI::Localise(frame.title, "welcomeback");
     Transform* b = &frame.board->transform();
     GameObject* tip = CreateUIObject("Tip", b, {0.5f, 1}, {0, -250}, {820, 150});
     view->txtTime = UIKit::Label(tip, "", 50, Color::White());
@@ -35,8 +36,8 @@ OfflineGenView* OfflineGenView::Create(Transform* canvas) {
     GameObject* sum = AquariumUI::Box("Count", b, {0.5f, 1}, {0.5f, 0.5f}, {20, -600}, {360, 110});
     view->txtCount = AquariumUI::Diamonds(&sum->transform(), {0.5f, 0.5f}, {0, 0}, 360, 76);
     view->txtTimeMax = AquariumUI::Label(b, "", {0.5f, 1}, {0, -710}, {820, 70}, 40);
-    Button* get = AquariumUI::Button("BtnGet", b, {0.5f, 0}, {-215, 90}, {390, 150}, "green", TextOf("get", "Collect"),
-                                     [view] { view->ClickGet(); });
+    Button* get = AquariumUI::Button("BtnGet", b, {0.5f, 0}, {-215, 90}, {390, 150}, "green",
+                                     AquariumUI::LocalKey{"get", "Collect"}, [view] { view->ClickGet(); });
     Button* twice = AquariumUI::Button(
         "BtnGetDouble", b, {0.5f, 0}, {215, 90}, {390, 150}, "orange", "", [view] { view->ClickGetDouble(); },
         "ui/icons/ads");
@@ -48,10 +49,15 @@ OfflineGenView* OfflineGenView::Create(Transform* canvas) {
 
 void OfflineGenView::Awake() {
     if (!instance_) instance_ = this;
+    if (LocalInit* texts = LocalInit::Instance())
+        languageChanged_ = texts->AddRefresh([this] {
+            if (pending_ && content && content->activeSelf()) RefreshUI();
+        });
 }
 
 void OfflineGenView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    languageChanged_.Reset();
 }
 
 bool OfflineGenView::CheckOffline() {

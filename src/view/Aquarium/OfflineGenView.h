@@ -3,6 +3,7 @@
 // minutes since LastGetTime, at most MaxGenTime), taken plain (Enter, Escape) or doubled by an advertisement.
 // Either way the diamonds and the new period start are one save, and a payment is taken once. The hub opens it
 // once a launch (CheckOffline).
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/ViewBase.h"
 
 namespace kl {
@@ -42,6 +43,7 @@ public:
 private:
     void Pay(int factor);
     bool pending_ = false;
+    LocalInit::RefreshSubscription languageChanged_;
     static inline OfflineGenView* instance_ = nullptr;
 };
 

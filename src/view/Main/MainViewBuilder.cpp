@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuild.h"
@@ -174,6 +175,8 @@ void BuildDeck(MainView* v, Transform* p) {
     v->btnAquarium = aquarium->gameObject();
     GameObject* eggTip = CreateUIObject("EggTip", &aquarium->transform(), {1, 1}, {-18, -18}, {64, 64});
     AddImage(eggTip, Sprite("Image/prop/egg_0"))->raycastTarget = false;
+    // The ready egg wobbles on the button's corner.
+    Tweens::LocalRotate(eggTip->transform(), 14.0f, 0.35f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     eggTip->SetActive(false);
     v->eggTip = eggTip;
     Button* aquariumLock = SideButton("BtnAquariumLock", p, {1, 1}, {1, 1}, {-kSide, top - 2 * step}, "grey",

@@ -171,6 +171,20 @@ TEST_F(AquariumLogicTest, AFreeHatchCountsDownFromTheSpeciesTimeAndResumesAfterA
     EXPECT_EQ(Reloaded().fishs.size(), 1u);
 }
 
+TEST_F(AquariumLogicTest, AnEggHatchingUnderItsOpenCardMovesOnToTheHatchCard) {
+    species = "901,am_clown,0,60,3,3,0,300,1,1,1,1\r\n";
+    Start();
+    data().dataUnion.aquariumData.eggs = {{0, 901, Ago(58)}};
+    Enter();
+    View()->ShowCard(EggItem(0));
+    ASSERT_TRUE(View()->cardEgg->content->activeSelf());
+    StepSeconds(3.0f);
+    EXPECT_FALSE(View()->cardEgg->content->activeSelf());
+    EXPECT_TRUE(View()->cardHatch->content->activeSelf());
+    EXPECT_EQ(View()->cardEgg->cardItem.Get(), nullptr) << "the egg is gone";
+    StepSeconds(0.5f);
+}
+
 TEST_F(AquariumLogicTest, HatchingNowForAnAdvertisementDrawsByTheAdvertisementWeights) {
     species = "901,am_clown,0,600,3,3,0,300,1,0,1,1\r\n902,am_tang,0,600,5,5,0,450,0,1,1,1\r\n";
     Start();
