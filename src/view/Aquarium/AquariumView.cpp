@@ -101,6 +101,7 @@ AquariumView* AquariumView::Create(Transform* canvas) {
     GameObject* fly = UI::Box("ShowGetGen", p, {0.5f, 1}, {0.5f, 0.5f}, {kFlyX, kFlyY}, {300, 90});
     v->txtShowGetGen = UI::Diamonds(&fly->transform(), {0.5f, 0.5f}, {0, 0}, 260, 60);
     fly->SetActive(false);
+    v->flyObj = fly;
     content->SetActive(false);
     return v;
 }
@@ -134,7 +135,7 @@ void AquariumView::Connect(AquariumLogic& logic) {
 
 void AquariumView::Show() {
     ShowWithoutAnim();
-    if (txtShowGetGen) txtShowGetGen->transform().parent()->gameObject()->SetActive(false);
+    if (flyObj) flyObj->SetActive(false);
     ClickCloseCard();
     RefreshUI();
     ShowDiamonds();
@@ -189,13 +190,13 @@ void AquariumView::ClickGetDiamond() {
     AquariumIncome::RestartPeriod();
     data.SaveUnion();
     RefreshGen();
-    if (!txtShowGetGen || !txtDiamond) {
+    if (!txtShowGetGen || !txtDiamond || !flyObj) {
         ShowDiamonds();
         AquariumUI::Tip(TextOf("claimedsuccessfully", "Claimed!"));
         return;
     }
-    Transform& label = *txtShowGetGen->transform().parent();
-    GameObject* fly = label.gameObject();
+    GameObject* fly = flyObj;
+    Transform& label = fly->transform();
     auto* rt = fly->GetComponent<RectTransform>();
     rt->SetAnchoredPosition({kFlyX, kFlyY});
     fly->SetActive(true);

@@ -52,6 +52,7 @@ public:
     kl::GameObject* btnAddCapacity = nullptr;
     kl::GameObject* btnGetDiamond = nullptr;
     kl::Text* txtShowGetGen = nullptr;  // the flying "+N"
+    kl::GameObject* flyObj = nullptr;   // what flies: the diamond and txtShowGetGen
     kl::Text* txtDiamond = nullptr;     // the diamond counter it flies to
     int nowGen = 0;
     int nowCount = 0;

@@ -65,8 +65,8 @@ TEST_F(AquariumScreenshotTest, TheAquariumItsCardsAndPopupsRenderAtPhoneSizesInB
         for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
             auto device = kl::RenderDevice::CreateHeadless(w, h);
             kl::RenderSystem render(*device);  // draws only when a picture is taken
-            // Every picture in English at the reference size; the tall screen and Chinese take the main ones.
-            const bool all = lang == SystemLanguage::English && h == 1920;
+            // Every picture in English at both sizes; Chinese takes the main ones.
+            const bool all = lang == SystemLanguage::English;
             auto shot = [&](const std::string& name, const std::function<void()>& setUp, float settle) {
                 setUp();
                 StepSeconds(settle);
@@ -116,6 +116,11 @@ TEST_F(AquariumScreenshotTest, TheAquariumItsCardsAndPopupsRenderAtPhoneSizesInB
                 "return_popup", [] { ViewStack::Find<OfflineGenView>()->Show(); }, 0.5f);
             ViewStack::Find<OfflineGenView>()->Hide();
             StepSeconds(0.4f);
+            // The collected diamonds rising from the collect button on their way to the counter.
+            shot(
+                "collect_flight", [&] { view->ClickGetDiamond(); }, 0.6f);
+            StepSeconds(1.5f);
+            data().SetLastGetTime(Ago(30 * 60));
         }
     }
 }
