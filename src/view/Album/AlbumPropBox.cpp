@@ -25,7 +25,7 @@ void BuildLine(GameObject& root) {
     UIImage* img = AddImage(icon, Sprite());
     img->preserveAspect = true;
     img->raycastTarget = false;
-    GameObject* text = CreateStretched("Text", &root.transform(), {108, 10}, {-8, -10});
+    GameObject* text = CreateStretched("Text", &root.transform(), {120, 10}, {-8, -10});
     UIKit::Label(text, "0", 48, Color::White(), TextAlign::Left)->style.outlineWidth = 3;
 }
 

@@ -38,6 +38,13 @@ constexpr float kFillSeconds = 0.5f;
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+bool OnSomePage(const IFishConfig& rec) {
+    using T = GameConfig::FishType;
+    return rec.type == static_cast<int>(T::Fish) || rec.type == static_cast<int>(T::SeaFood) ||
+           (rec.scaleCount > 0 && rec.type != static_cast<int>(T::ActivityFish) &&
+            rec.type != static_cast<int>(T::ActivityItem));
+}
+
 bool Before(const IFishConfig* a, const IFishConfig* b) {
     if (a->minDepth != b->minDepth) return a->minDepth < b->minDepth;
     return a->id < b->id;
@@ -125,10 +132,27 @@ AlbumView* AlbumView::Create(Transform* canvas) {
     view->item_ = Instantiate(AlbumItem::Template(), &list.list->transform());
     view->item_->SetActive(false);
 
+    view->Prebuild(&list.list->transform());
+
     // The cards sit over the album, so they are made after it.
     view->albumPropBox = AlbumPropBox::Create(canvas);
     view->albumPropShow = AlbumPropShow::Create(canvas);
     return view;
+}
+
+void AlbumView::Prebuild(Transform* parent) {
+    // Every entry of the sea's pages as it will look known and as a silhouette, in a hidden holder: the canvas
+    // rasterises a view's hidden pictures and texts in the frame it is made, so the first opening and the first
+    // visit of each page draw from the caches instead of rasterising two dozen pictures in one frame.
+    GameObject* holder = CreateUIObject("Pictures", parent);
+    holder->SetActive(false);
+    for (const auto& [id, rec] : ConfigInit::Instance().FishConfigs()) {
+        if (!OnSomePage(rec)) continue;
+        if (GameObject* known = Instantiate(AlbumItem::Template(), &holder->transform()))
+            known->GetComponent<AlbumItem>()->RefreshUI(rec, true);
+        if (GameObject* unknown = Instantiate(AlbumItem::Template(), &holder->transform()))
+            unknown->GetComponent<AlbumItem>()->RefreshUI(rec, false);
+    }
 }
 
 int AlbumView::BoxCoins(int amount, int roleBf, int shipBf) {

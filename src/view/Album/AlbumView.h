@@ -79,6 +79,8 @@ private:
     void RefreshUI();
     void RefreshStars();
     void PlaceList(size_t count);
+    // Hidden copies of every entry under parent, for the canvas to rasterise before the first opening.
+    void Prebuild(kl::Transform* parent);
     kl::GameObject* item_ = nullptr;     // entry template
     kl::GameObject* boxItem_ = nullptr;  // box template: a button with an image and a child text "text"
     kl::RectTransform* list_ = nullptr;
