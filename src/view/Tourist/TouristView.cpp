@@ -78,8 +78,13 @@ const StepSpec kSpecs[TouristView::kSteps] = {
      {400, 1690}},
 };
 
-// The tutorial speaks of the boat's stations: it never runs in the aquarium.
-bool CanRun() { return TouristView::runs && !(AreaManager::exists() && AreaManager::single().inAquarium); }
+// The tutorial speaks of the boat's stations: it never runs in the aquarium. It runs in the first sea only: every
+// other sea opens after hundreds of metres there, and its own fresh record must not teach that player to cast.
+bool CanRun() {
+    if (!TouristView::runs || !AreaManager::exists()) return TouristView::runs;
+    const AreaManager& areas = AreaManager::single();
+    return !areas.inAquarium && areas.CurrentArea == 0;
+}
 
 RectTransform* RectOf(GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
 RectTransform* RectOf(Transform* t) { return t ? RectOf(t->gameObject()) : nullptr; }

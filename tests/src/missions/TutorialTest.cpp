@@ -10,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
+#include "src/game/AreaManager.h"
 #include "src/game/CustomerManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/GameStatus.h"
@@ -17,6 +18,7 @@
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/tools/Platform/DataCenter.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Reward/CoinRewardView.h"
 #include "src/view/Scrape/ScrapeView.h"
@@ -185,6 +187,23 @@ TEST_F(TutorialTest, APlayerPastItIsNeverInterrupted) {
     engine.StepFixed(20);
     Press(engine, "Return");
     engine.StepFixed(60);
+    EXPECT_EQ(Tutorial().shownStep(), -1);
+    EXPECT_FALSE(Tutorial().content->activeSelf());
+}
+
+// A player who sailed to the reef finds its record fresh (no depth, no fish, no coins): the tutorial stays away.
+TEST_F(TutorialTest, AVeteranInANewSeaIsNotTaughtAgain) {
+    Prepare([](GameData& data) {
+        data.SetMaxDepth(350);
+        data.SetKnifeLevel(3);
+        data.AddMap(1);
+        DataCenter::instance().SetInt(AreaManager::kAreaIndexKey, 1);
+    });
+    kl::Engine engine;
+    Launch(engine);
+    ASSERT_EQ(AreaManager::single().CurrentArea, 1);
+    ASSERT_EQ(GameData::single().MaxDepth(), 0) << "the reef's own record";
+    engine.StepFixed(60 * 3);
     EXPECT_EQ(Tutorial().shownStep(), -1);
     EXPECT_FALSE(Tutorial().content->activeSelf());
 }
