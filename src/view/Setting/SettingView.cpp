@@ -57,7 +57,7 @@ std::array<GameObject*, 2> Switch(GameObject* row, std::function<void(bool)> cli
 SettingView* SettingView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<SettingView>(canvas, "SettingView");
     PopupFrame::Parts frame = PopupFrame::Build(
-        *view, {.title = TextOf("settings", "Settings"), .size = {1000, 1100}, .onClose = [view] { view->Hide(); }});
+        *view, {.title = TextOf("settings", "Settings"), .size = {1000, 1240}, .onClose = [view] { view->Hide(); }});
     frame.title->gameObject()->AddComponent<LocalTxt>()->key = "settings";
     Transform* p = &frame.board->transform();
 
@@ -85,16 +85,19 @@ SettingView* SettingView::Create(Transform* canvas) {
     view->saverSwitchs = Switch(Row(p, 3, "ui/icons/battery", "batterysaver", "Battery saver (30 fps)"),
                                 [view](bool on) { view->ClickSaverSwitch(on); });
 
-    // The entries this build keeps hidden, side by side under the rows.
+    // Customer service and deleting the save stay hidden in this build; the redeem code is the one entry shown,
+    // centred under the rows.
     auto entry = [&](const char* name, float x, const char* key, const char* english, std::function<void()> click) {
-        GameObject* go = CreateUIObject(name, p, {0.5f, 0}, {x, 70}, {280, 120});
-        UIKit::Button(go, "grey", TextOf(key, english))->AddListener(std::move(click));
+        GameObject* go = CreateUIObject(name, p, {0.5f, 0}, {x, 110}, {420, 130});
+        UIKit::Button(go, "blue", TextOf(key, english))->AddListener(std::move(click));
+        if (auto* caption = go->GetComponentInChildren<Text>(true))
+            caption->gameObject()->AddComponent<LocalTxt>()->key = key;
         go->SetActive(false);
         return go;
     };
     view->btnKefu = entry("BtnKefu", -300, "service", "Service", [view] { view->ClickService(); });
     view->btnClear = entry("BtnClear", 0, "clearsave", "Delete save", [view] { view->ClickClear(); });
-    view->btnExchange = entry("BtnExchange", 300, "exchange", "Redeem code", [view] { view->ClickExchangeCode(); });
+    view->btnExchange = entry("BtnExchange", 0, "exchange", "Redeem code", [view] { view->ClickExchangeCode(); });
     return view;
 }
 
@@ -107,8 +110,9 @@ void SettingView::OnDestroy() {
 }
 
 void SettingView::Show() {
-    for (GameObject* hidden : {btnKefu, btnClear, btnExchange})
+    for (GameObject* hidden : {btnKefu, btnClear})
         if (hidden) hidden->SetActive(false);
+    if (btnExchange) btnExchange->SetActive(true);  // a player can redeem a gift code
     if (btnLanguage) btnLanguage->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick");
     RefreshUI();

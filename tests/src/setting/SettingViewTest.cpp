@@ -97,14 +97,15 @@ TEST_F(SettingViewTest, TheBatterySaverCapsTheFrameRateNowAndAtTheNextStart) {
     EXPECT_EQ(DataCenter::instance().GetInt(StartLoading::kFrameRateCapKey), 60);
 }
 
-// This build keeps customer service, deleting the save and the redeem code hidden; the redeem entry's handler
-// hands over to the exchange popup with an empty code and closes the settings at once.
-TEST_F(SettingViewTest, TheHiddenEntriesStayHiddenAndTheRedeemEntryHandsOverToTheExchange) {
-    settings->btnExchange->SetActive(true);
+// This build keeps customer service and deleting the save hidden and shows the redeem entry, whose handler hands
+// over to the exchange popup with an empty code and closes the settings at once.
+TEST_F(SettingViewTest, OnlyTheRedeemEntryShowsAndItHandsOverToTheExchange) {
+    settings->btnKefu->SetActive(true);
+    settings->btnClear->SetActive(true);
     settings->Show();
     EXPECT_FALSE(settings->btnKefu->activeSelf());
     EXPECT_FALSE(settings->btnClear->activeSelf());
-    EXPECT_FALSE(settings->btnExchange->activeSelf());
+    EXPECT_TRUE(settings->btnExchange->activeSelf());
     EXPECT_TRUE(settings->btnLanguage->activeSelf());
     std::vector<std::string> opened;
     settings->openExchange = [&](const std::string& code) { opened.push_back(code); };
