@@ -1,0 +1,405 @@
+// A new player's progression in the real game on the real content, through the hub's buttons and the keys: a trip
+// catches a fish, the bench scrapes it and a customer eats and pays; the coins buy a level of every gear in the
+// shop and the next trip goes deeper; a depth character and a depth boat are claimed and worn on deck; the album
+// knows the catch and a star box pays once; the bay's depth opens the reef, the boat sails there and back with each
+// sea keeping its own progress; and after a restart on the same data folder all of it is still there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "src/csv/IStarRewardConfig.h"
+#include "src/data/GameData.h"
+#include "src/data/JsonRecord.h"
+#include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/CustomerManager.h"
+#include "src/game/FishBase.h"
+#include "src/game/FishManager.h"
+#include "src/game/FishMove.h"
+#include "src/game/FishingLogic.h"
+#include "src/game/GameConfig.h"
+#include "src/game/GameStatus.h"
+#include "src/game/Hook.h"
+#include "src/game/KelplineGame.h"
+#include "src/game/PlayerMove.h"
+#include "src/game/SkinManager.h"
+#include "src/game/Station.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/KnifeSweeps.h"
+#include "src/scale/ScrapeWord.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Album/AlbumItem.h"
+#include "src/view/Album/AlbumView.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Map/MapItem.h"
+#include "src/view/Map/MapView.h"
+#include "src/view/Result/ResultView.h"
+#include "src/view/Reward/CoinRewardView.h"
+#include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Shop/ShopContent.h"
+#include "src/view/Shop/ShopView.h"
+#include "src/view/Skin/SkinRole.h"
+#include "src/view/Skin/SkinShip.h"
+#include "src/view/Skin/SkinView.h"
+#include "src/view/Unlock/UnlockView.h"
+
+using namespace kelpline;
+
+namespace {
+
+using Kind = GameConfig::ShopItemType;
+
+kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
+    if (root->name == name) return root;
+    for (auto& child : root->transform().ownedChildren())
+        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
+kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
+    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
+        if (kl::GameObject* found = FindNamed(root, name)) return found;
+    return nullptr;
+}
+
+// The names of the character and boat models the deck wears.
+std::pair<std::string, std::string> DeckModels(kl::Engine& engine) {
+    kl::GameObject* boat = FindInScene(engine, "Boat");
+    auto* skins = boat ? boat->GetComponentInChildren<SkinManager>(true) : nullptr;
+    kl::GameObject* role = skins ? skins->role.Get() : nullptr;
+    kl::GameObject* ship = skins ? skins->ship.Get() : nullptr;
+    return {role ? role->name : "<none>", ship ? ship->name : "<none>"};
+}
+
+// A type-1 fish of the loaded area with the fewest hit points.
+const IFishConfig* WeakFish() {
+    const IFishConfig* best = nullptr;
+    for (const auto& [id, record] : ConfigInit::Instance().FishConfigs())
+        if (record.type == static_cast<int>(GameConfig::FishType::Fish) && record.rarity == 0 &&
+            (!best || record.hp < best->hp || (record.hp == best->hp && record.id < best->id)))
+            best = &record;
+    return best;
+}
+
+int LevelOf(const GameData& data, Kind kind) {
+    switch (kind) {
+        case Kind::Knife:
+            return data.KnifeLevel();
+        case Kind::Rod:
+            return data.RodLevel();
+        case Kind::Hook:
+            return data.HookLevel();
+        case Kind::HookMaterial:
+            return data.MatLevel();
+        case Kind::Sinker:
+            return data.SinkerLevel();
+        case Kind::Light:
+            return data.LightLevel();
+    }
+    return 0;
+}
+
+class ProgressionPlaythroughTest : public GameLaunchTest<::testing::Test> {
+protected:
+    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
+        kl::InputScript::Parse(script, "progression").Play();
+        engine.StepFixed(frames);
+    }
+    static void Press(kl::Engine& engine, const char* key) {
+        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
+    }
+    // A tap (press and release) on a world point, through the main camera.
+    static void Tap(kl::Engine& engine, kl::Vec3 world) {
+        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
+        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
+        kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed();
+        kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed();
+        kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed(3);
+    }
+    // Presses a hub button by name, as a tap on it does; it must be shown.
+    static void HubButton(kl::Engine& engine, const std::string& name, int frames = 30) {
+        kl::GameObject* button = FindInScene(engine, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->activeInHierarchy()) << name << " is not shown";
+        button->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(frames);
+    }
+
+    // Walks to the rod, casts with Space, lets the line run out and closes the result with Return. `catches` fish that
+    // do not swim wait in the hook's path (the rest of the sea makes way either way, so that the hook is not filled
+    // before the line runs out). Returns the trip's best depth.
+    int Trip(kl::Engine& engine, int catches) {
+        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        EXPECT_EQ(PlayerMove::Instance()->station, Station::Rod) << "the character is not at the rod";
+        Press(engine, "Space");
+        EXPECT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
+        if (!GameStatus::Instance()->isFishing) return 0;
+        FishingLogic& logic = *FishingLogic::Instance();
+        engine.StepFixed(60);
+        for (auto& list : FishManager::Instance->fishLists)
+            for (auto& h : list.fishs)
+                if (FishBase* other = h.Get()) kl::Destroy(other->gameObject());
+        engine.StepFixed();
+        for (int n = 0; n < catches; ++n) {
+            FishBase* fish = FishManager::Instance->CreateFish(*WeakFish());
+            EXPECT_NE(fish, nullptr);
+            engine.StepFixed();
+            fish->speedAdd = 0;
+            fish->health = 1;
+            if (auto* swimmer = dynamic_cast<FishMove*>(fish)) swimmer->waitTime = 1000;
+            kl::Vec3 hp = logic.hook()->transform().position();
+            fish->transform().SetPosition({hp.x, std::min(hp.y - 2.5f, -9.0f) - 3.0f * n, 0});
+        }
+        for (int i = 0; i < 60 * 40 && GameStatus::Instance()->isFishing; ++i) engine.StepFixed();
+        EXPECT_FALSE(GameStatus::Instance()->isFishing) << "the trip never ended";
+        ResultView* result = ResultView::Instance();
+        for (int i = 0; i < 120 && !result->listingDone(); ++i) engine.StepFixed();
+        EXPECT_TRUE(result->content->activeSelf()) << "no result after the trip";
+        Press(engine, "Return");
+        EXPECT_FALSE(result->content->activeSelf());
+        engine.StepFixed(30);
+        return static_cast<int>(logic.maxDepth);
+    }
+
+    // Presses the hub's sea-map button, taps the marker of `area` and presses Enter (Go); returns once the new
+    // sea's scene is entered.
+    static void SailTo(kl::Engine& engine, int area) {
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnMap", 20));
+        MapView* map = MapView::Instance();
+        ASSERT_TRUE(map && map->content->activeSelf()) << "the sea map did not open";
+        map->items[area]->ClickItem();
+        ASSERT_TRUE(map->btnGo->gameObject()->activeInHierarchy()) << "sea " << area << " is not open to sail to";
+        Press(engine, "Return");
+        const int entries = AreaManager::single().entries;
+        for (int i = 0; i < 60 * 10 && AreaManager::single().entries == entries; ++i) engine.StepFixed();
+        ASSERT_GT(AreaManager::single().entries, entries) << "no sea was entered";
+        engine.StepFixed(60);
+    }
+
+    kl::test::TempDataDir dir;
+};
+
+TEST_F(ProgressionPlaythroughTest, ANewPlayerEarnsUpgradesWearsFillsTheAlbumSailsAndKeepsItAllAcrossARestart) {
+    const ConfigInit& config = ConfigInit::Instance();
+    int money = 0, bayDepth = 0, reefCoins = 0, bait = 0;
+    std::vector<int> albums, boxes;
+    {
+        kl::Engine engine;
+        Launch(engine);
+        GameData& data = GameData::single();
+        ASSERT_EQ(data.Money(), 0) << "a new player starts without coins";
+        ASSERT_EQ(DeckModels(engine), (std::pair<std::string, std::string>{"skin_0", "ship_0"}));
+
+        // Two trips with two fish on the hook each (one short of a full hook), the line of the first rod paid out
+        // to the end.
+        const int firstDepth = Trip(engine, 2);
+        EXPECT_GE(firstDepth, 25);
+        EXPECT_GE(Trip(engine, 2), 25);
+        ASSERT_GE(data.FishCount(), 1) << "the trip brought nothing home";
+        const int catchId = data.FishDatas().front().id;
+
+        // Scrape what was caught at the bench, then feed the meat at the feeding spot until a customer pays.
+        PlayerMove* player = PlayerMove::Instance();
+        Tap(engine, player->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
+        engine.StepFixed(40);
+        ScrapeView* scrape = ScrapeView::Instance();
+        ASSERT_TRUE(scrape && scrape->IsOpen()) << "the bench did not open the scraping screen";
+        while (data.FishCount() > 0 || scrape->nowFishObj.Get()) {
+            engine.StepFixed(60);
+            ScrapeItem* model = scrape->nowFishObj.Get();
+            ASSERT_NE(model, nullptr);
+            EXPECT_GT(kelpline::test::SweepTiles(engine, *scrape->scrapeWord->scrapeCamera, *model, 1), 0);
+            Press(engine, data.FishCount() > 0 ? "Return" : "Escape");
+            engine.StepFixed(30);
+        }
+        engine.StepFixed(60);
+        ASSERT_FALSE(scrape->IsOpen());
+        ASSERT_GE(data.FishMeatCount(), 1);
+        Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+        ASSERT_EQ(player->station, Station::FeedingSpot);
+        CustomerManager& queue = *CustomerManager::Instance();
+        CoinRewardView* popup = nullptr;
+        for (int piece = 0; piece < 12 && data.FishMeatCount() > 0 && !(popup && popup->pending()); ++piece) {
+            for (int i = 0; i < 200 && queue.isBusy; ++i) engine.StepFixed();
+            Press(engine, "Space");
+            engine.StepFixed(120);
+            popup = CoinRewardView::Instance();
+        }
+        ASSERT_TRUE(popup && popup->pending())
+            << "no customer paid; meat " << data.FishMeatCount() << ", hunger " << data.CustHunger();
+        Press(engine, "Return");
+        engine.StepFixed(60);
+        const int earned = data.Money();
+        ASSERT_GT(earned, 0) << "the customer paid nothing";
+
+        // The album knows the catch.
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnAlbum"));
+        AlbumView* album = AlbumView::Instance();
+        ASSERT_TRUE(album && album->content->activeSelf()) << "the album did not open";
+        const auto& page = album->PageRecords();
+        auto at = std::find_if(page.begin(), page.end(), [&](const IFishConfig* r) { return r->id == catchId; });
+        ASSERT_NE(at, page.end()) << "the catch is not on the fish page";
+        EXPECT_TRUE(AlbumView::Known(**at, AlbumView::kFishPage));
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+
+        // The coins buy the first levels of the knife, the rod, the hook and its material; deeper than 120 m (as
+        // many trips later) the sinker and the lamp sell too.
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnShop"));
+        ShopView* shop = ShopView::Instance();
+        ASSERT_TRUE(shop && shop->content->activeSelf()) << "the shop did not open";
+        auto buy = [&](Kind kind) {
+            SCOPED_TRACE(static_cast<int>(kind));
+            shop->tabButtons[static_cast<int>(kind)]->Click();
+            engine.StepFixed(30);
+            const int level = LevelOf(data, kind), before = data.Money();
+            Press(engine, "Return");
+            EXPECT_EQ(LevelOf(data, kind), level + 1) << "Enter did not upgrade";
+            EXPECT_LT(data.Money(), before) << "the upgrade cost nothing";
+        };
+        int spent = 0;
+        for (Kind kind : {Kind::Knife, Kind::Rod, Kind::Hook, Kind::HookMaterial}) {
+            const int before = data.Money();
+            buy(kind);
+            spent += before - data.Money();
+        }
+        EXPECT_LE(spent, earned) << "the shop sold on credit";
+        shop->tabButtons[static_cast<int>(Kind::Sinker)]->Click();
+        engine.StepFixed(30);
+        EXPECT_TRUE(shop->shopContent->locked->activeInHierarchy()) << "the sinker sells before its depth";
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+        data.SetMaxDepth(130);
+        data.AddMoney(100);
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnShop"));
+        buy(Kind::Sinker);
+        buy(Kind::Light);
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+        EXPECT_FALSE(shop->content->activeSelf());
+        for (Kind kind : {Kind::Knife, Kind::Rod, Kind::Hook, Kind::HookMaterial, Kind::Sinker, Kind::Light})
+            EXPECT_EQ(LevelOf(data, kind), 2) << static_cast<int>(kind);
+
+        // The next trip carries the longer line and goes deeper than the first one.
+        const int secondDepth = Trip(engine, 0);
+        EXPECT_EQ(FishingLogic::Instance()->rodConfig.length, config.GetRodConfigData(2)->length);
+        EXPECT_GT(secondDepth, firstDepth) << "the upgraded gear did not go deeper";
+
+        // At 300 m (the bay's best after many trips) the sunhat angler and the second boat are there for the
+        // taking: claimed and worn, the deck changes character and boat.
+        data.SetMaxDepth(320);
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnSkin", 40));
+        SkinView* skins = SkinView::Instance();
+        ASSERT_TRUE(skins && skins->content->activeSelf()) << "the skins did not open";
+        skins->skinRole->ClickItem(1);
+        engine.StepFixed(10);
+        skins->skinRole->btnGet->Click();  // claim
+        skins->skinRole->btnGet->Click();  // wear
+        engine.StepFixed(2);
+        EXPECT_EQ(data.RoleId(), 1);
+        skins->btnImage[1]->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(40);
+        skins->skinShip->ClickRight();
+        engine.StepFixed(40);
+        ASSERT_EQ(skins->skinShip->nowShip, 1);
+        skins->skinShip->btnGet->Click();
+        skins->skinShip->btnGet->Click();
+        engine.StepFixed(2);
+        EXPECT_EQ(data.ShipId(), 1);
+        EXPECT_EQ(DeckModels(engine), (std::pair<std::string, std::string>{"skin_1", "ship_1"}));
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+        EXPECT_FALSE(skins->content->activeSelf());
+
+        // Enough catches for the first star box: it pays its coins (with the skins' income bonus) and bait once.
+        for (const auto& [id, record] : config.FishConfigs())
+            if (data.Albums().size() < 12 && record.type == static_cast<int>(GameConfig::FishType::Fish) &&
+                std::find(data.Albums().begin(), data.Albums().end(), id) == data.Albums().end())
+                data.Albums().push_back(id);
+        ASSERT_NO_FATAL_FAILURE(HubButton(engine, "BtnAlbum"));
+        ASSERT_FALSE(album->boxs.empty());
+        ASSERT_FALSE(config.StarRewardConfig().empty());
+        const IStarRewardConfig& first = config.StarRewardConfig().front();
+        const int boxCoins = first.rewards.count(static_cast<int>(GameConfig::PropType::Money))
+                                 ? first.rewards.at(static_cast<int>(GameConfig::PropType::Money))
+                                 : 0;
+        const int boxBait = first.rewards.count(static_cast<int>(GameConfig::PropType::Bait))
+                                ? first.rewards.at(static_cast<int>(GameConfig::PropType::Bait))
+                                : 0;
+        ASSERT_GT(boxCoins, 0) << "the bay's first box pays coins";
+        ASSERT_GE(album->totleGetedStars, first.condition);
+        const int coinsBefore = data.Money(), baitBefore = data.Bait();
+        album->boxs[0].Get()->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(10);
+        EXPECT_EQ(data.Money(), coinsBefore + AlbumView::BoxCoins(boxCoins, data.Buff().roleBf, data.Buff().shipBf));
+        EXPECT_GT(data.Money(), coinsBefore + boxCoins) << "the skins' bonus was not paid";
+        EXPECT_EQ(data.Bait(), baitBefore + boxBait);
+        EXPECT_EQ(album->boxs[0].Get()->GetComponent<kl::UIImage>()->sprite, album->spBoxs[1]);
+        album->boxs[0].Get()->GetComponent<kl::Button>()->Click();  // opened: it pays no more
+        engine.StepFixed(10);
+        EXPECT_EQ(data.Money(), coinsBefore + AlbumView::BoxCoins(boxCoins, data.Buff().roleBf, data.Buff().shipBf));
+        Press(engine, "Escape");
+        engine.StepFixed(20);
+        Press(engine, "Escape");
+        engine.StepFixed(30);
+
+        // 320 m opens the reef: the announcements fly their icons to the hub, then the boat sails there and back.
+        UnlockView::Instance()->CheckUnlock();
+        engine.StepFixed(60 * 12);
+        bayDepth = data.MaxDepth();
+        money = data.Money();
+        ASSERT_NO_FATAL_FAILURE(SailTo(engine, 1));
+        EXPECT_EQ(AreaManager::single().CurrentArea, 1);
+        EXPECT_EQ(data.MaxDepth(), 0) << "the reef starts from its own record";
+        EXPECT_EQ(DeckModels(engine), (std::pair<std::string, std::string>{"skin_1", "ship_1"}))
+            << "the skins are the account's, worn in every sea";
+        data.AddMoney(42);
+        reefCoins = data.Money();
+        ASSERT_NO_FATAL_FAILURE(SailTo(engine, 0));
+        EXPECT_EQ(data.Money(), money) << "back in the bay with the bay's coins";
+        EXPECT_EQ(data.MaxDepth(), bayDepth);
+        EXPECT_EQ(LevelOf(data, Kind::Rod), 2) << "the bay's gear";
+        albums = data.Albums();
+        boxes = data.StarsBoxs();
+        bait = data.Bait();
+        kelpline::GameDefinition().shutdown();
+    }
+
+    // A restart on the same data folder: the bay, its gear, album and boxes, the worn skins and the reef's coins.
+    Fresh();
+    kl::Engine engine;
+    Launch(engine);
+    GameData& data = GameData::single();
+    EXPECT_EQ(AreaManager::single().CurrentArea, 0);
+    EXPECT_EQ(data.Money(), money);
+    EXPECT_EQ(data.Bait(), bait);
+    EXPECT_EQ(data.MaxDepth(), bayDepth);
+    for (Kind kind : {Kind::Knife, Kind::Rod, Kind::Hook, Kind::HookMaterial, Kind::Sinker, Kind::Light})
+        EXPECT_EQ(LevelOf(data, kind), 2) << static_cast<int>(kind);
+    EXPECT_EQ(data.Albums(), albums);
+    EXPECT_EQ(data.StarsBoxs(), boxes);
+    EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(data.RoleId(), 1);
+    EXPECT_EQ(data.ShipId(), 1);
+    EXPECT_EQ(DeckModels(engine), (std::pair<std::string, std::string>{"skin_1", "ship_1"}));
+    ASSERT_NE(data.GetMap(1), nullptr);
+    auto reef = DataCenter::instance().LoadFileDataChecked(GameData::MapFileName("local", 1), true);
+    ASSERT_EQ(reef.status, SaveFileStatus::Ok);
+    EXPECT_EQ(FromJsonText<DataMap>(reef.text).value_or(DataMap{}).money, reefCoins);
+}
+
+}  // namespace
