@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +17,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "src/csv/IStarRewardConfig.h"
+#include "src/csv/LogCapture.h"
 #include "src/data/GameData.h"
 #include "src/data/JsonRecord.h"
 #include "src/game/AreaManager.h"
@@ -53,6 +60,7 @@
 #include "src/view/Skin/SkinShip.h"
 #include "src/view/Skin/SkinView.h"
 #include "src/view/Unlock/UnlockView.h"
+#include "src/view/ViewStack.h"
 
 using namespace kelpline;
 
@@ -401,5 +409,101 @@ TEST_F(ProgressionPlaythroughTest, ANewPlayerEarnsUpgradesWearsFillsTheAlbumSail
     ASSERT_EQ(reef.status, SaveFileStatus::Ok);
     EXPECT_EQ(FromJsonText<DataMap>(reef.text).value_or(DataMap{}).money, reefCoins);
 }
+
+// Every screen the hub's buttons open, at both phone sizes and in both languages, for a player deep enough that
+// every button is unlocked: each button opens a screen of its own on top (not "Coming soon"), Escape closes it and
+// leaves nothing open behind, no picture is missing, and the hub's buttons do not overlap.
+struct Shot {
+    int width, height;
+    const char* language;
+};
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("KELPLINE_SHOT_DIR");
+    std::filesystem::path dir = env && *env ? env : "/tmp";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// A hub button's rectangle on the canvas (reference units).
+kl::Rect CanvasRect(kl::GameObject* go) {
+    auto* rt = go->GetComponent<kl::RectTransform>();
+    kl::Rect r = rt->rect();
+    kl::Affine2 m = rt->CanvasMatrix();
+    kl::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+class HubScreensPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+protected:
+    kl::test::TempDataDir dir;
+};
+
+TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeCloses) {
+    const Shot shot = GetParam();
+    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    DataCenter::instance().SetString("LanguageName", shot.language);
+    LogCapture log;
+    kl::Engine engine;
+    auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
+    ASSERT_NO_FATAL_FAILURE(Launch(engine));
+    GameData& data = GameData::single();
+    data.SetMaxDepth(700);
+    data.AddMoney(5000);
+    // As the result of the trip that went this deep closes: the hub comes back and the announcements fly.
+    MainView* hub = MainView::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->Show();
+    UnlockView::Instance()->CheckUnlock();
+    engine.StepFixed(60 * 14);
+    std::vector<std::string> tips;
+    hub->showTip = [&tips](const std::string& text) { tips.push_back(text); };
+    auto picture = [&](const std::string& name) {
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hubscreens_" + name + "_" + size + ".png")));
+    };
+    picture("deck");
+
+    const std::vector<std::string> buttons = {"BtnShop", "BtnSkin", "BtnAlbum", "BtnNotice", "BtnMap", "BtnTask"};
+    std::vector<kl::GameObject*> shown;
+    for (const std::string& name : buttons) {
+        SCOPED_TRACE(name);
+        kl::GameObject* button = FindInScene(engine, name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->activeInHierarchy()) << "not shown at 700 m";
+        if (!button->activeInHierarchy()) continue;
+        shown.push_back(button);
+        ASSERT_TRUE(ViewStack::OpenViews().empty()) << "a screen is open before the button is pressed";
+        tips.clear();
+        button->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(40);
+        ViewBase* top = ViewStack::Top();
+        EXPECT_NE(top, nullptr) << "the button opened nothing";
+        for (const std::string& tip : tips) EXPECT_EQ(tip.find("oming soon"), std::string::npos) << tip;
+        EXPECT_LE(ViewStack::OpenViews().size(), 1u) << "two screens opened at once";
+        if (!top) continue;
+        picture(name.substr(3));
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) {
+            kl::InputScript::Parse("0 key_down Escape\n1 key_up Escape\n", "hub").Play();
+            engine.StepFixed(40);
+        }
+        EXPECT_TRUE(ViewStack::OpenViews().empty()) << "Escape left a screen open";
+    }
+    // The hub's side buttons sit apart at this size.
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            kl::Rect a = CanvasRect(shown[i]), b = CanvasRect(shown[j]);
+            bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << shown[i]->name << " overlaps " << shown[j]->name;
+        }
+    for (const std::string& line : log.At(kl::LogLevel::Warning))
+        EXPECT_EQ(line.find("render: missing sprite"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, HubScreensPlaythroughTest,
+                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
+                                           Shot{1080, 1920, "ChineseSimplified"},
+                                           Shot{1080, 2340, "ChineseSimplified"}));
 
 }  // namespace
