@@ -18,8 +18,9 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
-// Under the album: the hub's left column steps down 190 units a button from 320 below the top margin.
-constexpr float kTop = -MainViewBuilder::kTopMargin - 320 - 3 * 190;
+// Under the notice: the hub's left column steps down 190 units a button from 320 below the top margin (shop,
+// skins, album, notice).
+constexpr float kTop = -MainViewBuilder::kTopMargin - 320 - 4 * 190;
 
 GameObject* SideButton(MainView& hub, const char* name, const char* colour, const std::string& icon,
                        const std::string& caption, std::function<void()> onClick) {

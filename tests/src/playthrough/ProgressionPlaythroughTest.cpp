@@ -490,7 +490,10 @@ TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeClose
         }
         EXPECT_TRUE(ViewStack::OpenViews().empty()) << "Escape left a screen open";
     }
-    // The hub's side buttons sit apart at this size.
+    // The hub's side buttons, the festival's among them, sit apart at this size.
+    for (const char* name : {"BtnSetting", "BtnDoubleBag", "BtnDuanWu", "BtnLongMen"})
+        if (kl::GameObject* button = FindInScene(engine, name); button && button->activeInHierarchy())
+            shown.push_back(button);
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             kl::Rect a = CanvasRect(shown[i]), b = CanvasRect(shown[j]);
