@@ -465,7 +465,8 @@ TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeClose
     };
     picture("deck");
 
-    const std::vector<std::string> buttons = {"BtnShop", "BtnSkin", "BtnAlbum", "BtnNotice", "BtnMap", "BtnTask"};
+    const std::vector<std::string> buttons = {"BtnShop", "BtnSkin", "BtnAlbum",  "BtnNotice",
+                                              "BtnMap",  "BtnTask", "BtnSetting"};
     std::vector<kl::GameObject*> shown;
     for (const std::string& name : buttons) {
         SCOPED_TRACE(name);
@@ -491,7 +492,7 @@ TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeClose
         EXPECT_TRUE(ViewStack::OpenViews().empty()) << "Escape left a screen open";
     }
     // The hub's side buttons, the festival's among them, sit apart at this size.
-    for (const char* name : {"BtnSetting", "BtnDoubleBag", "BtnDuanWu", "BtnLongMen"})
+    for (const char* name : {"BtnDoubleBag", "BtnDuanWu", "BtnLongMen"})
         if (kl::GameObject* button = FindInScene(engine, name); button && button->activeInHierarchy())
             shown.push_back(button);
     for (size_t i = 0; i < shown.size(); ++i)
