@@ -81,6 +81,13 @@ SettingView* SettingView::Create(Transform* canvas) {
     pick->AddComponent<DropdownLanguage>();
     view->btnLanguage = pick;
     view->languageDropdown = dropdown;
+    // The keyboard's way to the language: a button over the picker that takes the focus; Enter steps to the next
+    // language. It has no picture, so taps still go to the picker's list.
+    GameObject* keys = CreateStretched("KeyboardPick", &pick->transform());
+    keys->AddComponent<Button>()->AddListener([dropdown] {
+        const int count = static_cast<int>(dropdown->options().size());
+        if (count > 1) dropdown->SetValue((dropdown->value() + 1) % count);
+    });
 
     view->saverSwitchs = Switch(Row(p, 3, "ui/icons/battery", "batterysaver", "Battery saver (30 fps)"),
                                 [view](bool on) { view->ClickSaverSwitch(on); });

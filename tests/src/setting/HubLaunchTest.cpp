@@ -86,6 +86,26 @@ TEST_F(HubLaunchTest, AStartWithoutBaitTipsAndOpensTheBaitPopup) {
 
 // The language picker re-labels the hub and the open popup at once; the choice, the switches, the bait and its
 // countdown come back after a restart, the time away credited.
+// A keyboard player reaches the language picker with Tab and switches the language with Enter.
+TEST_F(HubLaunchTest, TheLanguageIsChosenFromTheKeyboard) {
+    kl::Engine engine;
+    LaunchAt(engine, start);
+    ASSERT_EQ(Caption("BtnShop"), "Shop");
+    MainView::Instance()->ClickSetting();
+    engine.StepFixed(30);
+    SettingView* settings = SettingView::Instance();
+    ASSERT_TRUE(settings && settings->content->activeSelf());
+    const kl::Button* pick = settings->btnLanguage->GetComponentInChildren<kl::Button>();
+    ASSERT_NE(pick, nullptr);
+    for (int i = 0; i < 12 && settings->focusedButton() != pick; ++i) Keys(engine, "0 key_down Tab\n1 key_up Tab\n", 5);
+    ASSERT_EQ(settings->focusedButton(), pick) << "Tab never reached the language";
+    Keys(engine, "0 key_down Return\n1 key_up Return\n", 5);
+    EXPECT_TRUE(LocalInit::Instance()->IsChinese());
+    EXPECT_EQ(Caption("BtnShop"), "商店");
+    EXPECT_TRUE(settings->content->activeSelf()) << "Enter on the language does not close the settings";
+    kelpline::GameDefinition().shutdown();
+}
+
 TEST_F(HubLaunchTest, LanguageSoundBaitAndCountdownSurviveARestart) {
     int baitLeft = 0;
     {
