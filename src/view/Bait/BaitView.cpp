@@ -74,12 +74,12 @@ BaitView* BaitView::Create(Transform* canvas) {
     view->fill->fillAmount = 0;
     view->fill->raycastTarget = false;
 
-    struct StageSpec {
+    struct StageLook {
         const char* key;
         const char* english;
         std::vector<GreyImage>* part;
     };
-    const StageSpec stages[3] = {{"baitstage1", "+10", &view->part1},
+    const StageLook stages[3] = {{"baitstage1", "+10", &view->part1},
                                  {"baitstage2", "+20", &view->part2},
                                  {"baitstage3", "Endless today", &view->part3}};
     for (int i = 0; i < 3; ++i) {

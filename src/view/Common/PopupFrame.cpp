@@ -11,29 +11,29 @@ namespace kelpline {
 
 using namespace kl;
 
-PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Spec& spec) {
+PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Look& look) {
     Parts parts;
     Transform* root = &view.transform();
     parts.content = CreateStretched("Content", root);
     view.content = parts.content;
     UIKit::Backdrop(&parts.content->transform());
 
-    GameObject* board = CreateUIObject("Panel", &parts.content->transform(), {0.5f, 0.5f}, {0, 0}, spec.size);
+    GameObject* board = CreateUIObject("Panel", &parts.content->transform(), {0.5f, 0.5f}, {0, 0}, look.size);
     UIKit::Board(board);
     view.anim = &board->transform();
     parts.board = board->GetComponent<RectTransform>();
 
     // Placed by its top edge (the pivot follows the anchor).
     GameObject* title =
-        CreateUIObject("Title", &board->transform(), {0.5f, 1}, {0, -kTitleTop}, {spec.titleWidth, kTitleHeight});
-    parts.title = UIKit::Label(title, spec.title, spec.titleSize, Color::White());
+        CreateUIObject("Title", &board->transform(), {0.5f, 1}, {0, -kTitleTop}, {look.titleWidth, kTitleHeight});
+    parts.title = UIKit::Label(title, look.title, look.titleSize, Color::White());
     parts.title->style.outlineWidth = 4;
 
-    if (spec.closeButton) {
+    if (look.closeButton) {
         GameObject* close = CreateUIObject("Close", &board->transform(), {1, 1}, {-kCloseInset, -kCloseInset},
                                            {kCloseSize, kCloseSize});
         ViewBase* v = &view;
-        std::function<void()> onClose = spec.onClose;
+        std::function<void()> onClose = look.onClose;
         parts.close = AddButton(close, Sprite("ui/icons/close"), [v, onClose] {
             if (onClose)
                 onClose();

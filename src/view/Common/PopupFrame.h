@@ -37,7 +37,7 @@ public:
     static constexpr float kTitleTop = 56, kTitleHeight = 110;  // the title's top edge below the board's
     static constexpr float kCloseInset = 40, kCloseSize = 120;
 
-    struct Spec {
+    struct Look {
         std::string title;
         kl::Vec2 size{1000, 1200};
         bool closeButton = true;
@@ -64,7 +64,7 @@ public:
     static V* Make(kl::Transform* canvas, const std::string& name) {
         return kl::CreateStretched(name, canvas)->AddComponent<V>();
     }
-    static Parts Build(ViewBase& view, const Spec& spec);
+    static Parts Build(ViewBase& view, const Look& look);
     // Makes `well` (already placed) the list's well: the recessed inset, a masked viewport `rim` inside it
     // (left-bottom, right-top insets) and a list that scrolls in it.
     static ScrollWell Well(kl::GameObject* well, kl::Vec2 rimMin = {8, 12}, kl::Vec2 rimMax = {-8, -8});

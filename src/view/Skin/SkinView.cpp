@@ -25,12 +25,12 @@ SkinView* SkinView::Create(Transform* canvas) {
     Transform* p = &frame.board->transform();
     view->btnSprite = {Sprite("ui/skin/tab"), Sprite("ui/skin/tab_on")};
 
-    struct TabSpec {
+    struct TabLook {
         const char* key;
         const char* english;
         const char* icon;
     };
-    const TabSpec tabs[3] = {{"skinroles", "Sailors", "ui/skin/tab_role"},
+    const TabLook tabs[3] = {{"skinroles", "Sailors", "ui/skin/tab_role"},
                              {"skinships", "Boats", "ui/skin/tab_ship"},
                              {"skinknives", "Scrapers", "ui/skin/tab_knife"}};
     constexpr float tabWidth = 300, tabPitch = 310;

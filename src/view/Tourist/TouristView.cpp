@@ -40,7 +40,7 @@ constexpr float kSwipeLength = 460, kSwipeSeconds = 1.2f;
 
 // One panel: its explanation and button on a wooden card at height `cardY` (from the middle of the screen), a
 // pointing hand and a tap ring, over a light dim that swallows taps.
-struct StepSpec {
+struct PanelPlan {
     const char* textKey;
     const char* english;
     const char* buttonKey;
@@ -49,7 +49,7 @@ struct StepSpec {
     Vec2 hand;  // where the hand points with nothing to follow, from the bottom-left (reference units); x < 0: none
 };
 
-const StepSpec kSpecs[TouristView::kSteps] = {
+const PanelPlan kPlans[TouristView::kSteps] = {
     {"tutorialcast", "Tap the button to cast your line", "gofish", "Fish", 150, {540, 300}},
     {"tutorialsink",
      "The hook sinks by itself and hooks whatever it touches on its way down.",
@@ -103,33 +103,33 @@ void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-GameObject* BuildStep(TouristView* view, Transform* parent, int i, const StepSpec& spec) {
+GameObject* BuildStep(TouristView* view, Transform* parent, int i, const PanelPlan& plan) {
     GameObject* step = CreateStretched(Format("Step{0}", i), parent);
     GameObject* dim = UIKit::Backdrop(&step->transform());
     if (auto* img = dim->GetComponent<UIImage>()) img->color = Color(0.02f, 0.08f, 0.14f, 0.35f);
 
-    GameObject* card = CreateUIObject("Card", &step->transform(), {0.5f, 0.5f}, {0, spec.cardY}, {kCardWidth, 400});
+    GameObject* card = CreateUIObject("Card", &step->transform(), {0.5f, 0.5f}, {0, plan.cardY}, {kCardWidth, 400});
     UIKit::Panel(card, "panel_wood");
     GameObject* number = CreateUIObject("Step", &card->transform(), {0, 1}, {0, 0}, {0, 0});
     number->GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, {44, -44}, {84, 84});
     UIKit::Plate(number);
     UIKit::Label(number, Format("{0}", i + 1), 44, Color::White());
     GameObject* text = CreateStretched("Text", &card->transform(), {150, 190}, {-44, -40});
-    Text* label = UIKit::Label(text, TextOf(spec.textKey, spec.english), 46, Color::Hex(0xFFF3DC), TextAlign::Left);
+    Text* label = UIKit::Label(text, TextOf(plan.textKey, plan.english), 46, Color::Hex(0xFFF3DC), TextAlign::Left);
     label->style.wrap = true;
     label->style.bestFit = true;
     label->style.minFontSize = 30;
     label->style.outlineWidth = 3;
     GameObject* button = CreateUIObject("Button", &card->transform(), {0.5f, 0}, {0, 0}, {0, 0});
     button->GetComponent<RectTransform>()->Place({0.5f, 0}, {0.5f, 0}, {0, 44}, {380, 120});
-    Button* b = UIKit::Button(button, "green", TextOf(spec.buttonKey, spec.buttonEnglish));
+    Button* b = UIKit::Button(button, "green", TextOf(plan.buttonKey, plan.buttonEnglish));
     view->stepButtons[i] = b;
 
-    if (spec.hand.x >= 0) {
+    if (plan.hand.x >= 0) {
         GameObject* hand = CreateUIObject("Hand", &step->transform());
         auto* rt = hand->GetComponent<RectTransform>();
         // Placed by the fingertip, from the middle of the screen.
-        rt->Place({0.5f, 0.5f}, {16.0f / 192.0f, 1.0f - 12.0f / 224.0f}, {spec.hand.x - 540, spec.hand.y - 960},
+        rt->Place({0.5f, 0.5f}, {16.0f / 192.0f, 1.0f - 12.0f / 224.0f}, {plan.hand.x - 540, plan.hand.y - 960},
                   {192, 224});
         GameObject* ring = CreateUIObject("Ring", &hand->transform(), {0, 0}, {0, 0}, {150, 150});
         ring->GetComponent<RectTransform>()->Place({16.0f / 192.0f, 1.0f - 12.0f / 224.0f}, {0.5f, 0.5f}, {0, 0},
@@ -150,7 +150,7 @@ TouristView* TouristView::Create(Transform* canvas) {
     GameObject* content = CreateStretched("Content", &root->transform());
     view->content = content;
     for (int i = 0; i < kSteps; ++i) {
-        view->steps[i] = BuildStep(view, &content->transform(), i, kSpecs[i]);
+        view->steps[i] = BuildStep(view, &content->transform(), i, kPlans[i]);
         if (view->hands[i]) view->handRest_[i] = view->hands[i]->anchoredPosition();
     }
     view->stepButtons[0]->AddListener([view] { view->ClickStep1(); });
