@@ -2,13 +2,13 @@
 // Dragon Gate button counts the scales owned and points when there are more than 20 to spend.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/ui/Text.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
@@ -60,9 +60,7 @@ TEST_F(HubFixture, TheDragonGateButtonCountsTheScalesAndPointsWhenThereAreMoreTh
 
 // The dragon sea's hub with the Dragon Gate's button, its count and its hand, for review.
 TEST_F(HubFixture, TheDragonGateButtonRendersOnTheDragonSeasHub) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    const std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = kl::test::ShotDir();
     data().LongMen().cnob = 137;
     view->area = nullptr;
     IArea::Attach(*view, 1);

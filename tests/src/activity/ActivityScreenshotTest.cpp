@@ -3,13 +3,13 @@
 // and a dragon-sea fish with its scales lying.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/scrape/ScrapeFixture.h"
 #include "src/view/Activity/DuanWu/ActivityDuanWuScrape.h"
@@ -21,14 +21,6 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
-std::filesystem::path ShotDir() {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 GameObject* SeaCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";

@@ -2,12 +2,12 @@
 // the perfect page, a box's contents and an entry's card, at both phone sizes in English and in Chinese.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
@@ -23,12 +23,7 @@ using namespace kelpline;
 
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 // The first object of that name under t, depth first.
 kl::Transform* FindDeep(kl::Transform& t, const std::string& name) {

@@ -2,7 +2,6 @@
 // phone sizes in English and Chinese, for review (written to $KELPLINE_SHOT_DIR, else /tmp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -11,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/aquarium/AquariumFixture.h"
 #include "src/game/AquariumItem.h"
 #include "src/modules/localization/LocalInit.h"
@@ -27,12 +27,7 @@ using namespace kelpline::test;
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using kl::test::ShotDir;
 
 class AquariumScreenshotTest : public AquariumFixture {};
 

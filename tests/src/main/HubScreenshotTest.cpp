@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/game/GameScene.h"
 #include "src/main/HubFixture.h"
 #include "src/view/Result/ResultView.h"
@@ -18,14 +18,6 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// Where the pictures go: $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
 // Renders the deck, a trip, a sinker descent and a trip's result over the first sea area for review.
 class HubScreenshotTest : public HubFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 }  // namespace

@@ -2,13 +2,13 @@
 // hub and the notice, at phone sizes in English and Chinese, for review.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/map/MapFixture.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/view/Main/MainView.h"
@@ -22,16 +22,6 @@ using namespace kelpline;
 
 using namespace kl;
 using namespace kl::test;
-
-namespace {
-// $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
-std::filesystem::path ShotDir() {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-}  // namespace
 
 TEST_F(MapFixture, TheMapTheUnlockAndTheNoticeRenderAtPhoneSizesInBothLanguages) {
     // The game's own sea names and texts.

@@ -2,12 +2,12 @@
 // at both phone sizes in English and in Chinese, for review.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
@@ -31,12 +31,7 @@ struct Shot {
     const char* language;
 };
 
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 class MissionScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
 protected:

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
@@ -41,12 +41,7 @@ using namespace kelpline;
 
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 int IncomeBonusShare(int coins) { return IncomeBonus::Apply(coins); }
 

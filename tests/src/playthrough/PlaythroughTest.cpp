@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -21,6 +20,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShotDir.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
@@ -420,9 +420,7 @@ TEST_F(PlaythroughTest, TappingAStationWalksThereAndPressesItsAction) {
 class PlaythroughShots : public PlaythroughTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(PlaythroughShots, ADeepTripWithGoodGearIsDarkAroundTheLampAndEndsInTheResult) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    const std::filesystem::path out = env && *env ? env : "/tmp/kelpline_shots";
-    std::filesystem::create_directories(out);
+    const std::filesystem::path out = kl::test::ShotDir("/tmp/kelpline_shots");
     auto [w, h] = GetParam();
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(w, h);

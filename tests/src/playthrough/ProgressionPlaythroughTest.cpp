@@ -20,6 +20,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -418,12 +419,7 @@ struct Shot {
     const char* language;
 };
 
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 // A hub button's rectangle on the canvas (reference units).
 kl::Rect CanvasRect(kl::GameObject* go) {

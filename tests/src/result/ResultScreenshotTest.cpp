@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Result/ResultView.h"
@@ -17,13 +17,6 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
-std::filesystem::path ShotDir() {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // The main camera over a plain sea-blue backdrop, behind the popup being pictured.
 GameObject* SeaCamera() {

@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Format.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/scrape/ScrapeFixture.h"
 
 using namespace kl;
 using namespace kl::test;
-
-namespace {
-// $KELPLINE_SHOT_DIR when set (so parallel runs of several builds keep theirs apart), else /tmp.
-std::filesystem::path ShotDir() {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-}  // namespace
 
 // The scraping screen half way through a bay fish, and the perfect ribbon when its last scale is off, at phone
 // sizes in English and Chinese, for review.

@@ -2,7 +2,6 @@
 // its day, the settings, the diamond card and the notice, at 1080 × 1920 and 1080 × 2340, in English and Chinese.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/KelplineGame.h"
@@ -24,12 +24,7 @@
 using namespace kelpline;
 
 namespace {
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 class HubPopupScreenshotTest : public GameLaunchTest<::testing::Test> {
 protected:

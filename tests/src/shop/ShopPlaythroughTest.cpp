@@ -4,7 +4,6 @@
 // and in Chinese.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/csv/IRodConfig.h"
@@ -33,12 +33,7 @@ using namespace kelpline;
 
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("KELPLINE_SHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using kl::test::ShotPath;
 
 kl::Button* FindButton(kl::Transform& t, std::string_view name) {
     if (t.gameObject()->name == name)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShotDir.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuild.h"
 #include "src/tools/Tips/Tips.h"
@@ -177,7 +177,7 @@ TEST_F(TipsTest, LaterCopiesDestroyThemselvesAndTheFirstSurvivesSceneLoads) {
 }
 
 // Not a golden image: renders the dialog and a tip at two screen shapes for a person to look at
-// (KELPLINE_SHOT_DIR), and checks that the labels fit their boxes.
+// (ShotDir()), and checks that the labels fit their boxes.
 TEST_F(TipsTest, DialogAndTipFitPortraitScreens) {
     for (Vec2 px : {Vec2{1080, 1920}, Vec2{1080, 2340}}) {
         auto device = RenderDevice::CreateHeadless(static_cast<int>(px.x), static_cast<int>(px.y));
@@ -193,8 +193,7 @@ TEST_F(TipsTest, DialogAndTipFitPortraitScreens) {
         engine.StepFixed(30);
         for (Text* t : {tips->content, tips->titleTxt, tips->btnOkTxt, tips->btnNoTxt})
             EXPECT_FALSE(t->layout().overflowed) << t->text();
-        if (const char* dir = std::getenv("KELPLINE_SHOT_DIR"))
-            device->SavePng(std::string(dir) + "/tips_" + std::to_string(static_cast<int>(px.y)) + ".png");
+        device->SavePng(kl::test::ShotPath("tips_" + std::to_string(static_cast<int>(px.y)) + ".png"));
         tips->HideDialog();
         DestroyImmediate(cam);
     }
