@@ -6,7 +6,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIImage.h"
 #include "src/data/SaveFixture.h"
-#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/view/Bait/BaitView.h"
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/ViewStack.h"
@@ -17,24 +17,11 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// An advertisement that waits for the test to finish it.
-class ScriptedAds : public IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    int shown = 0;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        ++shown;
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
 // The bait popup over a save of the first sea (default bait 5) with the hub's bait counter beside it.
-class BaitViewTest : public SaveFixture {
+class BaitViewTest : public WithScriptedAds<SaveFixture> {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        WithScriptedAds::SetUp();
         LoadBoth();
         data().SetBait(0);
         canvas = CreateUIRoot();
@@ -44,14 +31,11 @@ protected:
         counter = counterGo->AddComponent<MoneyItem>();
         counter->mType = GameConfig::MoneyType::Bait;
         counter->numLabel = AddText(CreateUIObject("Num", &counterGo->transform()), "", 40, Color::White());
-        ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
-        AdsBridge::Instance().InitAds(ads);
         engine.StepFixed();
     }
     void TearDown() override {
-        AdsBridge::Instance().InitAds(nullptr);
         data().SetIsBaitUnlimited(false);
-        SaveFixture::TearDown();
+        WithScriptedAds::TearDown();
     }
     // Watches one advertisement to its end and lets the bar fill.
     void Watch() {
@@ -76,7 +60,6 @@ protected:
     GameObject* canvas = nullptr;
     BaitView* view = nullptr;
     MoneyItem* counter = nullptr;
-    ScriptedAds* ads = nullptr;
     std::vector<std::string> tips;
 };
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "src/data/FolderLock.h"
 #include "src/map/MapFixture.h"
-#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/view/Map/MapItem.h"
 #include "src/view/Map/MapView.h"
@@ -22,31 +22,12 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// An advertisement that waits for the test to finish it (or never finishes, like a cancelled one).
-class ScriptedAds : public IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    int shown = 0;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        ++shown;
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
-class MapViewTest : public MapFixture {
+class MapViewTest : public WithScriptedAds<MapFixture> {
 protected:
     void SetUp() override {
-        MapFixture::SetUp();
+        WithScriptedAds::SetUp();
         view = MapView::Create(&canvas->transform());
-        ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
-        AdsBridge::Instance().InitAds(ads);
         engine.StepFixed();
-    }
-    void TearDown() override {
-        AdsBridge::Instance().InitAds(nullptr);
-        MapFixture::TearDown();
     }
     void Open() {
         view->Show();
@@ -77,7 +58,6 @@ protected:
     }
 
     MapView* view = nullptr;
-    ScriptedAds* ads = nullptr;
 };
 }  // namespace
 

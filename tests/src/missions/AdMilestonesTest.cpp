@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/missions/MissionFixture.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/view/DailyMissions/AdsCountController.h"
 #include "src/view/DailyMissions/AdsCountView.h"
@@ -13,17 +14,6 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// An advertisement that waits for the test to finish it.
-class ScriptedAds : public IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
 class AdMilestonesTest : public MissionFixture {
 protected:
     void TearDown() override {
@@ -91,8 +81,7 @@ TEST_F(AdMilestonesTest, AClaimedMilestoneStaysClaimedAcrossDaysAndRestarts) {
 // is saved; a failed one counts nothing; while missions are locked only the total counts.
 TEST_F(AdMilestonesTest, EachCompletedRewardedAdvertisementCountsOnce) {
     MakeMenu();
-    auto* ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
-    AdsBridge::Instance().InitAds(ads);
+    ScriptedAds* ads = ScriptedAds::Install();
     int granted = 0;
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys::key1, [&] { ++granted; }, nullptr);

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Reward/CoinRewardView.h"
 
@@ -12,34 +12,14 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-// An advertisement that waits for the test to finish it.
-class ScriptedAds : public IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    int shown = 0;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        ++shown;
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
-class CoinRewardViewTest : public PopupFixture {
+class CoinRewardViewTest : public WithScriptedAds<PopupFixture> {
 protected:
     void SetUp() override {
-        PopupFixture::SetUp();
+        WithScriptedAds::SetUp();
         view = CoinRewardView::Create(&canvas->transform());
-        ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
-        AdsBridge::Instance().InitAds(ads);
         data().Buff().roleBf = 20;
     }
-    void TearDown() override {
-        AdsBridge::Instance().InitAds(nullptr);
-        PopupFixture::TearDown();
-    }
     CoinRewardView* view = nullptr;
-    ScriptedAds* ads = nullptr;
     int calls = 0;
 };
 }  // namespace

@@ -11,47 +11,28 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
 #include "src/data/SaveFixture.h"
-#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/view/Shop/ShopContent.h"
 #include "src/view/Shop/ShopController.h"
 #include "src/view/Shop/ShopView.h"
 
 namespace kl::test {
 
-// An advertisement that waits for the test to finish or fail it.
-class ScriptedAds : public kelpline::IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    int shown = 0;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        ++shown;
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
-class ShopFixture : public SaveFixture {
+class ShopFixture : public WithScriptedAds<SaveFixture> {
 protected:
     using Kind = kelpline::GameConfig::ShopItemType;
 
     void SetUp() override {
-        SaveFixture::SetUp();
+        WithScriptedAds::SetUp();
         tables["csv/0/Config_0"] = "name,value\r\ndefBait,5\r\nsinkerUnlock,100\r\nlightUnlock,120\r\n";
         LoadGear();
         LoadBoth();
         data().hooks().postData = [this](const std::string&) { ++areaWrites; };
         data().hooks().postUnion = [this](const std::string&) { ++accountWrites; };
-        ads = GameObject::Create("Ads")->AddComponent<ScriptedAds>();
-        kelpline::AdsBridge::Instance().InitAds(ads);
         canvas = CreateUIRoot();
         view = kelpline::ShopView::Create(&canvas->transform());
         content = view->shopContent;
         engine.StepFixed();
-    }
-    void TearDown() override {
-        kelpline::AdsBridge::Instance().InitAds(nullptr);
-        SaveFixture::TearDown();
     }
 
     // (Re)loads the gear tables; `skipKnifeLevel` leaves that knife level out (a gap).
@@ -100,7 +81,6 @@ protected:
 
     int price = 150;
     int areaWrites = 0, accountWrites = 0;
-    ScriptedAds* ads = nullptr;
     GameObject* canvas = nullptr;
     kelpline::ShopView* view = nullptr;
     kelpline::ShopContent* content = nullptr;

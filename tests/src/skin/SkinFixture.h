@@ -11,30 +11,17 @@
 #include "src/data/SaveFixture.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
-#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/ScriptedAds.h"
 #include "src/view/Skin/SkinView.h"
 
 using namespace kelpline;
 
 namespace kl::test {
 
-// An advertisement that waits for the test to finish it.
-class ScriptedSkinAds : public IAdsBridge {
-public:
-    Success success;
-    Failed failed;
-    int shown = 0;
-    void ShowReward(AdKeys, Success s, Failed f) override {
-        ++shown;
-        success = std::move(s);
-        failed = std::move(f);
-    }
-};
-
-class SkinFixture : public SaveFixture {
+class SkinFixture : public WithScriptedAds<SaveFixture> {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        WithScriptedAds::SetUp();
         const char* header = "id,unlockType,condition,area,buff,conditionDescCN,conditionDesc\r\n";
         tables["csv/def/RoleConfig"] = std::string(header) +
                                        "0,1,0,0,0,免费领取,Free to claim\r\n"
@@ -60,8 +47,6 @@ protected:
         canvas = CreateUIRoot();
         view = SkinView::Create(&canvas->transform());
         view->SetTipSink([this](const std::string& t) { tips.push_back(t); });
-        ads = GameObject::Create("Ads")->AddComponent<ScriptedSkinAds>();
-        AdsBridge::Instance().InitAds(ads);
         for (auto key : {EventKeys::change_role, EventKeys::change_ship})
             subscriptions.push_back(EventManager::Single().Subscribe(key, [this, key](const EventArg& arg) {
                 const int* id = std::get_if<int>(&arg);
@@ -71,8 +56,7 @@ protected:
     }
     void TearDown() override {
         subscriptions.clear();
-        AdsBridge::Instance().InitAds(nullptr);
-        SaveFixture::TearDown();
+        WithScriptedAds::TearDown();
     }
     // Moves to a sea area whose best depth is depth, as travelling there does.
     void EnterArea(int index, int depth) {
@@ -91,7 +75,6 @@ protected:
 
     GameObject* canvas = nullptr;
     SkinView* view = nullptr;
-    ScriptedSkinAds* ads = nullptr;
     std::vector<std::string> tips;
     std::vector<std::string> events;
     std::vector<EventSubscription> subscriptions;
