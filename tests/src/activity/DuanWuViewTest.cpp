@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Activity/DuanWu/ActivityDuanWuView.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
@@ -28,12 +28,11 @@ std::chrono::system_clock::time_point Local(int y, int mo, int d, int h, int mi)
     return *WallClock::Current().FromLocal({y, mo, d, h, mi, 0});
 }
 
-class DuanWuFixture : public SaveFixture {
+class DuanWuFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         LoadBoth();
-        canvas = CreateUIRoot();
         view = ActivityDuanWuView::Create(&canvas->transform());
         view->showTip = [this](const std::string& t) { tips.push_back(t); };
         engine.StepFixed();
@@ -48,7 +47,6 @@ protected:
     }
     bool Owns(const std::vector<int>& list, int id) { return std::count(list.begin(), list.end(), id) == 1; }
 
-    GameObject* canvas = nullptr;
     ActivityDuanWuView* view = nullptr;
     std::vector<std::string> tips;
 };

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Activity/LongMen/ActivityLongMenView.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
@@ -22,13 +22,12 @@ namespace {
 using Reward = ActivityLongMenView::IReward;
 using Type = ActivityLongMenView::RewardType;
 
-class LongMenFixture : public SaveFixture {
+class LongMenFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         LoadBoth();
         data().hooks().postData = [this](const std::string&) { ++areaSaves; };
-        canvas = CreateUIRoot();
         view = ActivityLongMenView::Create(&canvas->transform());
         view->showTip = [this](const std::string& t) { tips.push_back(t); };
         view->playSound = [this](std::string_view s) { sounds.emplace_back(s); };
@@ -36,7 +35,7 @@ protected:
     }
     void TearDown() override {
         data().hooks().postData = nullptr;
-        SaveFixture::TearDown();
+        ViewFixture::TearDown();
     }
     static Reward Picture(int x, int y, int cast, Type type = Type::money, int gen = 100) {
         Reward r = ActivityLongMenView::DefaultRewards()[0];
@@ -58,10 +57,8 @@ protected:
         StepSeconds(seconds);
         view->PressUp();
     }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
     ActivityLongMen SavedGate() { return ReadFile<DataMap>("gamedata_local.dt").longMen.value_or(ActivityLongMen{}); }
 
-    GameObject* canvas = nullptr;
     ActivityLongMenView* view = nullptr;
     std::vector<std::string> tips, sounds;
     int areaSaves = 0;

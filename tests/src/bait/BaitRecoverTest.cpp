@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/game/GameConfig.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/view/Bait/BaitRecover.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
@@ -19,12 +19,11 @@ namespace {
 using std::chrono::seconds;
 
 // The bait timer over a save of the first sea (default bait 5) and its badge.
-class BaitRecoverTest : public SaveFixture {
+class BaitRecoverTest : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         LoadBoth();
-        canvas = CreateUIRoot();
         badge = CreateUIObject("Badge", &canvas->transform());
         label = AddText(CreateUIObject("Count", &badge->transform()), "", 40, Color::White());
     }
@@ -42,7 +41,6 @@ protected:
     }
     int SavedBait() { return ReadFile<DataMap>(GameData::MapFileName("local", 0)).bait; }
 
-    GameObject* canvas = nullptr;
     GameObject* badge = nullptr;
     Text* label = nullptr;
     BaitRecover* timer = nullptr;

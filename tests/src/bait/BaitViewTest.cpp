@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIImage.h"
-#include "src/data/SaveFixture.h"
 #include "src/modules/ScriptedAds.h"
 #include "src/view/Bait/BaitView.h"
 #include "src/view/Main/MoneyItem.h"
+#include "src/view/ViewFixture.h"
 #include "src/view/ViewStack.h"
 
 using namespace kelpline;
@@ -18,13 +18,12 @@ using namespace kl::test;
 
 namespace {
 // The bait popup over a save of the first sea (default bait 5) with the hub's bait counter beside it.
-class BaitViewTest : public WithScriptedAds<SaveFixture> {
+class BaitViewTest : public WithScriptedAds<ViewFixture> {
 protected:
     void SetUp() override {
         WithScriptedAds::SetUp();
         LoadBoth();
         data().SetBait(0);
-        canvas = CreateUIRoot();
         view = BaitView::Create(&canvas->transform());
         view->showTip = [this](const std::string& t) { tips.push_back(t); };
         GameObject* counterGo = CreateUIObject("Bait", &canvas->transform());
@@ -57,7 +56,6 @@ protected:
     }
     DataMap Saved() { return ReadFile<DataMap>(GameData::MapFileName("local", 0)); }
 
-    GameObject* canvas = nullptr;
     BaitView* view = nullptr;
     MoneyItem* counter = nullptr;
     std::vector<std::string> tips;

@@ -4,9 +4,9 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/view/Main/MoneyItem.h"
 #include "src/view/Main/MoneyItemMax.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
@@ -14,12 +14,11 @@ using namespace kl;
 using namespace kl::test;
 
 namespace {
-class MoneyItemTest : public SaveFixture {
+class MoneyItemTest : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         LoadBoth();
-        canvas = CreateUIRoot();
     }
     template <class Item>
     Item* Make(GameConfig::MoneyType type, bool format = false) {
@@ -35,7 +34,6 @@ protected:
     }
     void Settle() { engine.StepFixed(40); }
     static std::string Shown(const MoneyItem* item) { return item->numLabel->text(); }
-    GameObject* canvas = nullptr;
 };
 }  // namespace
 

@@ -4,16 +4,16 @@
 // 100 m, sea map at 200 m. An empty save loaded for the bay, a UI canvas; keys go through the screen stack.
 #include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
 namespace kl::test {
 
-class MapFixture : public SaveFixture {
+class MapFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         tables["csv/def/MapConfig"] =
             "index,lockType,uniteMap,condition,name,nameCN,eggCount,eggRatio\r\n"
             "0,0,0,0,Bay,海湾,1,0.5\r\n1,1,0,300,Reef,礁石海,1,0.5\r\n2,1,1,600,Deep,深海,1,0.5\r\n"
@@ -24,17 +24,7 @@ protected:
         tables["csv/1/FishConfig_1"] = tables["csv/0/FishConfig_0"];
         LoadTables(0);
         LoadBoth();
-        canvas = CreateUIRoot();
     }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
-    void TapKey(KeyCode key) {
-        Input::QueueEvent({InputEventType::KeyDown, key});
-        engine.StepFixed();
-        Input::QueueEvent({InputEventType::KeyUp, key});
-        engine.StepFixed();
-    }
-
-    GameObject* canvas = nullptr;
 };
 
 }  // namespace kl::test

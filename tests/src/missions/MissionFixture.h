@@ -10,26 +10,25 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 #include "src/view/DailyMissions/AdsCountView.h"
 #include "src/view/DailyMissions/DailyMissionsView.h"
 #include "src/view/DailyMissions/MissionMenuView.h"
+#include "src/view/ViewFixture.h"
 
 namespace kl::test {
 
-class MissionFixture : public SaveFixture {
+class MissionFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         tables["csv/def/MissionConfig"] = "id,need,activityPoint\r\n0,2,10\r\n1,5,20\r\n3,4,15\r\n";
         tables["csv/def/MissionRewardConfig"] = "need,reward\r\n20,50\r\n50,100\r\n";
         tables["csv/def/AdWatchCountRewardConfig"] = "need,reward\r\n5,300\r\n10,500\r\n";
         LoadTables(0);
         LoadBoth();
         taskLocked = false;
-        canvas = CreateUIRoot();
         hasReward = EventManager::Single().Subscribe(EventKeys::has_reward, [this](const EventArg& a) {
             const bool* on = std::get_if<bool>(&a);
             lastHasReward = on && *on;
@@ -37,7 +36,7 @@ protected:
     }
     void TearDown() override {
         hasReward.Reset();
-        SaveFixture::TearDown();
+        ViewFixture::TearDown();
     }
 
     // A local date and time on the game's clock.
@@ -52,7 +51,6 @@ protected:
         return menu;
     }
     DailyMissionProgress Saved() { return ReadFile<DataUnion>("uniondata_local.dt").dailyMission; }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
     // A press of the primary pointer somewhere on the screen, away from every button.
     void PressAnywhere() {
         Input::QueueEvent({.type = InputEventType::MouseButtonDown, .position = {20, 20}});
@@ -61,7 +59,6 @@ protected:
         engine.StepFixed();
     }
 
-    GameObject* canvas = nullptr;
     std::optional<bool> lastHasReward;
     EventSubscription hasReward;
 };

@@ -5,16 +5,16 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
 namespace kl::test {
 
-class PopupFixture : public SaveFixture {
+class PopupFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         const char* header =
             "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n";
         std::string rows =
@@ -29,7 +29,6 @@ protected:
         LoadTables(0);
         LoadBoth();
         data().Buff() = {};  // the worn skins' bonus is set by each test
-        canvas = CreateUIRoot();
     }
     // Adds fish 201, 202, … (drawn with the first sea's fish pictures) to the current sea; returns their ids.
     std::vector<int> AddFishKinds(int count) {
@@ -47,10 +46,7 @@ protected:
         area = index;
         LoadTables(index);
     }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
     static IFishConfig Record(int id) { return *ConfigInit::Instance().GetFishConfigData(id); }
-
-    GameObject* canvas = nullptr;
 };
 
 }  // namespace kl::test

@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/manager/ResourceManager.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/FishTileItem.h"
@@ -18,15 +17,16 @@
 #include "src/scale/ScrapeWord.h"
 #include "src/view/Scrape/FishItemUI.h"
 #include "src/view/Scrape/ScrapeView.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
 namespace kl::test {
 
-class ScrapeFixture : public SaveFixture {
+class ScrapeFixture : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        ViewFixture::SetUp();
         tables["csv/0/FishConfig_0"] =
             "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n"
             "901,1,f901,0,1,1,1000,1,1,11001,0,100,3,1,10,1,0,0,0,0,0\r\n"
@@ -48,7 +48,6 @@ protected:
                 ScrapeModels::ModelPath(0, id),
                 Prefab{"model", [look](GameObject& root) { ScrapeModels::BuildTilemapModel(root, look); }});
         ResourceManager::Single().UnregisterTemplate(ScrapeModels::ModelPath(0, 903));
-        canvas = CreateUIRoot();
         view = ScrapeView::Create(&canvas->transform());
         view->showTip = [this](const std::string& t) { tips.push_back(t); };
         view->showDialog = [this](const std::string& mes, const std::string&, const std::string&,
@@ -62,7 +61,7 @@ protected:
     }
     void TearDown() override {
         for (int id : {901, 902}) ResourceManager::Single().UnregisterTemplate(ScrapeModels::ModelPath(0, id));
-        SaveFixture::TearDown();
+        ViewFixture::TearDown();
     }
     void Bag(std::vector<int> ids) {
         data().dataMap.unscaledFishes.clear();
@@ -78,7 +77,6 @@ protected:
         WaitForFish();
     }
     void WaitForFish() { StepSeconds(1.3f); }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
     std::vector<FishTileItem*> Tiles() {
         std::vector<FishTileItem*> out;
         if (ScrapeItem* m = view->nowFishObj.Get())
@@ -109,7 +107,6 @@ protected:
         return static_cast<int>(std::count(v.begin(), v.end(), s));
     }
 
-    GameObject* canvas = nullptr;
     ScrapeView* view = nullptr;
     std::vector<std::string> tips, dialogs, sounds;
     std::function<void()> dialogOk;

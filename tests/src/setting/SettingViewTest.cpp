@@ -4,12 +4,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/game/StartLoading.h"
 #include "src/manager/SoundManager.h"
 #include "src/view/Attention/AttentionView.h"
 #include "src/view/Desc/DescView.h"
 #include "src/view/Setting/SettingView.h"
+#include "src/view/ViewFixture.h"
 #include "src/view/ViewStack.h"
 
 using namespace kelpline;
@@ -19,11 +19,10 @@ using namespace kl::test;
 
 namespace {
 // The information popups over an empty save, with the sound service.
-class SettingViewTest : public SaveFixture {
+class SettingViewTest : public ViewFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        canvas = CreateUIRoot();
+        ViewFixture::SetUp();
         sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         settings = SettingView::Create(&canvas->transform());
         desc = DescView::Create(&canvas->transform());
@@ -41,7 +40,6 @@ protected:
         return pair[0]->activeSelf();
     }
 
-    GameObject* canvas = nullptr;
     SoundManager* sound = nullptr;
     SettingView* settings = nullptr;
     DescView* desc = nullptr;

@@ -10,15 +10,15 @@
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/modules/ScriptedAds.h"
 #include "src/view/Shop/ShopContent.h"
 #include "src/view/Shop/ShopController.h"
 #include "src/view/Shop/ShopView.h"
+#include "src/view/ViewFixture.h"
 
 namespace kl::test {
 
-class ShopFixture : public WithScriptedAds<SaveFixture> {
+class ShopFixture : public WithScriptedAds<ViewFixture> {
 protected:
     using Kind = kelpline::GameConfig::ShopItemType;
 
@@ -29,7 +29,6 @@ protected:
         LoadBoth();
         data().hooks().postData = [this](const std::string&) { ++areaWrites; };
         data().hooks().postUnion = [this](const std::string&) { ++accountWrites; };
-        canvas = CreateUIRoot();
         view = kelpline::ShopView::Create(&canvas->transform());
         content = view->shopContent;
         engine.StepFixed();
@@ -81,7 +80,6 @@ protected:
 
     int price = 150;
     int areaWrites = 0, accountWrites = 0;
-    GameObject* canvas = nullptr;
     kelpline::ShopView* view = nullptr;
     kelpline::ShopContent* content = nullptr;
 };

@@ -8,17 +8,17 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/UIBuild.h"
-#include "src/data/SaveFixture.h"
 #include "src/event/EventKeys.h"
 #include "src/event/EventManager.h"
 #include "src/modules/ScriptedAds.h"
 #include "src/view/Skin/SkinView.h"
+#include "src/view/ViewFixture.h"
 
 using namespace kelpline;
 
 namespace kl::test {
 
-class SkinFixture : public WithScriptedAds<SaveFixture> {
+class SkinFixture : public WithScriptedAds<ViewFixture> {
 protected:
     void SetUp() override {
         WithScriptedAds::SetUp();
@@ -44,7 +44,6 @@ protected:
         tables["csv/1/FishConfig_1"] = tables["csv/0/FishConfig_0"];
         LoadTables(0);
         LoadBoth();
-        canvas = CreateUIRoot();
         view = SkinView::Create(&canvas->transform());
         view->SetTipSink([this](const std::string& t) { tips.push_back(t); });
         for (auto key : {EventKeys::change_role, EventKeys::change_ship})
@@ -65,7 +64,6 @@ protected:
         data().LoadDataMap("");
         data().dataMap.maxDepth = depth;
     }
-    void StepSeconds(float s) { engine.StepFixed(static_cast<int>(s * 60.0f + 0.5f)); }
     static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
     bool AccountSaved() {
@@ -73,7 +71,6 @@ protected:
     }
     DataUnion SavedAccount() { return ReadFile<DataUnion>("uniondata_local.dt"); }
 
-    GameObject* canvas = nullptr;
     SkinView* view = nullptr;
     std::vector<std::string> tips;
     std::vector<std::string> events;
