@@ -10,27 +10,14 @@ import svgkit as K
 from fishgen import write
 
 OL = K.OUTLINE
-# Tier metals, 1..10: the colour climbs and small pips under the icon count the tier, so colour is never alone.
+# Tier metals, 1..10. The icons carry no tier mark: the tier's name goes with the icon wherever the tier matters (the
+# shop, the scraper chooser), and a mark drawn into the picture read as a stray spot on the hub's buttons.
 TIERS = ["#9AA5B1", "#C8793F", "#D9E2EC", "#FFC93C", "#3FB68B", "#FF6F61", "#3A86FF", "#9D4EDD", "#2EC4B6", "#FF3D3D"]
 MAX_TIER = 10
 
 
 def tier_colour(i: int) -> str:
     return TIERS[(i - 1) % len(TIERS)]
-
-
-def pips(svg: K.Svg, i: int, cx: float, y: float, r: float = 9):
-    """Tier marks: one dot per tier up to 5, then stars for 6..10."""
-    n = (i - 1) % 5 + 1
-    star = i > 5
-    gap = r * 2.6
-    x0 = cx - gap * (n - 1) / 2
-    for k in range(n):
-        x = x0 + k * gap
-        if star:
-            svg.poly(K.star_points(x, y, r * 1.3, r * 0.55), "#FFD23F", OL, 3)
-        else:
-            svg.circle(x, y, r, "#FFFFFF", OL, 3)
 
 
 def glow(svg: K.Svg, cx, cy, r, colour, a=0.55):
@@ -63,7 +50,6 @@ def gen_hooks(out: Path) -> int:
         icon = K.Svg(256, 256)
         glow(icon, 128, 120, 120, c, 0.5)
         hook_shape(icon, c, 6, 40, 6, 1.2)
-        pips(icon, i, 128, 234)
         write(out / "Image" / "hook" / f"yugou_{i}.svg", str(icon))
         n += 3
     line = K.Svg(16, 256)
@@ -89,8 +75,6 @@ def gen_knives(out: Path) -> int:
             svg.rect(84, 140, 68, 22, "#FFC93C", 8, OL, sw)
             svg.path("M96,162 L40,226 C32,236 20,226 28,216 L86,156 Z", "#8D5A3B", OL, sw)
             svg.path("M60,200 L72,188 M48,212 L60,200", "none", "#C08B63", sw * 0.8)
-            if not big:
-                pips(svg, i, 160, 234)
             where = out / "sprites" / "knife" / f"knife_{i}.svg" if big else out / "Image" / "knife" / f"dao_{i}.svg"
             write(where, str(svg))
             n += 1
@@ -113,7 +97,6 @@ def gen_rods(out: Path) -> int:
         for t in (0.45, 0.65, 0.85):
             x, y = 40 + 174 * t, 220 - 190 * t
             svg.circle(x, y, 7, "#FFC93C", OL, 3)
-        pips(svg, i, 160, 234)
         write(out / "Image" / "rod" / f"yugan_{i}.svg", str(svg))
     return MAX_TIER
 
@@ -131,7 +114,6 @@ def gen_hookmats(out: Path) -> int:
             svg.path(f"M74,{y} L182,{y}", "none", K.lighten(c, 0.5), 4)
         svg.path("M80,220 L100,186 L196,186 L216,220 Z", "#FFC93C", OL, 6)
         svg.path("M104,192 L150,192 L144,202 L100,202 Z", "#FFF3C4")
-        pips(svg, i, 128, 240, 7)
         write(out / "Image" / "hookMat" / f"cailiao_{i}.svg", str(svg))
     return MAX_TIER
 
@@ -146,7 +128,6 @@ def gen_sinkers(out: Path) -> int:
         svg.path("M128,50 C176,90 200,140 196,170 C192,206 164,222 128,222 C92,222 64,206 60,170 C56,140 80,90 128,50 Z", c, OL, 7)
         svg.path("M70,176 C84,210 172,210 186,176 C180,206 160,218 128,218 C96,218 76,206 70,176 Z", K.darken(c, 0.3))
         svg.path("M96,110 C104,92 114,80 124,72 C116,94 110,118 106,140 C98,134 94,122 96,110 Z", K.lighten(c, 0.6))
-        pips(svg, i, 128, 240, 7)
         write(out / "Image" / "sinker" / f"yuzhui_{i}.svg", str(svg))
     return MAX_TIER
 
@@ -163,7 +144,6 @@ def gen_lights(out: Path) -> int:
         svg.ellipse(128, 126, 24, 34, "#FFFFFF", opacity=0.9)
         svg.path("M124,70 L132,70 L136,180 L120,180 Z", c, opacity=0.6)
         svg.rect(68, 180, 120, 26, c, 8, OL, 6)
-        pips(svg, i, 128, 234, 7)
         write(out / "Image" / "light" / f"zhaomin_{i}.svg", str(svg))
     return MAX_TIER
 
