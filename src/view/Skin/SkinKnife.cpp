@@ -63,6 +63,8 @@ SkinKnife* SkinKnife::Build(GameObject* panel) {
     const float row = -kDetailTop - 110;
     GameObject* use = CreateUIObject("btnUse", p, {0.5f, 1}, {0, row}, {420, 140});
     knife->btnUse = UIKit::Button(use, "green", TextOf("use", "Use"));
+    if (Text* caption = use->GetComponentInChildren<Text>(true))
+        caption->gameObject()->AddComponent<LocalTxt>()->key = "use";
     knife->btnUse->AddListener([knife] { knife->ClickUse(); });
     knife->usedNow = CreateUIObject("usedNow", p, {0.5f, 1}, {0, row}, {420, 130});
     AddImage(knife->usedNow, Sprite("ui/skin/in_use"))->raycastTarget = false;
@@ -122,6 +124,12 @@ void SkinKnife::Init() {
     }
     RefreshUI();
 }
+
+void SkinKnife::OnEnable() {
+    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { RefreshUI(); });
+}
+
+void SkinKnife::OnDisable() { languageChanged_.Reset(); }
 
 bool SkinKnife::Locked(const IKnifeConfig& knife) const { return knife.level > knifeLevel_; }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "src/csv/IKnifeConfig.h"
+#include "src/modules/localization/LocalInit.h"
 
 namespace kl {
 class Button;
@@ -45,6 +46,10 @@ public:
     void ClickRight();
     void ClickUse();
 
+    // While shown, a change of language refreshes the knives' names, the power line and the count.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // Shows knife (or hides the frame when there is none) in one of the three places.
     void ShowKnife(kl::UIImage* image, const IKnifeConfig* knife);
@@ -55,6 +60,7 @@ private:
     kl::Transform* strip_ = nullptr;
     std::vector<kl::UIImage*> stripIcons_;
     kl::Text* tCount_ = nullptr;
+    LocalInit::RefreshSubscription languageChanged_;
 };
 
 }  // namespace kelpline

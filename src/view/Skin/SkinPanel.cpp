@@ -49,8 +49,10 @@ void SkinPanel::BuildDetail(Transform* panel, float topEdge) {
     btnAds = UIKit::Button(ads, "yellow", "");
     if (Transform* label = ads->transform().Find("Label"))
         label->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {50, 0}, {300, 110});
-    if (Text* caption = ads->GetComponentInChildren<Text>(true))
+    if (Text* caption = ads->GetComponentInChildren<Text>(true)) {
         LocalTxt::SetLabel(caption, LocalTxt::TextType::Text, TextOf("conform", "Claim"));
+        caption->gameObject()->AddComponent<LocalTxt>()->key = "conform";
+    }
     GameObject* adIcon = CreateUIObject("AdIcon", &ads->transform(), {0, 0.5f}, {90, 0}, {96, 96});
     AddImage(adIcon, Sprite("ui/icons/ads"))->raycastTarget = false;
     btnAds->AddListener([this] { ClickAds(); });
@@ -67,6 +69,14 @@ void SkinPanel::BuildDetail(Transform* panel, float topEdge) {
     tLock->style.outlineWidth = 3;
     tLock->style.wrap = true;
 }
+
+void SkinPanel::OnEnable() {
+    // The labels written from the tables (the name, the income line, the button's caption) have no key of their
+    // own to follow the language by.
+    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { RefreshUI(); });
+}
+
+void SkinPanel::OnDisable() { languageChanged_.Reset(); }
 
 void SkinPanel::Tip(const std::string& text) const {
     if (text.empty()) return;

@@ -3,11 +3,12 @@
 // of the claim / use button, the advertisement button, the in-use mark or the lock text (Refresh). The claim
 // button claims without wearing (it then reads "use"); "use" wears the skin and fires the change event; the
 // advertisement button grants the skin only when the advertisement succeeds. Each of them writes the account
-// record in the step that changes it.
+// record in the step that changes it. While the panel is shown, a change of language refreshes it (RefreshUI).
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/view/Skin/SkinRules.h"
 
 namespace kl {
@@ -37,6 +38,11 @@ public:
     void ClickAds();
     // Algorithm of the detail: name, income line, and which of the buttons, mark or lock text shows.
     void RefreshDetail();
+    // Everything the panel writes from the tables and the save; the detail, and what a tab adds to it.
+    virtual void RefreshUI() { RefreshDetail(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     SkinRules::Kind kind() const { return kind_; }
 
@@ -53,6 +59,7 @@ protected:
 
 private:
     SkinRules::Kind kind_;
+    LocalInit::RefreshSubscription languageChanged_;
 };
 
 }  // namespace kelpline

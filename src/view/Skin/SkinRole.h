@@ -31,7 +31,6 @@ public:
 
     void Init();
     void ClickItem(int id);
-    void RefreshUI() { RefreshDetail(); }
 
 protected:
     int SelectedId() const override { return nowId; }

@@ -37,7 +37,7 @@ public:
 
     void Init();
     void LoadShip(int index);
-    void RefreshUI();
+    void RefreshUI() override;
     void ClickLeft();
     void ClickRight();
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
+#include "engine/crypto/Base64.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,24 @@ using namespace kl::test;
 namespace {
 bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 std::string Caption(const Text* t) { return t ? t->text() : std::string("<none>"); }
+
+// A language file of (key, English, Chinese) rows, the texts in base64 as the shipped file keeps them.
+std::string LanguageFile(std::initializer_list<std::array<const char*, 3>> rows) {
+    std::string file = "key,English,ChineseSimplified\n";
+    for (const auto& [key, english, chinese] : rows)
+        file += std::string(key) + "," + Base64::Encode(english) + "," + Base64::Encode(chinese) + "\n";
+    return file;
+}
+
+// The shown labels under root with a text that was not written for the language in use (each label written for a
+// language takes that language's face).
+std::vector<std::string> StaleLabels(GameObject* root, bool chinese) {
+    std::vector<std::string> stale;
+    for (Text* t : root->GetComponentsInChildren<Text>())
+        if (!t->text().empty() && t->style.chinese != chinese)
+            stale.push_back(t->gameObject()->name + ": " + t->text());
+    return stale;
+}
 }  // namespace
 
 TEST_F(SkinFixture, TheGridListsEveryRoleButTheGiftCodeOneWithPadlocksOnThoseNotOwnedAndSelectsTheWornOne) {
@@ -361,4 +381,93 @@ TEST_F(SkinFixture, TheTabNamesFollowAChangeOfLanguage) {
     local->language = SystemLanguage::ChineseSimplified;
     local->Refresh();
     EXPECT_EQ(tab->text(), "角色");
+}
+
+// Every text of the open tab follows a change of language while the popup is open, not only the texts with a key of
+// their own: the selected skin's name, income line and button, the counts, the scrapers' names and power.
+TEST_F(SkinFixture, EveryTextOfTheOpenTabFollowsAChangeOfLanguage) {
+    const std::string file = LanguageFile({{"skin", "Skins", "皮肤"},
+                                           {"skinroles", "Sailors", "角色"},
+                                           {"skinships", "Boats", "船只"},
+                                           {"skinknives", "Scrapers", "刮刀"},
+                                           {"knifelock", "Upgrade your scraper", "升级刮刀"},
+                                           {"role_1", "Sunhat Angler", "草帽钓手"},
+                                           {"ship_2", "Red Trawler", "红色拖网船"},
+                                           {"knife_1", "Shell Scraper", "贝壳刮刀"},
+                                           {"knife_2", "Iron Scraper", "铁刮刀"},
+                                           {"revenue", "Income", "收益"},
+                                           {"conform", "Claim", "领取"},
+                                           {"use", "Use", "使用"},
+                                           {"inuse", "In use", "使用中"},
+                                           {"knifedesc", "Scraping power", "刮鳞力度"},
+                                           {"shipsowned", "Boats owned: {0}/{1}", "已拥有船只：{0}/{1}"},
+                                           {"knivesearned", "Scrapers earned: {0}/{1}", "已获得刮刀：{0}/{1}"}});
+    auto* local = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    local->deviceLanguage = [] { return SystemLanguage::English; };
+    local->dataSource = [file] { return std::optional<std::string>(file); };
+    local->Init(nullptr);
+    data().SetKnifeLevel(7);
+    view->Show();
+    StepSeconds(0.3f);
+    auto speak = [&](SystemLanguage language) {
+        local->language = language;
+        local->Refresh();
+    };
+    auto text = [](Component* c) { return Caption(c ? c->gameObject()->GetComponentInChildren<Text>(true) : nullptr); };
+    auto knifeName = [](UIImage* picture) {
+        Transform* name = picture->transform().parent()->Find("tName");
+        return Caption(name ? name->gameObject()->GetComponent<Text>() : nullptr);
+    };
+
+    // A claimable character: its name, its income line and the claim button.
+    SkinRole* role = view->skinRole;
+    role->ClickItem(1);
+    speak(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(Caption(role->tName), "草帽钓手");
+    EXPECT_EQ(Caption(role->tBuff), "收益 +15%");
+    EXPECT_EQ(Caption(role->getLable), "领取");
+    EXPECT_EQ(StaleLabels(view->content, true), std::vector<std::string>{});
+    role->ClickGet();  // claimed: the button reads "use" in the language in use, and back
+    EXPECT_EQ(Caption(role->getLable), "使用");
+    speak(SystemLanguage::English);
+    EXPECT_EQ(Caption(role->getLable), "Use");
+    EXPECT_EQ(Caption(role->tName), "Sunhat Angler");
+    EXPECT_EQ(StaleLabels(view->content, false), std::vector<std::string>{});
+
+    // The advertisement boat: its name, income line, advertisement button and the count of boats owned.
+    view->OnClickTable(1);
+    StepSeconds(0.6f);
+    SkinShip* ship = view->skinShip;
+    ship->ClickRight();
+    StepSeconds(0.6f);
+    ship->ClickRight();
+    StepSeconds(0.6f);
+    ASSERT_EQ(ship->nowShip, 2);
+    speak(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(Caption(ship->tName), "红色拖网船");
+    EXPECT_EQ(Caption(ship->tBuff), "收益 +3%");
+    EXPECT_EQ(text(ship->btnAds), "领取");
+    EXPECT_EQ(StaleLabels(view->content, true), std::vector<std::string>{});
+
+    // The scrapers: the names beside the pictures, the power line, the use button and the count.
+    view->OnClickTable(2);
+    SkinKnife* knife = view->skinKnife;
+    knife->ClickLeft();  // the first tier at its top level, 5, not in use
+    ASSERT_TRUE(Shown(knife->btnUse));
+    speak(SystemLanguage::English);
+    EXPECT_EQ(knifeName(knife->knifeNow), "Shell Scraper");
+    EXPECT_EQ(knifeName(knife->KnifeRight), "Iron Scraper");
+    EXPECT_EQ(Caption(knife->tValue), "Scraping power +3");
+    EXPECT_EQ(text(knife->btnUse), "Use");
+    EXPECT_EQ(StaleLabels(view->content, false), std::vector<std::string>{});
+    speak(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(Caption(knife->tValue), "刮鳞力度 +3");
+    EXPECT_EQ(text(knife->btnUse), "使用");
+    EXPECT_EQ(StaleLabels(view->content, true), std::vector<std::string>{});
+
+    // A closed popup hears nothing, and opens in the language in use.
+    view->HideWithoutAnim();
+    speak(SystemLanguage::English);
+    view->Show();
+    EXPECT_EQ(StaleLabels(view->content, false), std::vector<std::string>{});
 }
