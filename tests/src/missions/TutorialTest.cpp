@@ -34,10 +34,6 @@ class TutorialTest : public GameLaunchTest<::testing::Test> {
 protected:
     TutorialTest() { tutorial = true; }
 
-    static void Press(kl::Engine& engine, const char* key) {
-        kl::InputScript::Parse(std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", "tutorial").Play();
-        engine.StepFixed(3);
-    }
     // Steps until the condition holds, at most `seconds` of frames; true when it did.
     static bool StepUntil(kl::Engine& engine, const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine.StepFixed();

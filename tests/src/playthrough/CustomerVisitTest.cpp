@@ -56,13 +56,6 @@ protected:
         GameLaunchTest::Launch(engine);
         ASSERT_NE(CustomerManager::Instance(), nullptr);
     }
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "visit").Play();
-        engine.StepFixed(frames);
-    }
-    static void Press(kl::Engine& engine, const char* key) {
-        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
-    }
 
     kl::test::TempDataDir dir;
 };
@@ -94,7 +87,7 @@ TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
         data.SaveData();
         const int moneyBefore = data.Money();
 
-        Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+        Walk(engine, "D");
         ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot) << "the character is not at the feeding spot";
         EXPECT_EQ(MainView::Instance()->actionIndex, 3);
         Press(engine, "Space");
@@ -160,7 +153,7 @@ TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
     engine.StepFixed(5);
     const int moneyBefore = data.Money();
 
-    Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+    Walk(engine, "D");
     ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
     EXPECT_EQ(MainView::Instance()->actionIndex, 4) << "the action button does not offer help";
     Press(engine, "Space");
@@ -206,7 +199,7 @@ TEST_P(CustomerVisitTest, FeedingForAnAdvertisementWaitsOutTheCountdownAndSatisf
     Launch(engine);
     GameData& data = GameData::single();
     data.AddMeat(11001, 1);
-    Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+    Walk(engine, "D");
     ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
     MainView* hub = MainView::Instance();
     ASSERT_TRUE(hub->feedWithAd && hub->feedWithAd->activeInHierarchy());

@@ -5,14 +5,24 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/app/CommandLine.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
+#include "src/game/CustomerManager.h"
 #include "src/game/KelplineGame.h"
+#include "src/game/PlayerMove.h"
+#include "src/playthrough/KnifeSweeps.h"
+#include "src/scale/ScrapeWord.h"
+#include "src/view/Scrape/ScrapeView.h"
 #include "src/view/Tourist/TouristView.h"
 
 namespace kelpline {
@@ -48,6 +58,52 @@ protected:
             engine.StepFixed();
         ASSERT_TRUE(AreaManager::exists() && AreaManager::single().entries > 0) << "no area entered";
         engine.StepFixed(120);
+    }
+
+    // Plays key events ("<frame> key_down A" lines) and steps `frames` frames from the first one.
+    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
+        kl::InputScript::Parse(script, "playthrough").Play();
+        engine.StepFixed(frames);
+    }
+    // Presses and releases a key, then lets three frames pass.
+    static void Press(kl::Engine& engine, const char* key) {
+        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
+    }
+    // Holds a key for 40 frames (A walks left, D right, one station along) and lets the walk end.
+    static void Walk(kl::Engine& engine, const char* key) {
+        Keys(engine, std::string("0 key_down ") + key + "\n40 key_up " + key + "\n", 45);
+    }
+    // A tap (press and release) on a world point, through the main camera.
+    static void Tap(kl::Engine& engine, kl::Vec3 world) {
+        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
+        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
+        kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed();
+        kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed();
+        kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, at});
+        engine.StepFixed(3);
+    }
+
+    // The kitchen's steps. Taps the bench, which the character standing at it takes as its action; the scraping
+    // screen if that opened it, else nullptr.
+    static ScrapeView* OpenTheBench(kl::Engine& engine) {
+        Tap(engine, PlayerMove::Instance()->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
+        engine.StepFixed(40);
+        ScrapeView* scrape = ScrapeView::Instance();
+        return scrape && scrape->IsOpen() ? scrape : nullptr;
+    }
+    // Waits for the next fish to come in on the board and drags the knife once over all of its scales.
+    static void ScrapeTheFish(kl::Engine& engine, ScrapeView& scrape) {
+        engine.StepFixed(60);  // the model comes in and its scales wake
+        ScrapeItem* model = scrape.nowFishObj.Get();
+        ASSERT_NE(model, nullptr) << "no fish on the board";
+        EXPECT_GT(kelpline::test::SweepTiles(engine, *scrape.scrapeWord->scrapeCamera, *model, 1), 0);
+    }
+    // At the feeding spot: waits until the customer is done with the last piece, then gives one more with Space.
+    static void FeedOnePiece(kl::Engine& engine) {
+        for (int i = 0; i < 200 && CustomerManager::Instance()->isBusy; ++i) engine.StepFixed();
+        Press(engine, "Space");
     }
 
     uint64_t seed = 20240611;  // a fixture may pick its own in its constructor

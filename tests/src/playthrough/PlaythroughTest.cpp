@@ -67,14 +67,9 @@ protected:
     }
     void Quit() { kelpline::GameDefinition().shutdown(); }
 
-    // Plays key events ("<frame> key_down A" lines) and steps past the last one.
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "playthrough").Play();
-        engine.StepFixed(frames);
-    }
     // Walks left to the rod with the keys and presses Space there.
     void WalkToRodAndCast(kl::Engine& engine) {
-        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        Walk(engine, "A");
         ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod) << "the character is not at the rod";
         Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
         ASSERT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
@@ -349,7 +344,7 @@ TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCast
     ASSERT_NE(record, nullptr);
     GameData::single().AddFish(record->id, false);
     GameData::single().AddFish(record->id, false);
-    Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+    Walk(engine, "A");
     ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
 
     kl::Transform* counter = FindDeep(MainView::Instance()->mainPanel->transform(), "FishCount");

@@ -14,12 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ShotDir.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
@@ -31,7 +28,6 @@
 #include "src/data/JsonRecord.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
-#include "src/game/CustomerManager.h"
 #include "src/game/FishBase.h"
 #include "src/game/FishManager.h"
 #include "src/game/FishMove.h"
@@ -44,8 +40,6 @@
 #include "src/game/SkinManager.h"
 #include "src/game/Station.h"
 #include "src/playthrough/GameLaunchTest.h"
-#include "src/playthrough/KnifeSweeps.h"
-#include "src/scale/ScrapeWord.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Album/AlbumItem.h"
 #include "src/view/Album/AlbumView.h"
@@ -121,24 +115,6 @@ int LevelOf(const GameData& data, Kind kind) {
 
 class ProgressionPlaythroughTest : public GameLaunchTest<::testing::Test> {
 protected:
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "progression").Play();
-        engine.StepFixed(frames);
-    }
-    static void Press(kl::Engine& engine, const char* key) {
-        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
-    }
-    // A tap (press and release) on a world point, through the main camera.
-    static void Tap(kl::Engine& engine, kl::Vec3 world) {
-        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
-        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
-        kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed();
-        kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed();
-        kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed(3);
-    }
     // Presses a hub button by name, as a tap on it does; it must be shown.
     static void HubButton(kl::Engine& engine, const std::string& name, int frames = 30) {
         kl::GameObject* button = FindInScene(engine, name);
@@ -152,7 +128,7 @@ protected:
     // do not swim wait in the hook's path (the rest of the sea makes way either way, so that the hook is not filled
     // before the line runs out). Returns the trip's best depth.
     int Trip(kl::Engine& engine, int catches) {
-        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        Walk(engine, "A");
         EXPECT_EQ(PlayerMove::Instance()->station, Station::Rod) << "the character is not at the rod";
         Press(engine, "Space");
         EXPECT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
@@ -222,29 +198,21 @@ TEST_F(ProgressionPlaythroughTest, ANewPlayerEarnsUpgradesWearsFillsTheAlbumSail
         const int catchId = data.FishDatas().front().id;
 
         // Scrape what was caught at the bench, then feed the meat at the feeding spot until a customer pays.
-        PlayerMove* player = PlayerMove::Instance();
-        Tap(engine, player->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
-        engine.StepFixed(40);
-        ScrapeView* scrape = ScrapeView::Instance();
-        ASSERT_TRUE(scrape && scrape->IsOpen()) << "the bench did not open the scraping screen";
+        ScrapeView* scrape = OpenTheBench(engine);
+        ASSERT_NE(scrape, nullptr) << "the bench did not open the scraping screen";
         while (data.FishCount() > 0 || scrape->nowFishObj.Get()) {
-            engine.StepFixed(60);
-            ScrapeItem* model = scrape->nowFishObj.Get();
-            ASSERT_NE(model, nullptr);
-            EXPECT_GT(kelpline::test::SweepTiles(engine, *scrape->scrapeWord->scrapeCamera, *model, 1), 0);
+            ASSERT_NO_FATAL_FAILURE(ScrapeTheFish(engine, *scrape));
             Press(engine, data.FishCount() > 0 ? "Return" : "Escape");
             engine.StepFixed(30);
         }
         engine.StepFixed(60);
         ASSERT_FALSE(scrape->IsOpen());
         ASSERT_GE(data.FishMeatCount(), 1);
-        Keys(engine, "0 key_down D\n40 key_up D\n", 45);
-        ASSERT_EQ(player->station, Station::FeedingSpot);
-        CustomerManager& queue = *CustomerManager::Instance();
+        Walk(engine, "D");
+        ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
         CoinRewardView* popup = nullptr;
         for (int piece = 0; piece < 12 && data.FishMeatCount() > 0 && !(popup && popup->pending()); ++piece) {
-            for (int i = 0; i < 200 && queue.isBusy; ++i) engine.StepFixed();
-            Press(engine, "Space");
+            FeedOnePiece(engine);
             engine.StepFixed(120);
             popup = CoinRewardView::Instance();
         }

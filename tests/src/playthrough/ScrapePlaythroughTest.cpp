@@ -34,10 +34,6 @@ class ScrapePlaythroughTest : public GameLaunchTest<::testing::Test> {
 protected:
     ScrapePlaythroughTest() { seed = 20241230; }
     void Quit() { kelpline::GameDefinition().shutdown(); }
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "scrape").Play();
-        engine.StepFixed(frames);
-    }
     static void Mouse(kl::InputEventType type, kl::Vec2 at) { kl::Input::QueueEvent({.type = type, .position = at}); }
     // Drags the knife along every row of the current model's scales, left to right, slower than the knife's speed.
     static void ScrapeEveryRow(kl::Engine& engine, ScrapeView& view) {

@@ -39,10 +39,6 @@ protected:
         engine.wallClock().SetNow(at);
         Launch(engine);
     }
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "hub").Play();
-        engine.StepFixed(frames);
-    }
     // The caption of a hub button.
     static std::string Caption(const char* button) {
         kl::Transform* panel = &MainView::Instance()->mainPanel->transform();
@@ -69,7 +65,7 @@ TEST_F(HubLaunchTest, AStartWithoutBaitTipsAndOpensTheBaitPopup) {
     LaunchAt(engine, start);
     AdsBridge::editorMode = true;  // the advertisement completes at once
     GameData::single().SetBait(0);
-    Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+    Walk(engine, "A");
     ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
     Keys(engine, "0 key_down Space\n1 key_up Space\n", 3);
     EXPECT_FALSE(GameStatus::Instance()->isFishing);

@@ -50,10 +50,6 @@ struct Shot {
 
 class ShopPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
 protected:
-    static void Press(kl::Engine& engine, const char* key) {
-        kl::InputScript::Parse(std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", "shop").Play();
-        engine.StepFixed(3);
-    }
     static void OpenShop(kl::Engine& engine) {
         MainView* hub = MainView::Instance();
         ASSERT_NE(hub, nullptr);

@@ -61,10 +61,6 @@ std::string DeckShip(kl::Engine& engine) { return DeckModel(engine, false); }
 
 class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
 protected:
-    static void Press(kl::Engine& engine, const char* key) {
-        kl::InputScript::Parse(std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", "skins").Play();
-        engine.StepFixed(3);
-    }
     kl::test::TempDataDir dir;
 };
 
