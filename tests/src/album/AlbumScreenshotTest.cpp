@@ -8,7 +8,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
@@ -40,10 +39,7 @@ struct Shot {
     const char* language;
 };
 
-class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
 
 TEST_P(AlbumScreenshotTest, TheHubButtonOpensTheAlbumAndItsCards) {
     const Shot shot = GetParam();

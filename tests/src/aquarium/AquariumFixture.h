@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/AquariumLogic.h"
@@ -112,7 +111,6 @@ protected:
 
     std::vector<std::string> lines;
     kl::Log::Sink logs;
-    kl::test::TempDataDir dir;
     kl::Engine engine;
     Clock::time_point now;
 };

@@ -9,7 +9,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "src/data/GameData.h"
@@ -28,10 +27,7 @@ struct Shot {
     const char* language;
 };
 
-class ExchangeScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class ExchangeScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
 
 TEST_P(ExchangeScreenshotTest, ACodeTypedAndItsSkinGranted) {
     const Shot shot = GetParam();

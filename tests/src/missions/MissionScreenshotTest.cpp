@@ -8,7 +8,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/GameStatus.h"
@@ -39,7 +38,6 @@ protected:
         const Shot s = GetParam();
         return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + s.language + ".png";
     }
-    kl::test::TempDataDir dir;
 };
 
 }  // namespace

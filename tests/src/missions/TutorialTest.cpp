@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/CustomerManager.h"
@@ -55,8 +54,6 @@ protected:
         TouristView::runs = true;
         Fresh();
     }
-
-    kl::test::TempDataDir dir;
 };
 
 }  // namespace

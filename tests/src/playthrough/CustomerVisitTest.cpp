@@ -17,7 +17,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
@@ -56,8 +55,6 @@ protected:
         GameLaunchTest::Launch(engine);
         ASSERT_NE(CustomerManager::Instance(), nullptr);
     }
-
-    kl::test::TempDataDir dir;
 };
 
 TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {

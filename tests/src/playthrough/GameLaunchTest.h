@@ -1,6 +1,7 @@
 #pragma once
 // The real game launched in-process to the deck of the first sea, as a player starts it: the content built beside
-// the tests, the records forgotten between runs as a restart forgets them, the random streams seeded.
+// the tests, a fresh data folder for each test, the records forgotten between runs as a restart forgets them, the
+// random streams seeded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/CustomerManager.h"
@@ -106,8 +108,9 @@ protected:
         Press(engine, "Space");
     }
 
-    uint64_t seed = 20240611;  // a fixture may pick its own in its constructor
-    bool tutorial = false;     // true: the first-run tutorial runs as for a new player
+    kl::test::TempDataDir dir;  // the saves and settings of this test alone
+    uint64_t seed = 20240611;   // a fixture may pick its own in its constructor
+    bool tutorial = false;      // true: the first-run tutorial runs as for a new player
 };
 
 }  // namespace kelpline

@@ -9,7 +9,6 @@
 #include "engine/core/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
@@ -25,10 +24,7 @@ using namespace kelpline;
 
 namespace {
 
-class KitchenLoopTest : public GameLaunchTest<::testing::Test> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class KitchenLoopTest : public GameLaunchTest<::testing::Test> {};
 
 TEST_F(KitchenLoopTest, ThreeFishBecomeMeatThatACustomerEatsAndPaysForAndAllOfItSurvivesARestart) {
     // The save with three of the bay's first fish in the bag.

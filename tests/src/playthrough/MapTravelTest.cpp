@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/data/JsonRecord.h"
@@ -51,8 +50,6 @@ protected:
         EXPECT_EQ(r.status, SaveFileStatus::Ok) << "sea " << area;
         return FromJsonText<DataMap>(r.text).value_or(DataMap{});
     }
-
-    kl::test::TempDataDir dir;
 };
 
 TEST_F(MapTravelTest, TheReefOpensAt300MAndEachSeaKeepsItsProgressThereAndBack) {

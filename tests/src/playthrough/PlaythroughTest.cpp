@@ -22,7 +22,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ShotDir.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -77,8 +76,6 @@ protected:
     }
     static Transform& HookTransform() { return FishingLogic::Instance()->hook()->transform(); }
     static Transform& CameraRig() { return FindRoot("CameraRig")->transform(); }
-
-    kl::test::TempDataDir dir;
 };
 
 // A type-1 fish of the loaded area with the fewest hit points.

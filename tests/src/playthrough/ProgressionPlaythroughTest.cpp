@@ -18,7 +18,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -174,8 +173,6 @@ protected:
         ASSERT_GT(AreaManager::single().entries, entries) << "no sea was entered";
         engine.StepFixed(60);
     }
-
-    kl::test::TempDataDir dir;
 };
 
 TEST_F(ProgressionPlaythroughTest, ANewPlayerEarnsUpgradesWearsFillsTheAlbumSailsAndKeepsItAllAcrossARestart) {
@@ -398,10 +395,7 @@ kl::Rect CanvasRect(kl::GameObject* go) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-class HubScreensPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class HubScreensPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
 
 TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeCloses) {
     const Shot shot = GetParam();

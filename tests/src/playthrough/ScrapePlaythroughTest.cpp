@@ -12,7 +12,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
@@ -72,8 +71,6 @@ protected:
             engine.StepFixed();
         }
     }
-
-    kl::test::TempDataDir dir;
 };
 
 TEST_F(ScrapePlaythroughTest, ThreeFishScrapedAtTheBenchAreMeatAfterARestart) {

@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -53,7 +52,6 @@ protected:
     }
     static int DefBait() { return ConfigInit::Instance().GameConfig().defBait; }
 
-    kl::test::TempDataDir dir;
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
 };
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "src/data/GameData.h"
 #include "src/game/KelplineGame.h"
 #include "src/modules/localization/LocalInit.h"
@@ -26,10 +25,7 @@ using namespace kelpline;
 namespace {
 using kl::test::ShotPath;
 
-class HubPopupScreenshotTest : public GameLaunchTest<::testing::Test> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class HubPopupScreenshotTest : public GameLaunchTest<::testing::Test> {};
 }  // namespace
 
 TEST_F(HubPopupScreenshotTest, TheHubPopupsRenderAtPhoneSizesInBothLanguages) {

@@ -12,7 +12,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "src/csv/IRodConfig.h"
 #include "src/csv/ISinkerConfig.h"
@@ -63,8 +62,6 @@ protected:
         ShopView::Instance()->tabButtons[static_cast<int>(kind)]->Click();
         engine.StepFixed(30);  // the picture's pop has settled
     }
-
-    kl::test::TempDataDir dir;
 };
 
 TEST_P(ShopPlaythroughTest, UpgradesBoughtThroughTheHubReachTheNextCastAndSurviveARestart) {

@@ -12,7 +12,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShotDir.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
@@ -59,10 +58,7 @@ std::string DeckModel(kl::Engine& engine, bool role) {
 std::string DeckRole(kl::Engine& engine) { return DeckModel(engine, true); }
 std::string DeckShip(kl::Engine& engine) { return DeckModel(engine, false); }
 
-class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
-protected:
-    kl::test::TempDataDir dir;
-};
+class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
 
 TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvivesARestart) {
     const Shot shot = GetParam();
