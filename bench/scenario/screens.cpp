@@ -1,12 +1,18 @@
-// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm]: the cost of opening a screen. Launches
+// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] [--overdraw]: the cost
+// of opening a screen. Launches
 // the real game in a fresh data folder on the built content, drawn in a 1080 × 1920 window with the OpenGL renderer
 // (headless: SDL_VIDEODRIVER=offscreen, the default here, or xvfb-run), enters the first sea area and then opens every
 // view the screen stack has registered, one after the other, as its button would (ViewBase::Open), keeps it up for N
 // frames and closes it. Every frame from the first opening to the last closing is timed on the main thread (the
 // frame's logic, its drawing and one pixel read back, so the drawing is inside the time). Three fish are put in the
-// bag first, so the scraping screen opens on a fish as it does at the bench. Prints one key=value line:
-// the views, the frames, the first frame of each opening, the 99th percentile and the worst frame, ending in
-// ms_per_frame=<worst>. --no-prewarm leaves the views' pictures to be rasterised when they first show, for comparison.
+// bag first, so the scraping screen opens on a fish as it does at the bench. The player is past the tutorial (a
+// new player's tutorial overlay is the top view and lets no other screen open); --new-player keeps it on screen.
+// Prints one key=value line: the views, the frames, the first frame of each opening, the 99th percentile and the
+// worst frame, ending in ms_per_frame=<worst>. On standard error, each opening's first frame split into the game's
+// update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile).
+// --no-prewarm leaves the views' pictures to be rasterised when they first show, for comparison. --overdraw also
+// prints, for the deck and for each view once open, the screens' worth of pixels a frame fills and the renderables
+// that fill most: on a software-rendered GL a frame's time follows that figure.
 #include "bench/scenario/screens.h"
 
 #include <SDL.h>
@@ -23,9 +29,12 @@
 
 #include "bench/scenario/ScratchData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StorageDirs.h"
@@ -35,6 +44,7 @@
 #include "src/game/FishManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/KelplineGame.h"
+#include "src/view/Tourist/TouristView.h"
 #include "src/view/ViewStack.h"
 
 using namespace kelpline;
@@ -46,17 +56,36 @@ namespace {
 constexpr int kWidth = 1080, kHeight = 1920;
 
 int Usage() {
-    std::fprintf(stderr, "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm]\n");
+    std::fprintf(stderr,
+                 "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] "
+                 "[--overdraw]\n");
     return 2;
+}
+
+using SteadyClock = std::chrono::steady_clock;
+double Ms(SteadyClock::time_point from, SteadyClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// "name" / "parent/name" / …: enough of the path to find the renderable.
+std::string PathOf(GameObject* go) {
+    std::string path = go->name;
+    for (Transform* p = go->transform().parent(); p; p = p->parent()) path = p->gameObject()->name + "/" + path;
+    return path;
 }
 
 }  // namespace
 
 int RunScreens(int argc, char** argv) {
     int openFrames = 40, closeFrames = 20;
+    bool overdraw = false, newPlayer = false;
     for (int i = 2; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--open-frames") == 0) {
             openFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--overdraw") == 0) {
+            overdraw = true;
+        } else if (std::strcmp(argv[i], "--new-player") == 0) {
+            newPlayer = true;
         } else if (std::strcmp(argv[i], "--no-prewarm") == 0) {
             ViewStack::prewarmEnabled = false;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--close-frames") == 0) {
@@ -79,15 +108,21 @@ int RunScreens(int argc, char** argv) {
     RenderSystem render(engine, *device);
     render.presentOnRender = false;
     uint32_t pixel = 0;
+    // The frame's stages: its update until the render phase, the drawing submitted, then the wait for the pixels.
+    SteadyClock::time_point frameStart, drawStart, drawEnd, pixelsBack;
+    engine.AddSystem(Phase::Render, -1, [&] { drawStart = SteadyClock::now(); });
     engine.AddSystem(Phase::Render, 1, [&] {
+        drawEnd = SteadyClock::now();
         SDL_Rect one{0, 0, 1, 1};
         SDL_RenderReadPixels(device->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        pixelsBack = SteadyClock::now();
     });
     engine.AddSystem(Phase::Render, 2, [&] { device->Present(); });
 
     AppOptions app;
     app.width = kWidth;
     app.height = kHeight;
+    TouristView::runs = newPlayer;
     kelpline::GameDefinition().setup(engine, app);
     engine.scenes().LoadScene(0);
     for (int i = 0; i < 60 * 30 && !(AreaManager::exists() && AreaManager::single().entries > 0); ++i)
@@ -102,11 +137,24 @@ int RunScreens(int argc, char** argv) {
     std::vector<double> times;
     double worstFirst = 0;
     auto frame = [&] {
-        auto t0 = std::chrono::steady_clock::now();
+        FrameProfile::Reset();
+        frameStart = SteadyClock::now();
         engine.StepFixed();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        double ms = Ms(frameStart, SteadyClock::now());
         times.push_back(ms);
         return ms;
+    };
+    auto printOverdraw = [&](const std::string& what) {
+        if (!overdraw) return;
+        const double screen = static_cast<double>(kWidth) * kHeight;
+        std::vector<RenderSystem::DrawnCoverage> draws = render.lastFrameCoverage();
+        std::sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.pixels > b.pixels; });
+        std::fprintf(stderr, "%s covered_screens=%.2f draw_calls=%d top:", what.c_str(),
+                     render.stats().coveredPixels / screen, render.context().drawCalls());
+        for (size_t i = 0; i < draws.size() && i < 8; ++i)
+            std::fprintf(stderr, " %s=%.2f", PathOf(draws[i].renderable->gameObject()).c_str(),
+                         draws[i].pixels / screen);
+        std::fprintf(stderr, "\n");
     };
     // A player at the bench has fish in the bag: the scraping screen then builds the first one's model in its
     // opening frames, which is the cost that counts.
@@ -119,6 +167,9 @@ int RunScreens(int argc, char** argv) {
         return 1;
     }
     for (int i = 0; i < 3; ++i) GameData::single().AddFish(fishIds[static_cast<size_t>(i % 2)], false);
+    frame();
+    printOverdraw("deck");
+    times.clear();
     std::vector<ViewBase*> views = ViewStack::Registered();
     for (ViewBase* view : views) {
         // Opened between frames, as a tap handled at the start of a frame opens it: the next frame is its first.
@@ -126,9 +177,17 @@ int RunScreens(int argc, char** argv) {
         view->Open();
         double first = frame();
         worstFirst = std::max(worstFirst, first);
-        std::fprintf(stderr, "%s first_frame_ms=%.2f rasterised=%d\n", view->gameObject()->name.c_str(), first,
-                     device->textures().rasterCount() - rastersBefore);
+        std::fprintf(stderr,
+                     "%s first_frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f "
+                     "rasterise_ms=%.2f text_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f\n",
+                     view->gameObject()->name.c_str(), first, device->textures().rasterCount() - rastersBefore,
+                     Ms(frameStart, drawStart), Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
+                     FrameProfile::Milliseconds(ProfileSection::Rasterise),
+                     FrameProfile::Milliseconds(ProfileSection::TextRender),
+                     FrameProfile::Milliseconds(ProfileSection::UILayout),
+                     FrameProfile::Milliseconds(ProfileSection::UIDraw));
         for (int i = 1; i < openFrames; ++i) frame();
+        printOverdraw(view->gameObject()->name);
         view->HideWithoutAnim();
         for (int i = 0; i < closeFrames; ++i) frame();
     }

@@ -74,6 +74,11 @@ void RenderContext::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 
+void RenderContext::CountCovered(float x, float y, float w, float h) {
+    Rect r = clips_.empty() ? Rect{x, y, w, h} : Intersect(clips_.back(), {x, y, w, h});
+    coveredPixels_ += static_cast<double>(r.w) * static_cast<double>(r.h);
+}
+
 void RenderContext::PushClip(Rect pixels) {
     clips_.push_back(clips_.empty() ? pixels : Intersect(clips_.back(), pixels));
     ApplyClip();
@@ -115,6 +120,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
         }
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+        coveredPixels_ += std::fabs(static_cast<double>(m.Determinant()));
         return;
     }
 
@@ -141,8 +147,11 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
             dst = {x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)};  // never thinner than a pixel
         }
         SDL_RenderCopyF(renderer_, texture, sp, &dst);
-    } else
+        CountCovered(dst.x, dst.y, dst.w, dst.h);
+    } else {
         SDL_RenderCopyExF(renderer_, texture, sp, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        coveredPixels_ += static_cast<double>(dst.w) * static_cast<double>(dst.h);
+    }
 }
 
 bool RenderContext::TrimToClip(SDL_Texture* texture, const SDL_Rect*& sp, SDL_Rect& srcRect, SDL_FRect& dst) const {
@@ -187,6 +196,7 @@ void RenderContext::FillRectPixels(Rect px, Color color) {
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_FRect r{px.x, px.y, px.w, px.h};
     SDL_RenderFillRectF(renderer_, &r);
+    CountCovered(px.x, px.y, px.w, px.h);
     ++drawCalls_;
 }
 
@@ -230,6 +240,12 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
                           static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
     ++drawCalls_;
+    const size_t corners = indices.empty() ? vertices.size() : indices.size();
+    for (size_t i = 0; i + 2 < corners; i += 3) {
+        auto at = [&](size_t k) { return vertices[indices.empty() ? k : static_cast<size_t>(indices[k])].position; };
+        Vec2 a = at(i), b = at(i + 1), c = at(i + 2);
+        coveredPixels_ += 0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
 }
 
 void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey) {

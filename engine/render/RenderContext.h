@@ -89,7 +89,13 @@ public:
     void ApplyClip();
 
     int drawCalls() const { return drawCalls_; }
-    void ResetCounters() { drawCalls_ = 0; }
+    // Output pixels the draws since the last reset covered (inside the clip), counting overlaps again: the fill
+    // work a frame asks of the GPU. A software-rendered GL spends most of a frame on it.
+    double coveredPixels() const { return coveredPixels_; }
+    void ResetCounters() {
+        drawCalls_ = 0;
+        coveredPixels_ = 0;
+    }
 
 private:
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
@@ -113,7 +119,9 @@ private:
     int outputW_ = 0, outputH_ = 0;
     std::vector<float> xy_, uvs_;
     std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
+    void CountCovered(float x, float y, float w, float h);
     int drawCalls_ = 0;
+    double coveredPixels_ = 0;
 };
 
 }  // namespace kl

@@ -25,6 +25,7 @@ RenderSystem::RenderSystem(RenderDevice& device)
     cameras_.reserve(8);
     items_.reserve(1024);
     drawList_.reserve(1024);
+    frameCoverage_.reserve(1024);
 }
 
 RenderSystem::~RenderSystem() {
@@ -34,6 +35,7 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Render() {
     stats_ = {};
     context_.ResetCounters();
+    frameCoverage_.clear();
     cameras_.clear();
     for (Camera* c : Camera::all())
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
@@ -46,6 +48,7 @@ void RenderSystem::Render() {
     if (!coveredByFirst) device_.Clear();
     for (Camera* c : cameras_) RenderCamera(*c);
     stats_.cameras = static_cast<int>(cameras_.size());
+    stats_.coveredPixels = context_.coveredPixels();
     if (presentOnRender) device_.Present();
 }
 
@@ -80,8 +83,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
     });
     drawList_.clear();
     for (const Item& it : items_) {
+        const double before = context_.coveredPixels();
         it.renderable->Draw(context_);
         drawList_.push_back(it.renderable);
+        frameCoverage_.push_back({it.renderable, context_.coveredPixels() - before});
     }
     stats_.drawn += static_cast<int>(items_.size());
     if (post) {

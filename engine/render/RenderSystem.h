@@ -21,7 +21,8 @@ struct RenderStats {
     int considered = 0;  // renderables active, enabled and in a camera's mask
     int culled = 0;
     int drawn = 0;
-    int postPasses = 0;  // cameras drawn through their post-process material
+    int postPasses = 0;        // cameras drawn through their post-process material
+    double coveredPixels = 0;  // output pixels filled, overlaps counted again (see RenderContext::coveredPixels)
 };
 
 class RenderSystem {
@@ -40,6 +41,13 @@ public:
     const RenderStats& stats() const { return stats_; }
     // The renderables the last camera drew, in draw order (for tests and debugging).
     const std::vector<Renderable*>& lastDrawList() const { return drawList_; }
+    // Every renderable the last frame drew, through all cameras in draw order, with the output pixels it covered:
+    // where a frame's fill goes.
+    struct DrawnCoverage {
+        Renderable* renderable;
+        double pixels;
+    };
+    const std::vector<DrawnCoverage>& lastFrameCoverage() const { return frameCoverage_; }
     RenderContext& context() { return context_; }
     // The offscreen target of the cameras' full-screen passes (0 × 0 until a camera has a postProcess material).
     const PostProcessPass& postPass() const { return post_; }
@@ -60,6 +68,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
     std::vector<Renderable*> drawList_;
+    std::vector<DrawnCoverage> frameCoverage_;
     RenderStats stats_;
 };
 

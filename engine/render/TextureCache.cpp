@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/ContentPath.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgHeader.h"
@@ -225,6 +226,7 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     if (src.svg && bucket < kMaxBucket && ScaleOfBucket(bucket + 1) <= std::min(maxScale, scale * 1.25f))
         if (auto it = entries_.find(Key(sourceId, bucket + 1, grey)); it != entries_.end()) return it->second;
 
+    ScopedProfile timed(ProfileSection::Rasterise);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     SDL_Surface* surf = Rasterise(src, sourceId, s);
     if (!surf) {

@@ -60,7 +60,7 @@ void FontLibrary::SetFontFile(FontRole role, std::string path) {
 
 void FontLibrary::CloseRole(FontRole role) {
     for (auto it = open_.begin(); it != open_.end();) {
-        if (static_cast<int>(it->first >> 32) == static_cast<int>(role)) {
+        if (static_cast<int>(it->first >> 40) == static_cast<int>(role)) {
             TTF_CloseFont(it->second);
             it = open_.erase(it);
         } else {
@@ -83,9 +83,11 @@ const std::string& FontLibrary::FontFile(FontRole role) {
     return files_[i];
 }
 
-TTF_Font* FontLibrary::Get(FontRole role, int pixelSize) {
+TTF_Font* FontLibrary::Get(FontRole role, int pixelSize, int outline) {
     pixelSize = pixelSize < 4 ? 4 : pixelSize > 400 ? 400 : pixelSize;
-    uint64_t key = (static_cast<uint64_t>(role) << 32) | static_cast<uint32_t>(pixelSize);
+    outline = outline < 0 ? 0 : outline > 64 ? 64 : outline;
+    uint64_t key =
+        (static_cast<uint64_t>(role) << 40) | (static_cast<uint64_t>(outline) << 32) | static_cast<uint32_t>(pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
@@ -104,10 +106,11 @@ TTF_Font* FontLibrary::Get(FontRole role, int pixelSize) {
         }
         // Latin → Chinese, bold Latin → bold Chinese → Chinese.
         if (role == FontRole::Chinese) return nullptr;
-        return Get(role == FontRole::ChineseBold ? FontRole::Chinese : ChineseFallback(role), pixelSize);
+        return Get(role == FontRole::ChineseBold ? FontRole::Chinese : ChineseFallback(role), pixelSize, outline);
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (role == FontRole::ChineseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
     open_[key] = font;
     return font;
 }

@@ -25,9 +25,11 @@ public:
     // Overrides the file of a role (e.g. from a settings value); an empty path returns to the fontconfig choice.
     void SetFontFile(FontRole role, std::string path);
     const std::string& FontFile(FontRole role);
-    // The font of the role at the pixel size (clamped to 4..400); nullptr when no font file can be opened (logged
-    // once).
-    TTF_Font* Get(FontRole role, int pixelSize);
+    // The font of the role at the pixel size (clamped to 4..400), drawn with an outline of `outline` pixels (0..64)
+    // around each glyph; nullptr when no font file can be opened (logged once). Each outline is a font of its own:
+    // changing a font's outline empties its glyph cache, so one font shared by outlined and plain labels would
+    // rasterise every glyph of every label again.
+    TTF_Font* Get(FontRole role, int pixelSize, int outline = 0);
     // True when the role's face has a glyph for the code point.
     bool HasGlyph(FontRole role, int pixelSize, uint32_t codepoint);
     void Shutdown();

@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -79,12 +80,11 @@ const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int o
             }
         }
     }
+    ScopedProfile timed(ProfileSection::TextRender);
     TexValue value;
     value.lastUse = cache.tick;
-    if (TTF_Font* font = FontLibrary::Shared().Get(piece.role, piece.size)) {
-        TTF_SetFontOutline(font, outline);
+    if (TTF_Font* font = FontLibrary::Shared().Get(piece.role, piece.size, outline)) {
         SDL_Surface* surf = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_SetFontOutline(font, 0);
         if (surf) {
             value.texture = SDL_CreateTextureFromSurface(renderer, surf);
             value.w = surf->w;

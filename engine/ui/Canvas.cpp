@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Screen.h"
@@ -62,8 +63,26 @@ void Canvas::UpdateLayout() {
     }
 }
 
+void Canvas::LayoutShown() {
+    std::vector<GameObject*>& stack = layoutStack_;
+    stack.clear();
+    stack.push_back(gameObject());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf()) continue;
+        if (auto* rt = go->GetComponent<RectTransform>()) rt->ApplyLayout();
+        auto& kids = go->transform().ownedChildren();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
 void Canvas::Draw(RenderContext& ctx) {
-    UpdateLayout();
+    ScopedProfile timed(ProfileSection::UIDraw);
+    {
+        ScopedProfile layout(ProfileSection::UILayout);
+        LayoutShown();
+    }
     raycastList_.clear();
     DrawNode(ctx, gameObject(), 1.0f, true);
     if (prewarm_.empty()) return;
@@ -82,6 +101,7 @@ void Canvas::Prewarm(GameObject* root, std::vector<float> scales) {
 
 void Canvas::WarmNode(RenderContext& ctx, GameObject* go, float scale) {
     if (auto* rt = go->GetComponent<RectTransform>()) {
+        rt->ApplyLayout();  // hidden parts are not laid out by the draw; parents come first on the way down
         float s = scaleFactor();
         // Only the drawn size matters to the caches, so the whole subtree is scaled about the canvas origin.
         Affine2 toPixel{s * scale, 0, 0, -s * scale, 0, size().y * s};

@@ -31,7 +31,7 @@ public:
     Vec2 ScreenToCanvas(Vec2 screenPixels) const;
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 
-    // Lays out the whole subtree now (positions are otherwise refreshed before each draw).
+    // Lays out the whole subtree now, hidden parts too (the shown part is otherwise laid out before each draw).
     void UpdateLayout();
 
     // Prepares a part of the canvas that is hidden now (a closed popup) so that showing it later costs no
@@ -58,6 +58,9 @@ public:
     static const std::vector<Canvas*>& all();
 
 private:
+    // Lays out the shown part only: a hidden popup is laid out when it shows (or is prewarmed), so the many closed
+    // screens under the canvas cost nothing per frame.
+    void LayoutShown();
     void DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts);
     void WarmNode(RenderContext& ctx, GameObject* go, float scale);
     struct PendingWarm {
@@ -67,6 +70,7 @@ private:
     std::vector<PendingWarm> prewarm_;
     std::vector<Graphic*> raycastList_;
     std::vector<Rect> clipStack_;
+    std::vector<GameObject*> layoutStack_;
     friend class Graphic;
 };
 

@@ -127,3 +127,23 @@ TEST(TextLayoutTest, BoldChineseTextIsDrawnHeavierThanRegular) {
     ASSERT_GT(regularInk, 0);
     EXPECT_GT(boldInk, regularInk * 115 / 100);
 }
+
+// An outlined label has a font of its own: changing a shared font's outline would empty its glyph cache at every
+// label and leave the plain labels measured and drawn with whatever outline was set last.
+TEST(FontLibraryTest, EachOutlineIsAFontOfItsOwnAndThePlainFontKeepsNone) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    TTF_Font* plain = fonts.Get(FontRole::LatinBold, 30);
+    TTF_Font* outlined = fonts.Get(FontRole::LatinBold, 30, 3);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(outlined, nullptr);
+    EXPECT_NE(plain, outlined);
+    EXPECT_EQ(fonts.Get(FontRole::LatinBold, 30, 3), outlined) << "kept open, not opened again";
+    EXPECT_EQ(TTF_GetFontOutline(outlined), 3);
+    EXPECT_EQ(TTF_GetFontOutline(plain), 0);
+    EXPECT_NE(fonts.Get(FontRole::Latin, 30, 3), outlined) << "the outline is part of the key, not a role";
+
+    int plainW = 0, plainH = 0, outlinedW = 0, outlinedH = 0;
+    ASSERT_EQ(TTF_SizeUTF8(plain, "Gold", &plainW, &plainH), 0);
+    ASSERT_EQ(TTF_SizeUTF8(outlined, "Gold", &outlinedW, &outlinedH), 0);
+    EXPECT_EQ(outlinedH, plainH + 6) << "three pixels of outline above and below";
+}

@@ -123,3 +123,27 @@ TEST_F(UITest, SliderFollowsThePointerAndScrollListKeepsMoving) {
     engine.StepFixed(600);
     EXPECT_LE(scroll->content->anchoredPosition().y, 2400.5f);  // never rests past the end
 }
+
+// Closed screens are not laid out while hidden; one that opens is laid out before its first frame is drawn, for the
+// size its parent has now, children after their parents.
+TEST_F(UITest, AScreenThatOpensIsDrawnWhereItsParentIsNow) {
+    GameObject* frame = CreateUIObject("Frame", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400});
+    GameObject* popup = CreateStretched("Popup", &frame->transform());
+    GameObject* corner = CreateUIObject("Corner", &popup->transform(), {1, 1}, {0, 0}, {40, 40});  // pivot at the corner
+    AddImage(corner, Sprite(), Color::Hex(0xFF0000));
+    popup->SetActive(false);
+    engine.StepFixed(2);
+
+    // While it is closed its parent grows to the whole width.
+    frame->GetComponent<RectTransform>()->sizeDelta = {1080, 400};
+    engine.StepFixed(2);
+    popup->SetActive(true);
+    engine.StepFixed();
+
+    // Its corner square is drawn at the new top-right corner: reference x 1040..1080 → pixels 520..540.
+    Image shot = device->ReadPixels();
+    auto red = [&](int x, int y) { return shot.At(x, y)[0] > 200 && shot.At(x, y)[1] < 60; };
+    const int y = (1920 - (960 + 200 - 20)) / 2;  // the square's middle row (reference y 1120..1160)
+    EXPECT_TRUE(red(530, y)) << "at the grown frame's corner";
+    EXPECT_FALSE(red(360, y)) << "not where the old frame's corner was (reference x 700..740)";
+}
