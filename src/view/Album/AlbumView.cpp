@@ -20,6 +20,7 @@
 #include "src/view/Album/AlbumItem.h"
 #include "src/view/Album/AlbumPropBox.h"
 #include "src/view/Album/AlbumPropShow.h"
+#include "src/view/Album/StarBarLayout.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 
@@ -30,7 +31,7 @@ using namespace kl;
 namespace {
 constexpr float kBoardWidth = 1000, kBoardHeight = 1660;
 constexpr float kBarTop = 262, kBarX = 90, kBarHeight = 36;  // the bar's centre below the board's top
-constexpr float kBoxSize = 76, kBoxY = -20;
+constexpr float kBoxSize = 76, kBoxY = -20, kBoxGap = 6;
 constexpr float kTabTop = 440, kTabWidth = 300, kTabHeight = 112;
 constexpr float kWellTop = 520, kWellBottom = 40;
 constexpr float kCellWidth = 228, kListPad = 16;
@@ -293,6 +294,7 @@ void AlbumView::RefreshStars() {
     boxs.clear();
     const std::vector<int>& opened = GameData::single().StarsBoxs();
     const float width = boxParent->size().x;
+    std::vector<float> wanted, widths;
     for (const IStarRewardConfig& reward : boxes) {
         GameObject* box = Instantiate(*boxItem_, &boxParent->transform());
         if (!box) continue;
@@ -300,15 +302,24 @@ void AlbumView::RefreshStars() {
         const bool isOpened = Contains(opened, reward.id);
         const bool reached = totleGetedStars >= reward.condition;
         box->GetComponent<UIImage>()->sprite = spBoxs[isOpened ? 1 : reached ? 0 : 2];
-        if (Transform* t = box->transform().Find("text"))
-            t->gameObject()->GetComponent<Text>()->SetText(Format("{0}", reward.condition));
+        float boxWidth = kBoxSize;
+        if (Transform* t = box->transform().Find("text")) {
+            Text* label = t->gameObject()->GetComponent<Text>();
+            label->SetText(Format("{0}", reward.condition));
+            boxWidth = std::max(boxWidth, label->PreferredSize().x);
+        }
         const float share = last > 0 ? static_cast<float>(reward.condition) / static_cast<float>(last) : 1.0f;
-        box->GetComponent<RectTransform>()->SetAnchoredPosition({width * (share - 0.5f), kBoxY});
+        wanted.push_back(width * (share - 0.5f));
+        widths.push_back(boxWidth);
         Transform* where = &box->transform();
         const IStarRewardConfig record = reward;
         box->GetComponent<Button>()->AddListener([this, record, where] { ClickBox(record, where); });
         boxs.emplace_back(box);
     }
+    // Moved apart where they crowd (the last thresholds, mostly), so no box or count covers another.
+    const std::vector<float> at = StarBarLayout::Spread(wanted, widths, kBoxGap, -width * 0.5f, width * 0.5f);
+    for (size_t i = 0; i < boxs.size(); ++i)
+        boxs[i].Get()->GetComponent<RectTransform>()->SetAnchoredPosition({at[i], kBoxY});
 }
 
 void AlbumView::ClickBox(const IStarRewardConfig& reward, Transform* box) {

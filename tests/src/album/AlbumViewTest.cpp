@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "src/result/PopupFixture.h"
@@ -223,4 +227,66 @@ TEST_F(AlbumViewTest, TheDetailCardShowsTheDepthsAndOnlyWhatIsKnown) {
     EXPECT_EQ(card->star->shown(), 2);
     view->ClickPropShow(*ConfigInit::Instance().GetFishConfigData(305));
     EXPECT_FALSE(card->coinLabel->transform().parent()->gameObject()->activeSelf()) << "a fish shows no coins";
+}
+
+// The star boxes and their counts never cover one another, however close the thresholds: crowded boxes move apart
+// just enough, in their order, inside the bar, the last at its end; a box with room stays at its share of the bar.
+TEST_F(AlbumViewTest, StarBoxesAndTheirCountsKeepApartAlongTheBar) {
+    // On the canvas: the part of an element `size` big around its middle (its whole rectangle, or the text drawn).
+    auto canvasRect = [](GameObject* go, Vec2 size) {
+        auto* rt = go->GetComponent<RectTransform>();
+        const Rect r = rt->rect();
+        const Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        const Affine2 m = rt->CanvasMatrix();
+        const Vec2 a = m.Apply({mid.x - size.x * 0.5f, mid.y - size.y * 0.5f});
+        const Vec2 b = m.Apply({mid.x + size.x * 0.5f, mid.y + size.y * 0.5f});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> conditions;
+        int roomy;  // a box with room on both sides, or -1
+    } cases[] = {
+        {"the bay", {5, 11, 18, 27, 35, 44, 53, 59}, 3},
+        {"the storm sea", {5, 12, 20, 31, 41, 51, 61, 68}, 3},
+        {"bunched at the end", {20, 57, 58, 59, 60}, 0},
+        {"bunched at the start", {1, 2, 3, 30, 60}, 3},
+    };
+    for (const Case& c : cases) {
+        std::string table = "id,condition,prop1,count1,prop2,count2\r\n";
+        for (size_t i = 0; i < c.conditions.size(); ++i)
+            table += std::to_string(i + 1) + "," + std::to_string(c.conditions[i]) + ",101_money,100,,\r\n";
+        tables["csv/0/StarRewardConfig_0"] = table;
+        LoadTables(0);
+        view->Show();
+        canvas->GetComponent<Canvas>()->UpdateLayout();
+        ASSERT_EQ(view->boxs.size(), c.conditions.size()) << c.name;
+        const Rect bar = canvasRect(view->boxParent->gameObject(), {view->boxParent->size().x, 1});
+        std::vector<Rect> boxes, counts;
+        for (auto& h : view->boxs) {
+            GameObject* box = h.Get();
+            Text* count = box->transform().Find("text")->gameObject()->GetComponent<Text>();
+            boxes.push_back(canvasRect(box, box->GetComponent<RectTransform>()->size()));
+            counts.push_back(canvasRect(count->gameObject(), count->PreferredSize()));
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const float x = boxes[i].Center().x;
+            EXPECT_GE(x, bar.x - 0.01f) << c.name << " box " << i;
+            EXPECT_LE(x, bar.x + bar.w + 0.01f) << c.name << " box " << i;
+            if (i > 0) {
+                EXPECT_GT(x, boxes[i - 1].Center().x) << c.name << ": box " << i << " out of order";
+            }
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << c.name << ": boxes " << i << " and " << j;
+                EXPECT_FALSE(counts[i].Overlaps(counts[j])) << c.name << ": counts " << i << " and " << j;
+            }
+        }
+        EXPECT_NEAR(boxes.back().Center().x, bar.x + bar.w, 0.01f) << c.name << ": the last box is at the bar's end";
+        if (c.roomy >= 0) {
+            const float share = static_cast<float>(c.conditions[static_cast<size_t>(c.roomy)]) /
+                                static_cast<float>(c.conditions.back());
+            EXPECT_NEAR(boxes[static_cast<size_t>(c.roomy)].Center().x, bar.x + bar.w * share, 0.01f) << c.name;
+        }
+        view->HideWithoutAnim();
+    }
 }
