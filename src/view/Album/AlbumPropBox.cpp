@@ -21,11 +21,12 @@ void BuildLine(GameObject& root) {
     auto* rt = root.AddComponent<RectTransform>();
     rt->Place({0, 0.5f}, {0, 0}, {AlbumPropBox::kLineWidth, AlbumPropBox::kLineHeight});
     rt->pivot = {0, 0.5f};
-    GameObject* icon = CreateUIObject("Icon", &root.transform(), {0, 0.5f}, {56, 0}, {96, 96});
+    // The picture's left edge 16 in, the amount from just past its right edge.
+    GameObject* icon = CreateUIObject("Icon", &root.transform(), {0, 0.5f}, {16, 0}, {96, 96});
     UIImage* img = AddImage(icon, Sprite());
     img->preserveAspect = true;
     img->raycastTarget = false;
-    GameObject* text = CreateStretched("Text", &root.transform(), {120, 10}, {-8, -10});
+    GameObject* text = CreateStretched("Text", &root.transform(), {124, 10}, {-8, -10});
     UIKit::Label(text, "0", 48, Color::White(), TextAlign::Left)->style.outlineWidth = 3;
 }
 

@@ -19,7 +19,7 @@ namespace kelpline {
 class AlbumPropBox : public ViewBase {
 public:
     static constexpr float kGrowSeconds = 0.2f;
-    static constexpr float kLineWidth = 270, kLineHeight = 120;
+    static constexpr float kLineWidth = 300, kLineHeight = 120;
 
     kl::RectTransform* pos = nullptr;  // the card, moved under the box
     kl::Transform* grid = nullptr;     // scaled open and shut; holds the lines

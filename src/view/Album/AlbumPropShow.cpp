@@ -44,16 +44,17 @@ AlbumPropShow* AlbumPropShow::Create(Transform* canvas) {
     GameObject* name = CreateUIObject("Name", c, {0.5f, 1}, {0, -34}, {480, 64});
     view->tName = UIKit::Label(name, "", 50, Color::White());
     view->tName->style.outlineWidth = 4;
-    GameObject* plate = CreateStretched("Plate", c, {36, 142}, {-36, -104});
+    GameObject* plate = CreateStretched("Plate", c, {36, 148}, {-36, -104});
     UIKit::Panel(plate, "panel_glass");
     GameObject* icon = CreateStretched("Icon", &plate->transform(), {18, 12}, {-18, -12});
     view->fishIcon = AddImage(icon, Sprite());
     view->fishIcon->preserveAspect = true;
     view->fishIcon->raycastTarget = false;
-    GameObject* stars = CreateUIObject("Stars", c, {0.5f, 0}, {0, 112}, {240, 44});
+    // The stars' row (98 to 142 up from the bottom) between the depths and the plate, touching neither.
+    GameObject* stars = CreateUIObject("Stars", c, {0.5f, 0}, {0, 98}, {240, 44});
     view->star = stars->AddComponent<Stars>();
     view->star->Build(44);
-    GameObject* depth = CreateUIObject("Mes", c, {0.5f, 0}, {0, 50}, {560, 56});
+    GameObject* depth = CreateUIObject("Mes", c, {0.5f, 0}, {0, 40}, {560, 56});
     view->tMes = UIKit::Label(depth, "", 38, Color::Hex(0xFFF3DC));
     view->tMes->style.outlineWidth = 3;
 

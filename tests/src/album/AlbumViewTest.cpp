@@ -32,6 +32,18 @@ std::vector<int> Ids(const std::vector<const IFishConfig*>& records) {
     return ids;
 }
 
+// On the canvas: the part of an element `size` big around its middle (its whole rectangle, or the text drawn).
+Rect CanvasRect(GameObject* go, Vec2 size) {
+    auto* rt = go->GetComponent<RectTransform>();
+    const Rect r = rt->rect();
+    const Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    const Affine2 m = rt->CanvasMatrix();
+    const Vec2 a = m.Apply({mid.x - size.x * 0.5f, mid.y - size.y * 0.5f});
+    const Vec2 b = m.Apply({mid.x + size.x * 0.5f, mid.y + size.y * 0.5f});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+Rect CanvasRect(GameObject* go) { return CanvasRect(go, go->GetComponent<RectTransform>()->size()); }
+
 // Fish 301 (10 m, 1 star, scales), 303 (10 m, 2 stars, no scales), 305 (50 m, 20 stars, scales); sea food 302
 // (0 m, 2 stars) and 306 (5 m, 4 stars, pays 25); festival fish 304 (0 m, scales), which no page lists. All caught:
 // 29 stars; 301 scraped perfectly as well: 30. Box 1 at 5 stars holds 100 coins and 3 bait, box 2 at 30 stars
@@ -232,16 +244,6 @@ TEST_F(AlbumViewTest, TheDetailCardShowsTheDepthsAndOnlyWhatIsKnown) {
 // The star boxes and their counts never cover one another, however close the thresholds: crowded boxes move apart
 // just enough, in their order, inside the bar, the last at its end; a box with room stays at its share of the bar.
 TEST_F(AlbumViewTest, StarBoxesAndTheirCountsKeepApartAlongTheBar) {
-    // On the canvas: the part of an element `size` big around its middle (its whole rectangle, or the text drawn).
-    auto canvasRect = [](GameObject* go, Vec2 size) {
-        auto* rt = go->GetComponent<RectTransform>();
-        const Rect r = rt->rect();
-        const Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        const Affine2 m = rt->CanvasMatrix();
-        const Vec2 a = m.Apply({mid.x - size.x * 0.5f, mid.y - size.y * 0.5f});
-        const Vec2 b = m.Apply({mid.x + size.x * 0.5f, mid.y + size.y * 0.5f});
-        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
     struct Case {
         const char* name;
         std::vector<int> conditions;
@@ -261,13 +263,13 @@ TEST_F(AlbumViewTest, StarBoxesAndTheirCountsKeepApartAlongTheBar) {
         view->Show();
         canvas->GetComponent<Canvas>()->UpdateLayout();
         ASSERT_EQ(view->boxs.size(), c.conditions.size()) << c.name;
-        const Rect bar = canvasRect(view->boxParent->gameObject(), {view->boxParent->size().x, 1});
+        const Rect bar = CanvasRect(view->boxParent->gameObject(), {view->boxParent->size().x, 1});
         std::vector<Rect> boxes, counts;
         for (auto& h : view->boxs) {
             GameObject* box = h.Get();
             Text* count = box->transform().Find("text")->gameObject()->GetComponent<Text>();
-            boxes.push_back(canvasRect(box, box->GetComponent<RectTransform>()->size()));
-            counts.push_back(canvasRect(count->gameObject(), count->PreferredSize()));
+            boxes.push_back(CanvasRect(box));
+            counts.push_back(CanvasRect(count->gameObject(), count->PreferredSize()));
         }
         for (size_t i = 0; i < boxes.size(); ++i) {
             const float x = boxes[i].Center().x;
@@ -289,4 +291,27 @@ TEST_F(AlbumViewTest, StarBoxesAndTheirCountsKeepApartAlongTheBar) {
         }
         view->HideWithoutAnim();
     }
+}
+
+// The cards' pictures keep clear of their texts: a box's reward pictures of their amounts, an entry's stars of its
+// picture and of its depths.
+TEST_F(AlbumViewTest, TheCardsPicturesKeepClearOfTheirTexts) {
+    view->Show();
+    TapBox(1);
+    StepSeconds(0.3f);
+    canvas->GetComponent<Canvas>()->UpdateLayout();
+    ASSERT_EQ(view->albumPropBox->lineCount(), 1u);
+    GameObject* line = view->albumPropBox->objs[0].Get();
+    EXPECT_FALSE(CanvasRect(line->transform().Find("Icon")->gameObject())
+                     .Overlaps(CanvasRect(line->transform().Find("Text")->gameObject())));
+    view->albumPropBox->ClickClose();
+    StepSeconds(0.3f);
+
+    view->ClickPropShow(*ConfigInit::Instance().GetFishConfigData(305));
+    StepSeconds(0.3f);
+    canvas->GetComponent<Canvas>()->UpdateLayout();
+    AlbumPropShow* card = view->albumPropShow;
+    const Rect stars = CanvasRect(card->star->gameObject());
+    EXPECT_FALSE(stars.Overlaps(CanvasRect(card->fishIcon->transform().parent()->gameObject()))) << "the plate";
+    EXPECT_FALSE(stars.Overlaps(CanvasRect(card->tMes->gameObject()))) << "the depths";
 }
