@@ -59,10 +59,10 @@ UIImage* Tab(AlbumView* view, Transform* p, float x, int page, const char* icon,
     auto* img = go->GetComponent<UIImage>();
     img->type = UIImage::Type::Sliced;
     for (float& e : img->border) e = 40;
-    GameObject* ic = CreateUIObject("Icon", &go->transform(), {0, 0.5f}, {58, 4}, {72, 72});
+    GameObject* ic = CreateUIObject("Icon", &go->transform(), {0, 0.5f}, {24, 4}, {72, 72});
     AddImage(ic, Sprite(icon))->raycastTarget = false;
     ic->GetComponent<UIImage>()->preserveAspect = true;
-    GameObject* label = CreateStretched("Label", &go->transform(), {108, 14}, {-16, -16});
+    GameObject* label = CreateStretched("Label", &go->transform(), {104, 14}, {-16, -16});  // clear of the icon
     Text* t = UIKit::Label(label, caption, 36, Color::White());
     t->style.outlineWidth = 3;
     t->style.wrap = true;
