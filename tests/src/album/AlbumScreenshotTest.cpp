@@ -6,12 +6,11 @@
 #include <string>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Album/AlbumPropBox.h"
 #include "src/view/Album/AlbumPropShow.h"
@@ -19,10 +18,9 @@
 #include "src/view/Main/MainView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
-
-using kl::test::ShotPath;
 
 // The first object of that name under t, depth first.
 kl::Transform* FindDeep(kl::Transform& t, const std::string& name) {
@@ -34,23 +32,16 @@ kl::Transform* FindDeep(kl::Transform& t, const std::string& name) {
     return nullptr;
 }
 
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
+class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {};
 
 TEST_P(AlbumScreenshotTest, TheHubButtonOpensTheAlbumAndItsCards) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
     auto picture = [&](const std::string& name) {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_album_" + name + "_" + size + ".png")));
+        TakePicture(engine, *device, "kelpline_album_" + name + "_" + size + ".png");
     };
     Launch(engine);
 
@@ -90,9 +81,6 @@ TEST_P(AlbumScreenshotTest, TheHubButtonOpensTheAlbumAndItsCards) {
     kelpline::GameDefinition().shutdown();
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, AlbumScreenshotTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, AlbumScreenshotTest, PhoneShots());
 
 }  // namespace

@@ -7,38 +7,29 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "src/data/GameData.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Exchange/ExchangeView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
-using kl::test::ShotPath;
-
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-class ExchangeScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
+class ExchangeScreenshotTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {};
 
 TEST_P(ExchangeScreenshotTest, ACodeTypedAndItsSkinGranted) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
     auto picture = [&](const std::string& name) {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_exchange_" + name + "_" + size + ".png")));
+        TakePicture(engine, *device, "kelpline_exchange_" + name + "_" + size + ".png");
     };
     Launch(engine);
     ExchangeView* view = ExchangeView::Instance();
@@ -66,9 +57,6 @@ TEST_P(ExchangeScreenshotTest, ACodeTypedAndItsSkinGranted) {
     kelpline::GameDefinition().shutdown();
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ExchangeScreenshotTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ExchangeScreenshotTest, PhoneShots());
 
 }  // namespace

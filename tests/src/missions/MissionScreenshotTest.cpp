@@ -6,13 +6,12 @@
 #include <string>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/GameStatus.h"
 #include "src/game/KelplineGame.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/DailyMissions/AdsCountView.h"
 #include "src/view/DailyMissions/DailyMissionBox.h"
@@ -22,28 +21,19 @@
 #include "src/view/Tourist/TouristView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-using kl::test::ShotPath;
-
-class MissionScreenshotTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+class MissionScreenshotTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {
 protected:
-    std::string Suffix() const {
-        const Shot s = GetParam();
-        return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + s.language + ".png";
-    }
+    std::string Suffix() const { return GetParam().Suffix() + ".png"; }
 };
 
 }  // namespace
 
 TEST_P(MissionScreenshotTest, TheMissionMenuRendersAtPhoneSizes) {
-    const Shot shot = GetParam();
+    const PhoneShot shot = GetParam();
     DataCenter::instance().SetString("LanguageName", shot.language);
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
@@ -69,23 +59,15 @@ TEST_P(MissionScreenshotTest, TheMissionMenuRendersAtPhoneSizes) {
     ASSERT_TRUE(menu->content->activeSelf()) << "the hub's Missions button opens the menu";
     menu->dailyMissionsView->boxs[0]->Click();  // the opened chest's reward panel
     engine.StepFixed(20);
-    {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_missions_daily_" + Suffix())));
-    }
+    TakePicture(engine, *device, "kelpline_missions_daily_" + Suffix());
     menu->ClickTab(1);
     engine.StepFixed(40);
-    {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_missions_ads_" + Suffix())));
-    }
+    TakePicture(engine, *device, "kelpline_missions_ads_" + Suffix());
     kelpline::GameDefinition().shutdown();
 }
 
 TEST_P(MissionScreenshotTest, TheTutorialsFirstPanelRendersAtPhoneSizes) {
-    const Shot shot = GetParam();
+    const PhoneShot shot = GetParam();
     DataCenter::instance().SetString("LanguageName", shot.language);
     tutorial = true;
     TouristView::runs = true;
@@ -94,23 +76,17 @@ TEST_P(MissionScreenshotTest, TheTutorialsFirstPanelRendersAtPhoneSizes) {
     Launch(engine);
     ASSERT_EQ(TouristView::Instance()->shownStep(), 0);
     engine.StepFixed(20);
-    {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_cast_" + Suffix())));
-    }
+    TakePicture(engine, *device, "kelpline_tutorial_cast_" + Suffix());
     // The upgrade part's first panel, pointing at the hub's Shop button.
     TouristView::Instance()->Hide();
     GameData::single().AddMoney(20);
     ASSERT_TRUE(TouristView::Instance()->CheckUpgrade());
     engine.StepFixed(20);
-    kl::RenderSystem render(engine, *device);
-    engine.StepFixed(2);
-    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_shop_" + Suffix())));
+    TakePicture(engine, *device, "kelpline_tutorial_shop_" + Suffix());
 }
 
 TEST_P(MissionScreenshotTest, TheTutorialsScrapingPanelRendersOverTheScrapingScreen) {
-    const Shot shot = GetParam();
+    const PhoneShot shot = GetParam();
     DataCenter::instance().SetString("LanguageName", shot.language);
     tutorial = true;
     TouristView::runs = true;
@@ -126,12 +102,7 @@ TEST_P(MissionScreenshotTest, TheTutorialsScrapingPanelRendersOverTheScrapingScr
     tutor.ClickStep4();
     engine.StepFixed(80);
     ASSERT_EQ(tutor.shownStep(), 4);
-    kl::RenderSystem render(engine, *device);
-    engine.StepFixed(2);
-    EXPECT_TRUE(device->SavePng(ShotPath("kelpline_tutorial_scrape_" + Suffix())));
+    TakePicture(engine, *device, "kelpline_tutorial_scrape_" + Suffix());
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, MissionScreenshotTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, MissionScreenshotTest, PhoneShots());

@@ -15,8 +15,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "src/data/GameData.h"
 #include "src/game/AreaManager.h"
@@ -26,6 +24,7 @@
 #include "src/game/PlayerMove.h"
 #include "src/playthrough/GameLaunchTest.h"
 #include "src/playthrough/KnifeSweeps.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/scale/FishScalesTilemap.h"
 #include "src/scale/ScrapeItem.h"
 #include "src/scale/ScrapeWord.h"
@@ -37,19 +36,13 @@
 #include "src/view/Reward/CoinRewardView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
-using kl::test::ShotPath;
-
 int IncomeBonusShare(int coins) { return IncomeBonus::Apply(coins); }
 
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-class CustomerVisitTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+class CustomerVisitTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {
 protected:
     void Launch(kl::Engine& engine) {
         GameLaunchTest::Launch(engine);
@@ -58,8 +51,8 @@ protected:
 };
 
 TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     int paid = 0;
     {
@@ -67,9 +60,7 @@ TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
         auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
         // Drawing only the frames that are kept: the whole scene on the software renderer is slow.
         auto picture = [&](const std::string& name) {
-            kl::RenderSystem render(engine, *device);
-            engine.StepFixed(2);  // the labels that follow the world place themselves by the drawn camera
-            EXPECT_TRUE(device->SavePng(ShotPath("kelpline_customer_" + name + "_" + size + ".png")));
+            TakePicture(engine, *device, "kelpline_customer_" + name + "_" + size + ".png");
         };
         Launch(engine);
         GameData& data = GameData::single();
@@ -123,17 +114,15 @@ TEST_P(CustomerVisitTest, FeedingUntilTheCustomerPaysIsKeptAcrossARestart) {
 }
 
 TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     DataCenter::instance().SetInt(CustomerManager::kWarningKey, 0);
     DataCenter::instance().SetInt(HelpView::kHintKey, 0);
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
     auto picture = [&](const std::string& name) {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_help_" + name + "_" + size + ".png")));
+        TakePicture(engine, *device, "kelpline_help_" + name + "_" + size + ".png");
     };
     Launch(engine);
     GameData& data = GameData::single();
@@ -187,9 +176,9 @@ TEST_P(CustomerVisitTest, CleaningAHelpCustomerPaysTheShareCleaned) {
 }
 
 TEST_P(CustomerVisitTest, FeedingForAnAdvertisementWaitsOutTheCountdownAndSatisfiesTheCustomer) {
-    const Shot shot = GetParam();
+    const PhoneShot shot = GetParam();
     if (shot.height != 1920) GTEST_SKIP() << "one phone size is enough for the countdown";
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     kl::Engine engine;
     auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
@@ -202,20 +191,13 @@ TEST_P(CustomerVisitTest, FeedingForAnAdvertisementWaitsOutTheCountdownAndSatisf
     ASSERT_TRUE(hub->feedWithAd && hub->feedWithAd->activeInHierarchy());
     hub->feedWithAd->GetComponent<kl::Button>()->Click();
     engine.StepFixed(30);
-    {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_advert_countdown_" + size + ".png")));
-    }
+    TakePicture(engine, *device, "kelpline_advert_countdown_" + size + ".png");
     EXPECT_GT(data.CustHunger(), 0);  // nothing before the end
     for (int i = 0; i < 60 * 6 && data.CustHunger() > 0; ++i) engine.StepFixed();
     EXPECT_EQ(data.CustHunger(), 0);
     EXPECT_EQ(data.FishMeatCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, CustomerVisitTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, CustomerVisitTest, PhoneShots());
 
 }  // namespace

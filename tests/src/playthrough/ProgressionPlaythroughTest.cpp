@@ -16,8 +16,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -39,6 +37,7 @@
 #include "src/game/SkinManager.h"
 #include "src/game/Station.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Album/AlbumItem.h"
 #include "src/view/Album/AlbumView.h"
@@ -57,6 +56,7 @@
 #include "src/view/ViewStack.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
@@ -379,13 +379,6 @@ TEST_F(ProgressionPlaythroughTest, ANewPlayerEarnsUpgradesWearsFillsTheAlbumSail
 // Every screen the hub's buttons open, at both phone sizes and in both languages, for a player deep enough that
 // every button is unlocked: each button opens a screen of its own on top (not "Coming soon"), Escape closes it and
 // leaves nothing open behind, no picture is missing, and the hub's buttons do not overlap.
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-using kl::test::ShotPath;
-
 // A hub button's rectangle on the canvas (reference units).
 kl::Rect CanvasRect(kl::GameObject* go) {
     auto* rt = go->GetComponent<kl::RectTransform>();
@@ -395,11 +388,11 @@ kl::Rect CanvasRect(kl::GameObject* go) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-class HubScreensPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
+class HubScreensPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {};
 
 TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeCloses) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     LogCapture log;
     kl::Engine engine;
@@ -417,9 +410,7 @@ TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeClose
     std::vector<std::string> tips;
     hub->showTip = [&tips](const std::string& text) { tips.push_back(text); };
     auto picture = [&](const std::string& name) {
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng(ShotPath("kelpline_hubscreens_" + name + "_" + size + ".png")));
+        TakePicture(engine, *device, "kelpline_hubscreens_" + name + "_" + size + ".png");
     };
     picture("deck");
 
@@ -463,9 +454,6 @@ TEST_P(HubScreensPlaythroughTest, EveryHubButtonOpensItsOwnScreenThatEscapeClose
         EXPECT_EQ(line.find("render: missing sprite"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, HubScreensPlaythroughTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, HubScreensPlaythroughTest, PhoneShots());
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "src/csv/IRodConfig.h"
 #include "src/csv/ISinkerConfig.h"
@@ -22,6 +20,7 @@
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Shop/ShopContent.h"
@@ -29,10 +28,9 @@
 #include "src/view/Shop/ShopView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
-
-using kl::test::ShotPath;
 
 kl::Button* FindButton(kl::Transform& t, std::string_view name) {
     if (t.gameObject()->name == name)
@@ -42,12 +40,7 @@ kl::Button* FindButton(kl::Transform& t, std::string_view name) {
     return nullptr;
 }
 
-struct Shot {
-    int width, height;
-    const char* language;
-};
-
-class ShopPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {
+class ShopPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {
 protected:
     static void OpenShop(kl::Engine& engine) {
         MainView* hub = MainView::Instance();
@@ -66,17 +59,15 @@ protected:
 
 TEST_P(ShopPlaythroughTest, UpgradesBoughtThroughTheHubReachTheNextCastAndSurviveARestart) {
     using Kind = GameConfig::ShopItemType;
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     int moneyLeft = 0;
     {
         kl::Engine engine;
         auto device = kl::RenderDevice::CreateHeadless(shot.width, shot.height);
         auto picture = [&](const std::string& name) {
-            kl::RenderSystem render(engine, *device);
-            engine.StepFixed(2);
-            EXPECT_TRUE(device->SavePng(ShotPath("kelpline_shop_" + name + "_" + size + ".png")));
+            TakePicture(engine, *device, "kelpline_shop_" + name + "_" + size + ".png");
         };
         Launch(engine);
         GameData& data = GameData::single();
@@ -157,9 +148,6 @@ TEST_P(ShopPlaythroughTest, UpgradesBoughtThroughTheHubReachTheNextCastAndSurviv
     EXPECT_EQ(data.Money(), moneyLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopPlaythroughTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopPlaythroughTest, PhoneShots());
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ShotDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "src/data/GameData.h"
 #include "src/game/SkinManager.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Skin/SkinKnife.h"
@@ -25,15 +24,9 @@
 #include "src/view/Skin/SkinView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
-
-using kl::test::ShotPath;
-
-struct Shot {
-    int width, height;
-    const char* language;
-};
 
 kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
     if (root->name == name) return root;
@@ -58,11 +51,11 @@ std::string DeckModel(kl::Engine& engine, bool role) {
 std::string DeckRole(kl::Engine& engine) { return DeckModel(engine, true); }
 std::string DeckShip(kl::Engine& engine) { return DeckModel(engine, false); }
 
-class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<Shot>> {};
+class SkinPlaythroughTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {};
 
 TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvivesARestart) {
-    const Shot shot = GetParam();
-    const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" + shot.language;
+    const PhoneShot shot = GetParam();
+    const std::string size = shot.Suffix();
     DataCenter::instance().SetString("LanguageName", shot.language);
     {
         kl::Engine engine;
@@ -82,9 +75,7 @@ TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvives
         SkinView* view = SkinView::Instance();
         ASSERT_TRUE(view && view->content->activeSelf());
         auto picture = [&](const std::string& what) {
-            kl::RenderSystem render(engine, *device);
-            engine.StepFixed(2);
-            EXPECT_TRUE(device->SavePng(ShotPath("kelpline_skins_" + what + "_" + size + ".png")));
+            TakePicture(engine, *device, "kelpline_skins_" + what + "_" + size + ".png");
         };
 
         SkinRole* role = view->skinRole;
@@ -131,9 +122,6 @@ TEST_P(SkinPlaythroughTest, TheHubOpensTheSkinsAndTheCharacterWornOnDeckSurvives
     EXPECT_EQ(DeckShip(engine), "ship_1");
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, SkinPlaythroughTest,
-                         ::testing::Values(Shot{1080, 1920, "English"}, Shot{1080, 2340, "English"},
-                                           Shot{1080, 1920, "ChineseSimplified"},
-                                           Shot{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, SkinPlaythroughTest, PhoneShots());
 
 }  // namespace
