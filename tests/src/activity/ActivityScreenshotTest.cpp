@@ -16,47 +16,34 @@
 #include "src/view/Activity/DuanWu/ActivityDuanWuView.h"
 #include "src/view/Activity/LongMen/ActivityLongLinScrape.h"
 #include "src/view/Activity/LongMen/ActivityLongMenView.h"
+#include "src/view/ViewShots.h"
 
 using namespace kl;
 using namespace kl::test;
 
 namespace {
-GameObject* SeaCamera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
-    return cam;
-}
-
 class ActivityShots : public ScrapeFixture {
 protected:
     void SetUp() override {
         ScrapeFixture::SetUp();
-        texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
-        texts->deviceLanguage = [] { return SystemLanguage::English; };
-        texts->Init({});
+        texts = EnglishTexts();
     }
     template <class Body>
     void EachLook(const char* name, Body body) {
-        for (SystemLanguage lang : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
-            texts->language = lang;
-            texts->Refresh();
-            const char* tag = lang == SystemLanguage::English ? "en" : "zh";
-            for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
-                auto device = RenderDevice::CreateHeadless(w, h);
-                RenderSystem render(*device);  // drawn only for the shots
-                GameObject* cam = SeaCamera();
-                GameObject* ui = CreateUIRoot();
-                body(ui, [&](const char* step) {
-                    render.Render();
-                    auto shot = ShotDir() / Format("kelpline_{0}{1}_{2}x{3}_{4}.png", name, step, w, h, tag);
-                    EXPECT_TRUE(device->SavePng(shot.string())) << shot;
-                });
-                Destroy(ui);
-                Destroy(cam);
-                engine.StepFixed();
-            }
-        }
+        EachLanguageAndSize(*texts, [&](int w, int h, const char* tag) {
+            auto device = RenderDevice::CreateHeadless(w, h);
+            RenderSystem render(*device);  // drawn only for the shots
+            GameObject* cam = SeaCamera();
+            GameObject* ui = CreateUIRoot();
+            body(ui, [&](const char* step) {
+                render.Render();
+                auto shot = ShotDir() / Format("kelpline_{0}{1}_{2}x{3}_{4}.png", name, step, w, h, tag);
+                EXPECT_TRUE(device->SavePng(shot.string())) << shot;
+            });
+            Destroy(ui);
+            Destroy(cam);
+            engine.StepFixed();
+        });
     }
     LocalInit* texts = nullptr;
 };

@@ -10,22 +10,12 @@
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Result/ResultView.h"
 #include "src/view/Reward/CoinRewardView.h"
+#include "src/view/ViewShots.h"
 
 using namespace kelpline;
 
 using namespace kl;
 using namespace kl::test;
-
-namespace {
-
-// The main camera over a plain sea-blue backdrop, behind the popup being pictured.
-GameObject* SeaCamera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x2EC4D6);
-    return cam;
-}
-}  // namespace
 
 // Renders a finished result with one tile, a full row, a list long enough to scroll and an empty catch, at phone
 // sizes, for review.

@@ -8,6 +8,7 @@
 #include "engine/render/ShotDir.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/scrape/ScrapeFixture.h"
+#include "src/view/ViewShots.h"
 
 using namespace kl;
 using namespace kl::test;
@@ -20,45 +21,38 @@ TEST_F(ScrapeFixture, TheScrapingScreenRendersAtPhoneSizesInBothLanguages) {
         "11004,1,stripedsnapper,2,1,2,35,1,0.9,11004,40,130,19,1,35,1,0,0,0,0,0\r\n";
     LoadTables(0);
     ScrapeModels::RegisterLoadedArea();
-    auto* texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
-    texts->deviceLanguage = [] { return SystemLanguage::English; };
-    texts->Init({});
-    for (SystemLanguage lang : {SystemLanguage::English, SystemLanguage::ChineseSimplified}) {
-        texts->language = lang;
-        texts->Refresh();
-        const char* tag = lang == SystemLanguage::English ? "en" : "zh";
-        for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
-            auto device = RenderDevice::CreateHeadless(w, h);
-            RenderSystem render(engine, *device);
-            Bag({11004, 11002, 11001, 11004, 11002});
-            data().dataMap.maxDepth = 30;  // a new player: the how-to hint shows
-            Open();
-            std::vector<FishTileItem*> tiles = Tiles();
-            ASSERT_FALSE(tiles.empty());
-            for (size_t i = 0; i < tiles.size() / 2; ++i) Pop(tiles[i]);
-            Tear(tiles.back());
-            // The knife rests over the fish's middle.
-            ScrapeWord* world = view->scrapeWord.Get();
-            Vec3 mid = world->modelParent->position();
-            Vec3 s = world->scrapeCamera->WorldToScreenPoint({mid.x + 0.8f, mid.y + 0.3f, 0});
-            Input::QueueEvent({InputEventType::MouseMove, KeyCode::None, 0, 0, {s.x, Camera::OutputSize().y - s.y}});
-            StepSeconds(0.3f);
-            render.Render();
-            auto shot = ShotDir() / Format("kelpline_scrape_{0}x{1}_{2}.png", w, h, tag);
-            EXPECT_TRUE(device->SavePng(shot.string())) << shot;
+    LocalInit* texts = EnglishTexts();
+    EachLanguageAndSize(*texts, [&](int w, int h, const char* tag) {
+        auto device = RenderDevice::CreateHeadless(w, h);
+        RenderSystem render(engine, *device);
+        Bag({11004, 11002, 11001, 11004, 11002});
+        data().dataMap.maxDepth = 30;  // a new player: the how-to hint shows
+        Open();
+        std::vector<FishTileItem*> tiles = Tiles();
+        ASSERT_FALSE(tiles.empty());
+        for (size_t i = 0; i < tiles.size() / 2; ++i) Pop(tiles[i]);
+        Tear(tiles.back());
+        // The knife rests over the fish's middle.
+        ScrapeWord* world = view->scrapeWord.Get();
+        Vec3 mid = world->modelParent->position();
+        Vec3 s = world->scrapeCamera->WorldToScreenPoint({mid.x + 0.8f, mid.y + 0.3f, 0});
+        Input::QueueEvent({InputEventType::MouseMove, KeyCode::None, 0, 0, {s.x, Camera::OutputSize().y - s.y}});
+        StepSeconds(0.3f);
+        render.Render();
+        auto shot = ShotDir() / Format("kelpline_scrape_{0}x{1}_{2}.png", w, h, tag);
+        EXPECT_TRUE(device->SavePng(shot.string())) << shot;
 
-            // A clean fish: the next one, every scale popped, the ribbon at its fullest.
-            view->ClickNext();
-            WaitForFish();
-            for (FishTileItem* t : Tiles()) Pop(t);
-            StepSeconds(0.45f);
-            render.Render();
-            shot = ShotDir() / Format("kelpline_scrape_perfect_{0}x{1}_{2}.png", w, h, tag);
-            EXPECT_TRUE(device->SavePng(shot.string())) << shot;
-            view->ClickClose();
-            engine.StepFixed();
-        }
-    }
+        // A clean fish: the next one, every scale popped, the ribbon at its fullest.
+        view->ClickNext();
+        WaitForFish();
+        for (FishTileItem* t : Tiles()) Pop(t);
+        StepSeconds(0.45f);
+        render.Render();
+        shot = ShotDir() / Format("kelpline_scrape_perfect_{0}x{1}_{2}.png", w, h, tag);
+        EXPECT_TRUE(device->SavePng(shot.string())) << shot;
+        view->ClickClose();
+        engine.StepFixed();
+    });
 }
 
 // A hand-drawn gatekeeper of the dragon sea under its scales, half scraped, for review.
