@@ -60,7 +60,7 @@ TEST_F(HubPopupScreenshotTest, TheHubPopupsRenderAtPhoneSizesInBothLanguages) {
             } popups[] = {{"bait", BaitView::Instance()},
                           {"settings", SettingView::Instance()},
                           {"diamond", DescView::Instance()},
-                          {"notice", AttentionView::Instance()}};
+                          {"attention", AttentionView::Instance()}};
             for (const Popup& p : popups) {
                 ASSERT_NE(p.view, nullptr) << p.name;
                 p.view->Open();
