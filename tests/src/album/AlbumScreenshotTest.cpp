@@ -10,6 +10,7 @@
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/GameQueries.h"
 #include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Album/AlbumPropBox.h"
@@ -21,16 +22,6 @@ using namespace kelpline;
 using namespace kelpline::test;
 
 namespace {
-
-// The first object of that name under t, depth first.
-kl::Transform* FindDeep(kl::Transform& t, const std::string& name) {
-    for (int i = 0; i < t.childCount(); ++i) {
-        kl::Transform* c = t.GetChild(i);
-        if (c->gameObject()->name == name) return c;
-        if (kl::Transform* found = FindDeep(*c, name)) return found;
-    }
-    return nullptr;
-}
 
 class AlbumScreenshotTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {};
 

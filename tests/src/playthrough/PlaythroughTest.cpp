@@ -39,11 +39,13 @@
 #include "src/game/KelplineGame.h"
 #include "src/game/PlayerMove.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/GameQueries.h"
 #include "src/view/Inventory/InventoryView.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/Result/ResultView.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
@@ -77,16 +79,6 @@ protected:
     static Transform& HookTransform() { return FishingLogic::Instance()->hook()->transform(); }
     static Transform& CameraRig() { return FindRoot("CameraRig")->transform(); }
 };
-
-// A type-1 fish of the loaded area with the fewest hit points.
-const IFishConfig* WeakFish() {
-    const IFishConfig* best = nullptr;
-    for (const auto& [id, record] : ConfigInit::Instance().FishConfigs())
-        if (record.type == static_cast<int>(GameConfig::FishType::Fish) && record.rarity == 0 &&
-            (!best || record.hp < best->hp || (record.hp == best->hp && record.id < best->id)))
-            best = &record;
-    return best;
-}
 
 TEST_F(PlaythroughTest, ATripFromLaunchCatchesAFishAndKeepsItAndTheDepthAcrossARestart) {
     int fishId = 0;
@@ -323,15 +315,6 @@ TEST_F(PlaythroughTest, TheHubShowsTheFishingPanelDuringATripAndTheDeckAgainAfte
     EXPECT_TRUE(hub->mainPanel->activeSelf());
     EXPECT_FALSE(hub->fishPanel->activeSelf());
     EXPECT_FALSE(GameStatus::Instance()->isFishing) << "closing the result cast again";
-}
-
-kl::Transform* FindDeep(kl::Transform& parent, const std::string& name) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        kl::Transform* child = parent.GetChild(i);
-        if (child->gameObject()->name == name) return child;
-        if (kl::Transform* found = FindDeep(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 TEST_F(PlaythroughTest, TheBagCounterOpensTheBagListAndEscapeClosesItWithoutCasting) {

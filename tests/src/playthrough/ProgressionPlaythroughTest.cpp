@@ -37,6 +37,7 @@
 #include "src/game/SkinManager.h"
 #include "src/game/Station.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/GameQueries.h"
 #include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Album/AlbumItem.h"
@@ -62,19 +63,6 @@ namespace {
 
 using Kind = GameConfig::ShopItemType;
 
-kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
-    if (root->name == name) return root;
-    for (auto& child : root->transform().ownedChildren())
-        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
-kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
-    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
-        if (kl::GameObject* found = FindNamed(root, name)) return found;
-    return nullptr;
-}
-
 // The names of the character and boat models the deck wears.
 std::pair<std::string, std::string> DeckModels(kl::Engine& engine) {
     kl::GameObject* boat = FindInScene(engine, "Boat");
@@ -82,16 +70,6 @@ std::pair<std::string, std::string> DeckModels(kl::Engine& engine) {
     kl::GameObject* role = skins ? skins->role.Get() : nullptr;
     kl::GameObject* ship = skins ? skins->ship.Get() : nullptr;
     return {role ? role->name : "<none>", ship ? ship->name : "<none>"};
-}
-
-// A type-1 fish of the loaded area with the fewest hit points.
-const IFishConfig* WeakFish() {
-    const IFishConfig* best = nullptr;
-    for (const auto& [id, record] : ConfigInit::Instance().FishConfigs())
-        if (record.type == static_cast<int>(GameConfig::FishType::Fish) && record.rarity == 0 &&
-            (!best || record.hp < best->hp || (record.hp == best->hp && record.id < best->id)))
-            best = &record;
-    return best;
 }
 
 int LevelOf(const GameData& data, Kind kind) {

@@ -15,6 +15,7 @@
 #include "src/data/GameData.h"
 #include "src/game/SkinManager.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/GameQueries.h"
 #include "src/playthrough/PhoneShot.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Main/MainView.h"
@@ -27,19 +28,6 @@ using namespace kelpline;
 using namespace kelpline::test;
 
 namespace {
-
-kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
-    if (root->name == name) return root;
-    for (auto& child : root->transform().ownedChildren())
-        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
-kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
-    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
-        if (kl::GameObject* found = FindNamed(root, name)) return found;
-    return nullptr;
-}
 
 // The names of the character and boat models the deck wears.
 std::string DeckModel(kl::Engine& engine, bool role) {
