@@ -31,4 +31,10 @@ struct LogCapture {
             if (l.level == level && l.text.find(part) != std::string::npos) return true;
         return false;
     }
+    // Whether a line of any level holds `part`.
+    bool Has(const std::string& part) const {
+        for (const auto& l : lines)
+            if (l.text.find(part) != std::string::npos) return true;
+        return false;
+    }
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/TempDir.h"
+#include "src/csv/LogCapture.h"
 #include "src/data/FolderLock.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
@@ -30,20 +31,6 @@
 using namespace kelpline;
 
 namespace {
-
-struct Lines {
-    std::vector<std::string> all;
-    kl::Log::Sink previous;
-    Lines() {
-        previous = kl::Log::SetSink([this](kl::LogLevel, std::string_view t) { all.emplace_back(t); });
-    }
-    ~Lines() { kl::Log::SetSink(previous); }
-    bool Has(const std::string& part) const {
-        for (const auto& l : all)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 kl::GameObject* FindRoot(const std::string& name) {
     for (auto* go : kl::Engine::Current().scenes().GetActiveScene()->GetRootGameObjects())
@@ -79,7 +66,7 @@ protected:
 };
 
 TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnDisk) {
-    Lines log;
+    LogCapture log;
     kl::Engine engine;
     const auto wallStart = std::chrono::steady_clock::now();
     int frames = Launch(engine);
@@ -100,7 +87,7 @@ TEST_F(StartupTest, HeadlessLaunchReachesTheFirstAreaWithBothRecordsEncryptedOnD
     // The headless app-open step ends at once, so the wait is cut to well under a second.
     EXPECT_LT(frames, 60 * 3);
     // No host activity on the desktop: the bridge says so and start-up goes on.
-    EXPECT_TRUE(log.Has("PortalActivity")) << log.all.size() << " lines";
+    EXPECT_TRUE(log.Has("PortalActivity")) << log.lines.size() << " lines";
 
     for (const std::string& name : {GameData::UnionFileName("local"), GameData::MapFileName("local", 0)}) {
         ASSERT_TRUE(std::filesystem::exists(dir.File(name))) << name;
@@ -270,7 +257,7 @@ TEST_F(StartupTest, TheStartUpSetsTheFrameRateTheSettingsAskFor) {
     for (const Case& c : cases) {
         kl::test::TempDataDir fresh;
         if (c.stored) kelpline::DataCenter::instance().SetInt(StartLoading::kFrameRateCapKey, *c.stored);
-        Lines log;
+        LogCapture log;
         kl::Engine engine;
         kelpline::GameDefinition().setup(engine, kl::AppOptions{});
         engine.scenes().LoadScene(0);

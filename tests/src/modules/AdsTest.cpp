@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
+#include "src/csv/LogCapture.h"
 #include "src/modules/ads/AdmobSplash.h"
 #include "src/modules/ads/AdsBridge.h"
 #include "src/tools/Platform/DataCenter.h"
@@ -16,20 +17,6 @@ using namespace kelpline;
 namespace {
 
 using Keys = IAdsBridge::AdKeys;
-
-struct Lines {
-    std::vector<std::string> all;
-    kl::Log::Sink previous;
-    Lines() {
-        previous = kl::Log::SetSink([this](kl::LogLevel, std::string_view t) { all.emplace_back(t); });
-    }
-    ~Lines() { kl::Log::SetSink(previous); }
-    bool Has(const std::string& part) const {
-        for (const auto& l : all)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 class AdsTest : public ::testing::Test {
 protected:
@@ -107,7 +94,7 @@ TEST_F(AdsTest, EveryFailureReportsFailureOnceAndResumesTheGame) {
     };
     for (Case c : {Case{DesktopAds::Mode::NoFill, "failed to load"}, Case{DesktopAds::Mode::ClosedEarly, ""},
                    Case{DesktopAds::Mode::ShowFails, "failed to open full screen"}}) {
-        Lines log;
+        LogCapture log;
         kelpline::DataCenter::instance().SetInt(DesktopAds::kModeKey, static_cast<int>(c.mode));
         ads->rewards[0].rewardedAd.reset();  // load with the new mode
         EXPECT_EQ(Watch(), "failed") << static_cast<int>(c.mode);
@@ -145,7 +132,7 @@ TEST_F(AdsTest, ThePlayerClosingTheCountdownEarlyGetsNothingAndLettingItRunGetsT
 }
 
 TEST_F(AdsTest, AKeyWithoutASlotOnlyLogs) {
-    Lines log;
+    LogCapture log;
     EXPECT_EQ(Watch(Keys::key2), "");
     EXPECT_TRUE(log.Has("没有找到激励：key2"));
     EXPECT_EQ(kl::Time::timeScale(), 1.0f);
@@ -154,7 +141,7 @@ TEST_F(AdsTest, AKeyWithoutASlotOnlyLogs) {
 
 TEST(AdsBridgeTest, WithoutAnImplementationRequestsOnlyLogAndTheEditorGrantsAtOnce) {
     kl::Engine engine;
-    Lines log;
+    LogCapture log;
     bool called = false;
     AdsBridge::Instance().ShowReward(
         Keys::key1, [&] { called = true; }, [&](const std::string&) { called = true; });
