@@ -323,6 +323,9 @@ void BuildFishing(MainView* v, Transform* p) {
     // Icon and caption side by side, like the deck's action button says what it does.
     GameObject* stop = Box("BtnStop", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 40}, {320, 170});
     v->btnStop = UIKit::Button(stop, "red", "");
+    // The face's own centred label would be the one the caption binding finds and fills, printing "Reel in" a
+    // second time across the icon: the caption beside the icon is the only label.
+    DestroyImmediate(stop->transform().Find("Label")->gameObject());
     v->btnStop->AddListener([v] { v->ClickStopFish(); });
     Icon(stop, "ui/icons/stop", {-86, 4}, 92);
     Text* stopText = Caption(stop, TextOf("reelin", "Reel in"), {0.5f, 0.5f}, {42, 4}, {196, 70}, 46);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -111,6 +112,37 @@ TEST_F(HubFixture, ALockedButtonTellsTheDepthThatOpensIt) {
     texts->Refresh();
     view->ClickLocked(600);
     EXPECT_EQ(tips, (std::vector<std::string>{"Unlocks at 400 m", "到达600米解锁"}));
+}
+
+// The stop button's caption is written once, beside its icon (a second, centred copy used to run across the icon);
+// no other hub button repeats its caption either.
+TEST_F(HubFixture, EveryButtonWritesItsCaptionOnce) {
+    // reelin: "Reel in".
+    auto* texts = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    texts->deviceLanguage = [] { return SystemLanguage::English; };
+    texts->dataSource = [] {
+        return std::optional<std::string>("key,English,ChineseSimplified\nreelin,UmVlbCBpbg==,5pS257q/\n");
+    };
+    texts->Init({});
+    MainView* hub = MainViewBuilder::Create(&canvas->transform());
+    hub->Show();
+    hub->GoFishing(true);  // the trip panel, where the stop button is
+    engine.StepFixed();
+    auto captions = [](kl::Button* button) {
+        std::vector<std::string> found;
+        for (Text* t : button->gameObject()->GetComponentsInChildren<Text>(true))
+            if (!t->text().empty()) found.push_back(t->text());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(captions(hub->btnStop), (std::vector<std::string>{"Reel in"}));
+    for (kl::Button* button : hub->gameObject()->GetComponentsInChildren<kl::Button>(true)) {
+        std::vector<std::string> found = captions(button);
+        EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end())
+            << button->gameObject()->name << " writes a caption twice";
+    }
+    Destroy(hub->gameObject());
+    engine.StepFixed();
 }
 
 TEST_F(HubFixture, ANewCustomerRemakesTheFeedOrHelpChoiceWithoutLeaving) {
