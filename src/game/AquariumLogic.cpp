@@ -1,6 +1,7 @@
 #include "src/game/AquariumLogic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "src/data/GameData.h"
 #include "src/game/AquariumIncome.h"
 #include "src/game/AquariumItem.h"
@@ -32,10 +36,19 @@ GameObject* Make(const std::string& path, Transform* parent, const std::string& 
 
 void AquariumLogic::Awake() {
     if (!instance_) instance_ = this;
+    // Eggs and fish are tapped (AquariumItem::OnMouseUpAsButton): the world's pointer events are picked through the
+    // aquarium's camera while it is open. Without this mapping no tap reaches them.
+    kl::PhysicsWorld2D::Current().SetScreenToWorld([](kl::Vec2 px) {
+        kl::Camera* camera = kl::Camera::main();
+        if (!camera) return kl::Vec2{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        kl::Vec3 world = camera->ScreenToWorldPoint({px.x, static_cast<float>(kl::Screen::height()) - px.y, 0});
+        return kl::Vec2{world.x, world.y};
+    });
 }
 
 void AquariumLogic::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    if (kl::PhysicsWorld2D* world = kl::PhysicsWorld2D::TryCurrent()) world->SetScreenToWorld(nullptr);
 }
 
 void AquariumLogic::Start() {
