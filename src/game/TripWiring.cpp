@@ -79,7 +79,13 @@ void TripWiring::Connect(FishingLogic& logic, FishManager& sea, const GameScene:
     // The hub is built with the scene and starts before the area arrives, so it is linked here: otherwise the
     // trip would run without switching the hub's panels and the character's stations would not reach its
     // action button.
-    if (hub) hub->Connect();
+    if (hub) {
+        hub->Connect();
+        // Its first refresh ran without the area's status either, showing the missions and the aquarium locked
+        // to a player who opened them long ago until the next trip ended.
+        if (GameStatus* status = GameStatus::Instance()) status->CheckFuncLocked();
+        hub->RefreshUI();
+    }
 }
 
 }  // namespace kelpline

@@ -147,3 +147,27 @@ TEST_F(HubLaunchTest, LanguageSoundBaitAndCountdownSurviveARestart) {
         kelpline::GameDefinition().shutdown();
     }
 }
+
+// A player who reached 700 m finds the missions and the aquarium open as soon as the game starts again, not behind
+// their locks until a trip ends (the hub used to refresh before the sea's status existed).
+TEST_F(HubLaunchTest, TheMissionsAndTheAquariumAreOpenAtLaunchForAPlayerDeepEnough) {
+    {
+        kl::Engine engine;
+        LaunchAt(engine, start);
+        MainView* hub = MainView::Instance();
+        EXPECT_FALSE(hub->btnTask->activeSelf()) << "a new player's missions are locked";
+        EXPECT_TRUE(hub->btnTaskLock->activeSelf());
+        GameData::single().SetMaxDepth(700);
+        ASSERT_TRUE(GameData::single().SaveData());
+        kelpline::GameDefinition().shutdown();
+    }
+    Fresh();
+    kl::Engine engine;
+    LaunchAt(engine, start + seconds(60));
+    MainView* hub = MainView::Instance();
+    EXPECT_TRUE(hub->btnTask->activeSelf());
+    EXPECT_FALSE(hub->btnTaskLock->activeSelf());
+    EXPECT_TRUE(hub->btnAquarium->activeSelf());
+    EXPECT_FALSE(hub->btnAquariumLock->activeSelf());
+    kelpline::GameDefinition().shutdown();
+}
