@@ -1,0 +1,486 @@
+// A new player's first session in the real game, played through taps and keys on the fixed time step: the
+// tutorial from the first cast to the first knife, more trips, the bench and the customers, the shop, the bait
+// that comes back by the clock and for advertisements, a mission claimed, the aquarium and back, the sea map to the
+// reef and back, every hub screen, a change of language and of sound, and a restart that must bring all of it
+// back. Pictures of the important moments go to KELPLINE_SHOT_DIR (or /tmp), at both phone sizes and in both
+// languages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/TempDir.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/csv/LogCapture.h"
+#include "src/csv/MissionType.h"
+#include "src/data/GameData.h"
+#include "src/game/AquariumLogic.h"
+#include "src/game/AreaManager.h"
+#include "src/game/ConfigInit.h"
+#include "src/game/CustomerManager.h"
+#include "src/game/FishingLogic.h"
+#include "src/game/GameStatus.h"
+#include "src/game/KelplineGame.h"
+#include "src/game/PlayerMove.h"
+#include "src/manager/SoundManager.h"
+#include "src/modules/ads/AdsBridge.h"
+#include "src/modules/localization/LocalInit.h"
+#include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/KnifeSweeps.h"
+#include "src/scale/ScrapeWord.h"
+#include "src/tools/Platform/DataCenter.h"
+#include "src/view/Aquarium/AquariumView.h"
+#include "src/view/Aquarium/CardEgg.h"
+#include "src/view/Bait/BaitRecover.h"
+#include "src/view/Bait/BaitView.h"
+#include "src/view/DailyMissions/DailyMissionEntry.h"
+#include "src/view/DailyMissions/DailyMissionsView.h"
+#include "src/view/DailyMissions/MissionMenuView.h"
+#include "src/view/Main/MainView.h"
+#include "src/view/Map/MapItem.h"
+#include "src/view/Map/MapView.h"
+#include "src/view/Result/ResultView.h"
+#include "src/view/Reward/CoinRewardView.h"
+#include "src/view/Scrape/ScrapeView.h"
+#include "src/view/Setting/SettingView.h"
+#include "src/view/Shop/ShopView.h"
+#include "src/view/Tourist/TouristView.h"
+#include "src/view/Unlock/UnlockView.h"
+#include "src/view/ViewStack.h"
+
+using namespace kelpline;
+
+namespace {
+
+struct Session {
+    int width, height;
+    const char* language;  // the language the player starts in; the session switches to the other one
+};
+
+kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
+    if (root->name == name) return root;
+    for (auto& child : root->transform().ownedChildren())
+        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
+kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
+    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
+        if (kl::GameObject* found = FindNamed(root, name)) return found;
+    return nullptr;
+}
+
+class NewPlayerSessionTest : public GameLaunchTest<::testing::TestWithParam<Session>> {
+protected:
+    NewPlayerSessionTest() { tutorial = true; }
+
+    void SetUp() override {
+        GameLaunchTest::SetUp();
+        const Session s = GetParam();
+        tag = std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + s.language;
+        device = kl::RenderDevice::CreateHeadless(s.width, s.height);
+    }
+    void TearDown() override {
+        AdsBridge::editorMode = false;
+        GameLaunchTest::TearDown();
+    }
+
+    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
+        kl::InputScript::Parse(script, "session").Play();
+        engine.StepFixed(frames);
+    }
+    static void Press(kl::Engine& engine, const char* key, int frames = 3) {
+        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", frames);
+    }
+    static bool StepUntil(kl::Engine& engine, const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine.StepFixed();
+        return done();
+    }
+    static void Mouse(kl::InputEventType type, kl::Vec2 at) {
+        kl::Input::QueueEvent({type, kl::KeyCode::None, 0, 0, at});
+    }
+    // A tap on the middle of a UI element, in screen pixels, as a finger gives it: whatever lies on top gets it.
+    // The frames of the tap are drawn: the layout and what the pointer can hit come from the last drawn frame.
+    void TapUi(kl::Engine& engine, kl::GameObject* go, int frames = 30) {
+        ASSERT_NE(go, nullptr);
+        ASSERT_TRUE(go->activeInHierarchy()) << go->name << " is not shown";
+        auto* rt = go->GetComponent<kl::RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        kl::Canvas* canvas = rt->canvas();
+        ASSERT_NE(canvas, nullptr);
+        {
+            kl::RenderSystem render(engine, *device);
+            engine.StepFixed();
+            kl::Rect r = rt->rect();
+            kl::Vec2 at = canvas->CanvasToScreen(rt->CanvasMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2}));
+            Mouse(kl::InputEventType::MouseMove, at);
+            engine.StepFixed();
+            Mouse(kl::InputEventType::MouseButtonDown, at);
+            engine.StepFixed();
+            Mouse(kl::InputEventType::MouseButtonUp, at);
+            engine.StepFixed();
+        }
+        engine.StepFixed(frames);
+    }
+    void TapNamed(kl::Engine& engine, const std::string& name, int frames = 30) {
+        SCOPED_TRACE(name);
+        TapUi(engine, FindInScene(engine, name), frames);
+    }
+    // A tap on a point of the sea's world through the main camera.
+    static void TapWorld(kl::Engine& engine, kl::Vec3 world) {
+        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
+        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
+        Mouse(kl::InputEventType::MouseMove, at);
+        engine.StepFixed();
+        Mouse(kl::InputEventType::MouseButtonDown, at);
+        engine.StepFixed();
+        Mouse(kl::InputEventType::MouseButtonUp, at);
+        engine.StepFixed(3);
+    }
+
+    void Picture(kl::Engine& engine, const std::string& moment) {
+        const char* env = std::getenv("KELPLINE_SHOT_DIR");
+        std::filesystem::path folder = env && *env ? env : "/tmp";
+        std::filesystem::create_directories(folder);
+        kl::RenderSystem render(engine, *device);
+        engine.StepFixed(2);
+        EXPECT_TRUE(device->SavePng((folder / ("kelpline_session_" + moment + "_" + tag + ".png")).string()));
+    }
+
+    // Waits for the trip to end by itself (the line paid out and reeled in), then closes its result with Enter.
+    void FinishTrip(kl::Engine& engine, const std::string& moment) {
+        ASSERT_TRUE(StepUntil(
+            engine, [] { return !GameStatus::Instance()->isFishing; }, 60))
+            << "the trip never ended";
+        ResultView* result = ResultView::Instance();
+        ASSERT_TRUE(StepUntil(
+            engine, [result] { return result->listingDone(); }, 4));
+        if (!moment.empty()) Picture(engine, moment);
+        Press(engine, "Return", 40);
+        EXPECT_FALSE(result->content->activeSelf()) << "Enter did not close the result";
+    }
+    // From the deck: walk to the rod with the keys and cast with Space.
+    void Trip(kl::Engine& engine, const std::string& moment = "") {
+        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
+        Press(engine, "Space");
+        ASSERT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
+        FinishTrip(engine, moment);
+    }
+
+    kl::test::TempDataDir dir;
+    std::unique_ptr<kl::RenderDevice> device;
+    std::string tag;
+};
+
+TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
+    const Session session = GetParam();
+    DataCenter::instance().SetString("LanguageName", session.language);
+    const bool startsChinese = std::string(session.language) != "English";
+    auto start = std::chrono::system_clock::now();
+    struct {
+        int money, knife, rod, depth, points, eggs, bait;
+    } saved{};
+    int baitLeft = 0;
+    LogCapture log;
+    {
+        kl::Engine engine;
+        engine.wallClock().SetNow(start);
+        ASSERT_NO_FATAL_FAILURE(Launch(engine));
+        GameData& data = GameData::single();
+        TouristView& tutorial = *TouristView::Instance();
+
+        // The tutorial's cast: panel 0 at the rod, Enter casts, two panels on the way down.
+        ASSERT_EQ(tutorial.shownStep(), 0);
+        Picture(engine, "01_tutorial_cast");
+        Press(engine, "Return");
+        ASSERT_TRUE(GameStatus::Instance()->isFishing);
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 1; }, 30));
+        Press(engine, "Return");
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 2; }, 30));
+        Picture(engine, "02_tutorial_steer");
+        Press(engine, "Return");
+        ASSERT_NO_FATAL_FAILURE(FinishTrip(engine, "03_first_result"));
+        ASSERT_GE(data.FishCount(), 1) << "the tutorial's trip caught nothing";
+
+        // The bench: panel 3 walks there, Enter opens the scraping screen, panel 4 over it; the player scrapes.
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 3; }, 3));
+        Picture(engine, "04_tutorial_bench");
+        Press(engine, "Return");
+        ScrapeView* scrape = ScrapeView::Instance();
+        ASSERT_TRUE(scrape && scrape->IsOpen());
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 4; }, 3));
+        Press(engine, "Return");
+        engine.StepFixed(60);
+        ASSERT_NE(scrape->nowFishObj.Get(), nullptr);
+        EXPECT_GT(kelpline::test::SweepTiles(engine, *scrape->scrapeWord->scrapeCamera, *scrape->nowFishObj.Get(), 1),
+                  0);
+        Picture(engine, "05_scraped");
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 5; }, 5))
+            << "no panel after the first scrape";
+        Press(engine, "Return");
+        // Panel 6 at the feeding spot: Enter feeds; panel 7 closes the part.
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 6; }, 5));
+        Picture(engine, "06_tutorial_feed");
+        Press(engine, "Return");
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 7; }, 5));
+        Press(engine, "Return");
+        EXPECT_EQ(tutorial.shownStep(), -1);
+
+        // More trips until the first customer pays; every catch scraped and fed.
+        CoinRewardView* pay = CoinRewardView::Instance();
+        for (int round = 0; round < 8 && (data.Money() <= TouristView::kUpgradeMoney || pay->pending()); ++round) {
+            SCOPED_TRACE(round);
+            if (pay->pending()) {
+                Picture(engine, "07_customer_pays");
+                Press(engine, "Return", 40);
+                continue;
+            }
+            if (data.FishCount() == 0 && data.FishMeatCount() == 0) {
+                ASSERT_NO_FATAL_FAILURE(Trip(engine, round == 0 ? "07_second_result" : ""));
+                continue;
+            }
+            if (data.FishCount() > 0) {
+                PlayerMove* player = PlayerMove::Instance();
+                TapWorld(engine, player->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
+                engine.StepFixed(40);
+                ASSERT_TRUE(scrape->IsOpen()) << "a tap on the bench did not open the scraping screen";
+                while (scrape->nowFishObj.Get()) {
+                    engine.StepFixed(60);
+                    kelpline::test::SweepTiles(engine, *scrape->scrapeWord->scrapeCamera, *scrape->nowFishObj.Get(), 1);
+                    Press(engine, data.FishCount() > 0 ? "Return" : "Escape", 30);
+                }
+                engine.StepFixed(60);
+                ASSERT_FALSE(scrape->IsOpen());
+            }
+            Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+            Keys(engine, "0 key_down D\n40 key_up D\n", 45);
+            ASSERT_EQ(PlayerMove::Instance()->station, Station::FeedingSpot);
+            CustomerManager& queue = *CustomerManager::Instance();
+            for (int piece = 0; piece < 12 && data.FishMeatCount() > 0 && !pay->pending(); ++piece) {
+                StepUntil(
+                    engine, [&] { return !queue.isBusy; }, 4);
+                Press(engine, "Space", 120);
+            }
+        }
+        ASSERT_GT(data.Money(), TouristView::kUpgradeMoney) << "the customers paid too little for the first knife";
+
+        // The tutorial's last part: the shop, the knife bought, the last panel.
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 8; }, 3))
+            << "no upgrade part after the payment";
+        Picture(engine, "08_tutorial_upgrade");
+        Press(engine, "Return");
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 9; }, 3));
+        Picture(engine, "09_tutorial_shop");
+        Press(engine, "Return");
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return tutorial.shownStep() == 10; }, 3));
+        EXPECT_EQ(data.KnifeLevel(), 2) << "panel 9 bought nothing";
+        Press(engine, "Return");
+        EXPECT_EQ(tutorial.shownStep(), -1);
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) Press(engine, "Escape", 30);
+        ASSERT_FALSE(ViewStack::AnyOpen()) << "the shop stayed open after the tutorial";
+
+        // A few more trips on the bay, as a player keeps going; the bait runs down.
+        for (int trip = 0; trip < 3; ++trip) ASSERT_NO_FATAL_FAILURE(Trip(engine));
+
+        // Bait comes back by the clock while the player waits on deck: one every 30 minutes.
+        const int baitBefore = data.Bait();
+        ASSERT_LT(baitBefore, ConfigInit::Instance().GameConfig().defBait);
+        BaitRecover* timer = MainView::Instance()->gameObject()->GetComponent<BaitRecover>();
+        ASSERT_NE(timer, nullptr);
+        const int left = timer->timeCount;
+        engine.StepFixed(60 * (left + 2));
+        EXPECT_EQ(data.Bait(), baitBefore + 1) << "no bait came back after " << left << " s";
+        Picture(engine, "10_bait_came_back");
+
+        // Many trips later the bay's best is 700 m: the announcements fly and every hub button opens.
+        // (The record is set as those trips would; the next trip's result brings the hub back.)
+        data.SetMaxDepth(700);
+        data.AddMoney(5000);
+        ASSERT_NO_FATAL_FAILURE(Trip(engine));
+        engine.StepFixed(60 * 14);
+        Picture(engine, "11_deep_player_hub");
+
+        // Out of bait: the cast tips and opens the bait popup; three advertisements fill it (and the WatchAd
+        // mission, counted since missions opened at 400 m).
+        DataCenter::instance().SetFloat("DesktopAdSeconds", 1);
+        data.SetBait(0);
+        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        Press(engine, "Space", 30);
+        EXPECT_FALSE(GameStatus::Instance()->isFishing);
+        BaitView* baitPopup = BaitView::Instance();
+        ASSERT_TRUE(baitPopup && baitPopup->content->activeSelf()) << "no bait popup without bait";
+        Picture(engine, "12_bait_popup");
+        for (int ad = 0; ad < 3; ++ad) Press(engine, "Return", 60 * 2);
+        Picture(engine, "13_bait_popup_full");
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) Press(engine, "Escape", 30);
+        EXPECT_GE(data.GetMissionProgress(static_cast<int>(MissionType::WatchAd)), 3);
+
+        // The mission menu: the advertisements' mission is claimed with a tap.
+        TapNamed(engine, "BtnTask", 60);
+        MissionMenuView* missions = MissionMenuView::Instance();
+        ASSERT_TRUE(missions && missions->content->activeSelf()) << "the mission menu did not open";
+        Picture(engine, "14_missions");
+        DailyMissionEntry* claimable = nullptr;
+        for (DailyMissionEntry* entry : missions->dailyMissionsView->dailyMissionEntrys)
+            if (entry->claimBtn->gameObject()->activeInHierarchy()) claimable = entry;
+        ASSERT_NE(claimable, nullptr) << "no mission to claim after three advertisements";
+        const int points = data.ActivityPoint();
+        TapUi(engine, claimable->claimBtn->gameObject(), 60);
+        EXPECT_GT(data.ActivityPoint(), points) << "the claim paid no points";
+        Picture(engine, "15_mission_claimed");
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) Press(engine, "Escape", 30);
+        ASSERT_FALSE(ViewStack::AnyOpen());
+
+        // Every hub screen, opened with a tap and closed with Escape.
+        for (const char* name : {"BtnShop", "BtnSkin", "BtnAlbum", "BtnNotice", "BtnSetting"}) {
+            SCOPED_TRACE(name);
+            TapNamed(engine, name, 40);
+            EXPECT_NE(ViewStack::Top(), nullptr) << "the tap opened nothing";
+            Picture(engine, std::string("16_screen_") + (name + 3));
+            for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) Press(engine, "Escape", 30);
+            EXPECT_FALSE(ViewStack::AnyOpen());
+        }
+
+        // The aquarium: an egg won at sea, put in the tank, its card; back to the bay.
+        data.AddEgg(0);
+        const int entries = AreaManager::single().entries;
+        TapNamed(engine, "BtnAquarium", 0);
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return AreaManager::single().entries > entries; }, 10));
+        engine.StepFixed(60);
+        ASSERT_NE(AquariumLogic::Instance(), nullptr);
+        Picture(engine, "17_aquarium");
+        ASSERT_FALSE(AquariumLogic::Instance()->eggs.empty());
+        TapWorld(engine, AquariumLogic::Instance()->eggs.front()->obj->transform().position());
+        engine.StepFixed(40);
+        Picture(engine, "18_aquarium_egg_card");
+        AquariumView* tank = ViewStack::Find<AquariumView>();
+        ASSERT_NE(tank, nullptr);
+        EXPECT_TRUE(tank->cardEgg->content->activeSelf()) << "the tapped egg shows no card";
+        Press(engine, "Escape", 30);
+        EXPECT_FALSE(tank->cardEgg->content->activeSelf()) << "Escape did not close the card";
+        Press(engine, "Escape", 0);
+        ASSERT_TRUE(StepUntil(
+            engine, [&] { return AreaManager::single().entries > entries + 1; }, 10))
+            << "Escape did not go back to the sea";
+        engine.StepFixed(60);
+        ASSERT_FALSE(AreaManager::single().inAquarium);
+
+        Picture(engine, "19_back_from_the_aquarium");
+
+        // The sea map: the reef, sailed to and back.
+        for (int target : {1, 0}) {
+            SCOPED_TRACE(target);
+            TapNamed(engine, "BtnMap", 30);
+            MapView* map = MapView::Instance();
+            ASSERT_TRUE(map && map->content->activeSelf());
+            if (target == 1) Picture(engine, "20_sea_map");
+            TapUi(engine, map->items[target]->button->gameObject(), 20);
+            ASSERT_TRUE(map->btnGo->gameObject()->activeInHierarchy());
+            const int before = AreaManager::single().entries;
+            Press(engine, "Return", 0);
+            ASSERT_TRUE(StepUntil(
+                engine, [&] { return AreaManager::single().entries > before; }, 10));
+            engine.StepFixed(90);
+            EXPECT_EQ(AreaManager::single().CurrentArea, target);
+            if (target == 1) Picture(engine, "21_reef_deck");
+        }
+
+        // The settings: the sound off with a tap on its switch, the other language with Tab and Enter. The hub,
+        // the settings and the next screen opened speak it at once.
+        TapNamed(engine, "BtnSetting", 30);
+        SettingView* settings = SettingView::Instance();
+        ASSERT_TRUE(settings && settings->content->activeSelf());
+        TapUi(engine, settings->soundSwitchs[0], 10);
+        EXPECT_FALSE(settings->isSoundOn) << "the tap on the sound switch did nothing";
+        EXPECT_LE(SoundManager::Instance()->Soundvolume(), 0.2f);
+        const kl::Button* pick = settings->btnLanguage->GetComponentInChildren<kl::Button>();
+        for (int i = 0; i < 12 && settings->focusedButton() != pick; ++i) Press(engine, "Tab", 5);
+        ASSERT_EQ(settings->focusedButton(), pick) << "Tab never reached the language";
+        Press(engine, "Return", 10);
+        EXPECT_NE(LocalInit::Instance()->IsChinese(), startsChinese) << "Enter did not change the language";
+        Picture(engine, "22_settings_switched");
+        Press(engine, "Escape", 30);
+        ASSERT_FALSE(ViewStack::AnyOpen());
+        Picture(engine, "23_hub_switched");
+        for (const char* name : {"BtnShop", "BtnTask", "BtnMap"}) {
+            SCOPED_TRACE(name);
+            TapNamed(engine, name, 40);
+            EXPECT_NE(ViewStack::Top(), nullptr);
+            Picture(engine, std::string("24_switched_") + (name + 3));
+            for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) Press(engine, "Escape", 30);
+        }
+
+        saved = {data.Money(),    data.KnifeLevel(),    data.RodLevel(),
+                 data.MaxDepth(), data.ActivityPoint(), static_cast<int>(data.Eggs().size()),
+                 data.Bait()};
+        // The player closes the game on deck with bait below the default, its countdown running.
+        data.SetBait(5);
+        engine.StepFixed(60 * 10);
+        BaitRecover* countdown = MainView::Instance()->gameObject()->GetComponent<BaitRecover>();
+        ASSERT_NE(countdown, nullptr);
+        baitLeft = countdown->timeCount;
+        kelpline::GameDefinition().shutdown();
+    }
+
+    // Two hours later the game starts again on the same data folder: everything is back, the bait came back for the
+    // time away, the language and the sound are as the player left them, and no tutorial interrupts.
+    Fresh();
+    kl::Engine engine;
+    engine.wallClock().SetNow(start + std::chrono::hours(2));
+    ASSERT_NO_FATAL_FAILURE(Launch(engine));
+    GameData& data = GameData::single();
+    EXPECT_EQ(AreaManager::single().CurrentArea, 0);
+    EXPECT_EQ(data.Money(), saved.money);
+    EXPECT_EQ(data.KnifeLevel(), saved.knife);
+    EXPECT_EQ(data.RodLevel(), saved.rod);
+    EXPECT_EQ(data.MaxDepth(), saved.depth);
+    EXPECT_EQ(data.ActivityPoint(), saved.points) << "the claimed mission's points";
+    EXPECT_EQ(static_cast<int>(data.Eggs().size()), saved.eggs);
+    // 7200 s away, counted from the countdown the game stored (the wall clock stood still while it ran).
+    const int comeBack = 1 + (7200 - baitLeft) / BaitRecover::baitRecoverTime;
+    EXPECT_EQ(data.Bait(), 5 + comeBack) << "the bait for the time away";
+    EXPECT_NE(LocalInit::Instance()->IsChinese(), startsChinese);
+    EXPECT_LE(SoundManager::Instance()->Soundvolume(), 0.2f);
+    EXPECT_EQ(TouristView::Instance()->shownStep(), -1) << "the tutorial came back";
+    EXPECT_TRUE(MainView::Instance()->btnTask->activeSelf()) << "the missions are locked after the restart";
+    Picture(engine, "25_after_restart");
+    kelpline::GameDefinition().shutdown();
+    for (const std::string& line : log.At(kl::LogLevel::Warning))
+        EXPECT_EQ(line.find("render: missing sprite"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizesAndLanguages, NewPlayerSessionTest,
+                         ::testing::Values(Session{1080, 1920, "English"}, Session{1080, 2340, "English"},
+                                           Session{1080, 1920, "ChineseSimplified"},
+                                           Session{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
