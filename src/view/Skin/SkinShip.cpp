@@ -34,6 +34,7 @@ SkinShip* SkinShip::Build(GameObject* panel) {
     GameObject* parent =
         CreateUIObject("ShipParent", &window->transform(), {0.5f, 0.5f}, {0, 30}, SkinPreviews::kShipSize);
     ship->shipParent = &parent->transform();
+    ship->shipParent->SetLocalScale({kModelScale, kModelScale, 1});
 
     const float middle = -kStageTop - kStageHeight / 2;
     GameObject* left = CreateUIObject("btnLeft", p, {0, 1}, {0, 0}, {130, 130});

@@ -20,6 +20,7 @@ public:
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kSlideDistance = 1000;  // reference units
     static constexpr float kStageHeight = 640, kDetailTop = 670;
+    static constexpr float kModelScale = 0.84f;  // the boat a little smaller, so the arrows keep clear of bow and stern
 
     SkinShip() : SkinPanel(SkinRules::Kind::Ship) {}
 
