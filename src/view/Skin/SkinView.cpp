@@ -41,8 +41,9 @@ SkinView* SkinView::Create(Transform* canvas) {
         view->btnImage[i] = tab->GetComponent<UIImage>();
         GameObject* icon = CreateUIObject("Icon", &tab->transform(), {0, 0.5f}, {18, 0}, {80, 80});
         AddImage(icon, Sprite(tabs[i].icon))->raycastTarget = false;
-        GameObject* label = CreateStretched("Label", &tab->transform(), {102, 14}, {-16, -14});
-        UIKit::Label(label, TextOf(tabs[i].key, tabs[i].english), 42, Color::White())->style.outlineWidth = 3;
+        // One size for the three names, small enough for the longest ("Scrapers") to fit without shrinking alone.
+        GameObject* label = CreateStretched("Label", &tab->transform(), {102, 14}, {-22, -14});
+        UIKit::Label(label, TextOf(tabs[i].key, tabs[i].english), 36, Color::White())->style.outlineWidth = 3;
         label->AddComponent<LocalTxt>()->key = tabs[i].key;
     }
 
