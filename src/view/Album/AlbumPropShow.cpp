@@ -40,7 +40,8 @@ AlbumPropShow* AlbumPropShow::Create(Transform* canvas) {
     UIKit::Panel(card, "panel_wood");
     Transform* c = &card->transform();
 
-    // Top to bottom: the name, the picture on a glass plate, the stars, the depths; the coins at the top right.
+    // Top to bottom: the name, the picture on a glass plate, the stars, the depths; the coins on a tag astride the
+    // top edge at the right, above the name's row, so a long name never runs under them.
     GameObject* name = CreateUIObject("Name", c, {0.5f, 1}, {0, -34}, {480, 64});
     view->tName = UIKit::Label(name, "", 50, Color::White());
     view->tName->style.outlineWidth = 4;
@@ -58,8 +59,8 @@ AlbumPropShow* AlbumPropShow::Create(Transform* canvas) {
     view->tMes = UIKit::Label(depth, "", 38, Color::Hex(0xFFF3DC));
     view->tMes->style.outlineWidth = 3;
 
-    GameObject* badge = CreateUIObject("CoinBadge", c, {1, 1}, {-28, -28}, {190, 64});
-    badge->GetComponent<RectTransform>()->pivot = {1, 1};
+    GameObject* badge = CreateUIObject("CoinBadge", c, {1, 1}, {-28, 0}, {190, 64});
+    badge->GetComponent<RectTransform>()->pivot = {1, 0.5f};
     UIKit::Panel(badge, "panel_glass");
     GameObject* coin = CreateUIObject("Icon", &badge->transform(), {0, 0.5f}, {36, 0}, {56, 56});
     AddImage(coin, Sprite("ui/icons/coin"))->preserveAspect = true;

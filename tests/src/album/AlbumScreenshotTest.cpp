@@ -1,7 +1,9 @@
 // The album in the real game, opened with the hub's button on the real content: the fish page with some catches,
-// the perfect page, a box's contents and an entry's card, at both phone sizes in English and in Chinese.
+// the perfect page, a box's contents, the card of an unknown entry and of a known sea food, at both phone sizes in
+// English and in Chinese.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +71,17 @@ TEST_P(AlbumScreenshotTest, TheHubButtonOpensTheAlbumAndItsCards) {
     album->ClickPropShow(*album->typeFish.front());
     engine.StepFixed(20);
     picture("card");
+    album->albumPropShow->ClickClose();
+    engine.StepFixed(20);
+
+    // A known sea food: its name, picture and the coins it pays.
+    auto known = std::find_if(album->typeDebris.begin(), album->typeDebris.end(),
+                              [](const IFishConfig* r) { return AlbumView::Known(*r, AlbumView::kSeaFoodPage); });
+    ASSERT_NE(known, album->typeDebris.end());
+    album->ClickType(AlbumView::kSeaFoodPage);
+    album->ClickPropShow(**known);
+    engine.StepFixed(20);
+    picture("card_seafood");
     kelpline::GameDefinition().shutdown();
 }
 

@@ -294,8 +294,9 @@ TEST_F(AlbumViewTest, StarBoxesAndTheirCountsKeepApartAlongTheBar) {
 }
 
 // The cards' pictures keep clear of their texts: a box's reward pictures of their amounts, an entry's stars of its
-// picture and of its depths.
+// picture and of its depths, a sea food's coins of its name.
 TEST_F(AlbumViewTest, TheCardsPicturesKeepClearOfTheirTexts) {
+    data().Albums() = {306};
     view->Show();
     TapBox(1);
     StepSeconds(0.3f);
@@ -314,4 +315,13 @@ TEST_F(AlbumViewTest, TheCardsPicturesKeepClearOfTheirTexts) {
     const Rect stars = CanvasRect(card->star->gameObject());
     EXPECT_FALSE(stars.Overlaps(CanvasRect(card->fishIcon->transform().parent()->gameObject()))) << "the plate";
     EXPECT_FALSE(stars.Overlaps(CanvasRect(card->tMes->gameObject()))) << "the depths";
+    card->ClickClose();
+    StepSeconds(0.3f);
+
+    view->ClickPropShow(*ConfigInit::Instance().GetFishConfigData(306));
+    StepSeconds(0.3f);
+    canvas->GetComponent<Canvas>()->UpdateLayout();
+    ASSERT_EQ(card->tName->text(), "f306");
+    EXPECT_FALSE(CanvasRect(card->coinLabel->transform().parent()->gameObject())
+                     .Overlaps(CanvasRect(card->tName->gameObject())));
 }
