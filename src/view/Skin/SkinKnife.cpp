@@ -27,7 +27,9 @@ UIImage* Frame(Transform* p, const char* name, Vec2 at, float size) {
     UIImage* img = AddImage(pic, Sprite());
     img->preserveAspect = true;
     img->raycastTarget = false;
-    GameObject* label = CreateUIObject("tName", &frame->transform(), {0.5f, 0}, {0, -68}, {size + 70, 56});
+    // A neighbour's name keeps within 15 units of its frame's sides, clear of the chosen knife's frame beside it.
+    const float nameWidth = size + (size < 300 ? 30 : 70);
+    GameObject* label = CreateUIObject("tName", &frame->transform(), {0.5f, 0}, {0, -68}, {nameWidth, 56});
     Text* t = UIKit::Label(label, "", size > 300 ? 52 : 40, Color::White());
     t->style.outlineWidth = 3;
     return img;
