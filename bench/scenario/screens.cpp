@@ -35,6 +35,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StorageDirs.h"
@@ -177,15 +178,21 @@ int RunScreens(int argc, char** argv) {
         view->Open();
         double first = frame();
         worstFirst = std::max(worstFirst, first);
+        std::string made;
+        const std::vector<uint32_t>& recent = device->textures().recentRasters();
+        const int rasterised = device->textures().rasterCount() - rastersBefore;
+        for (size_t i = recent.size() - std::min(recent.size(), static_cast<size_t>(rasterised)); i < recent.size();
+             ++i)
+            made += " " + Sprite::PathOf(recent[i]);
         std::fprintf(stderr,
                      "%s first_frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f "
-                     "rasterise_ms=%.2f text_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f\n",
-                     view->gameObject()->name.c_str(), first, device->textures().rasterCount() - rastersBefore,
-                     Ms(frameStart, drawStart), Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
+                     "rasterise_ms=%.2f text_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f%s%s\n",
+                     view->gameObject()->name.c_str(), first, rasterised, Ms(frameStart, drawStart),
+                     Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
                      FrameProfile::Milliseconds(ProfileSection::Rasterise),
                      FrameProfile::Milliseconds(ProfileSection::TextRender),
                      FrameProfile::Milliseconds(ProfileSection::UILayout),
-                     FrameProfile::Milliseconds(ProfileSection::UIDraw));
+                     FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
         for (int i = 1; i < openFrames; ++i) frame();
         printOverdraw(view->gameObject()->name);
         view->HideWithoutAnim();

@@ -102,6 +102,9 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
     if (w < 1e-3f || h < 1e-3f) return;
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+    // An opaque picture drawn unfaded replaces what is under it: no blending, a third cheaper on a software GL.
+    if (textures_.IsOpaque(texture))
+        SDL_SetTextureBlendMode(texture, ToByte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++drawCalls_;
 
     bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;

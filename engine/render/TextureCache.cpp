@@ -54,6 +54,23 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     return out;
 }
 
+// True when every pixel of an ARGB8888 surface has alpha 255.
+bool AllOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 void MakeGrey(SDL_Surface* s) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -103,6 +120,7 @@ uint64_t TextureCache::NextGeneration() {
 void TextureCache::Clear() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
     entries_.clear();
+    opaqueTextures_.clear();
     for (auto& h : holes_) SDL_DestroyTexture(h.texture);
     holes_.clear();
     generation_ = NextGeneration();
@@ -112,6 +130,7 @@ void TextureCache::ReleaseSource(uint32_t sourceId) {
     bool freed = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (static_cast<uint32_t>(it->first >> 32) == sourceId) {
+            opaqueTextures_.erase(it->second.texture);
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
             freed = true;
@@ -188,7 +207,9 @@ bool TextureCache::IsFixedSize(uint32_t sourceId) {
     return s.missing || !s.svg;
 }
 
-SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t /*sourceId*/, float scale) {
+SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t sourceId, float scale) {
+    if (recentRasters_.size() == kRecentRasters) recentRasters_.erase(recentRasters_.begin());
+    recentRasters_.push_back(sourceId);
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
     SDL_Surface* s = nullptr;
     if (src.svg) {
@@ -239,12 +260,14 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     e.width = surf->w;
     e.height = surf->h;
     e.scale = static_cast<float>(surf->w) / src.natural.x;
+    e.opaque = AllOpaque(surf);
     SDL_FreeSurface(surf);
     if (!e.texture) {
         Log::Warning("render: cannot make a texture for " + Sprite::PathOf(sourceId) + ": " + SDL_GetError());
         return placeholder_;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (e.opaque) opaqueTextures_.insert(e.texture);
     return entries_.emplace(key, e).first->second;
 }
 

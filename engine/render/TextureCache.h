@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,7 @@ struct TextureEntry {
     int width = 0, height = 0;  // texture pixels
     float scale = 1.0f;         // texture pixels per source pixel
     bool placeholder = false;
+    bool opaque = false;  // every pixel fully opaque: drawn unfaded, it needs no blending
 };
 
 class TextureCache {
@@ -61,13 +63,19 @@ public:
     static constexpr int kMaxTextureSide = 4096;
 
     size_t textureCount() const { return entries_.size(); }
-    int rasterCount() const { return rasterCount_; }     // SVG rasterisations and PNG decodes done so far
+    int rasterCount() const { return rasterCount_; }  // SVG rasterisations and PNG decodes done so far
+    // The sources of the last rasterisations, oldest first (at most kRecentRasters): which picture a slow frame made.
+    static constexpr size_t kRecentRasters = 16;
+    const std::vector<uint32_t>& recentRasters() const { return recentRasters_; }
     uint64_t generation() const { return generation_; }  // changes when textures are freed; entries stay put until then
     void Clear();
     // Frees every texture of one source and forgets its bytes (a picture that is not coming back soon, such as the
     // model of a fish that was just scraped); the next draw of it loads it afresh.
     void ReleaseSource(uint32_t sourceId);
     SDL_Renderer* renderer() const { return renderer_; }
+    // True for a texture of this cache whose every pixel is fully opaque (a backdrop): drawn unfaded it replaces
+    // what is under it, which a software-rendered GL does at about two thirds of the cost of blending.
+    bool IsOpaque(SDL_Texture* texture) const { return opaqueTextures_.count(texture) > 0; }
     // A white radial texture, alpha 0 inside (1 − softness) of the radius, rising smoothly to 1 at the radius
     // and beyond; used for the darkness hole.
     SDL_Texture* HoleTexture(float softness);
@@ -94,6 +102,8 @@ private:
     };
     std::vector<Hole> holes_;
     int rasterCount_ = 0;
+    std::vector<uint32_t> recentRasters_;
+    std::unordered_set<SDL_Texture*> opaqueTextures_;
     // Unique across every cache of the process, so a sprite's memo of another (destroyed) device's cache never
     // matches this one.
     uint64_t generation_ = NextGeneration();

@@ -144,4 +144,22 @@ TEST_F(RenderFixture, SourceReaderServesBundledPicturesBeforeFiles) {
 }
 
 }  // namespace
+
+// A backdrop with no transparent pixel is drawn without blending while unfaded; faded, it still blends.
+TEST_F(RenderFixture, AnOpaquePictureReplacesWhatIsUnderItAndStillFades) {
+    auto* quad = AddSprite("quad.svg", {0, 0, 0}, {4, 4});  // four solid squares: red top-left
+    auto* fish = AddSprite("fish.svg", {6, 0, 0}, {2, 2});  // transparent around the fish
+    Image shot = Frame();
+    TextureCache& cache = device->textures();
+    const TextureEntry& quadTexture = cache.Get(quad->sprite.sourceId(), 24 * 4 / 100.0f);
+    EXPECT_TRUE(quadTexture.opaque);
+    EXPECT_TRUE(cache.IsOpaque(quadTexture.texture));
+    EXPECT_FALSE(cache.Get(fish->sprite.sourceId(), 24 * 2 / 100.0f).opaque);
+    EXPECT_TRUE(Near(At(shot, *camera, {-1, 1}), Color::Hex(0xFF0000)));
+
+    quad->color.a = 0.5f;
+    shot = Frame();
+    EXPECT_TRUE(Near(At(shot, *camera, {-1, 1}), {0.5f, 0, 0, 1})) << "half faded over black";
+}
+
 }  // namespace kl::test
