@@ -184,15 +184,15 @@ int RunScreens(int argc, char** argv) {
         for (size_t i = recent.size() - std::min(recent.size(), static_cast<size_t>(rasterised)); i < recent.size();
              ++i)
             made += " " + Sprite::PathOf(recent[i]);
-        std::fprintf(stderr,
-                     "%s first_frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f "
-                     "rasterise_ms=%.2f text_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f%s%s\n",
-                     view->gameObject()->name.c_str(), first, rasterised, Ms(frameStart, drawStart),
-                     Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
-                     FrameProfile::Milliseconds(ProfileSection::Rasterise),
-                     FrameProfile::Milliseconds(ProfileSection::TextRender),
-                     FrameProfile::Milliseconds(ProfileSection::UILayout),
-                     FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
+        std::fprintf(
+            stderr,
+            "%s first_frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f "
+            "rasterise_ms=%.2f text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f%s%s\n",
+            view->gameObject()->name.c_str(), first, rasterised, Ms(frameStart, drawStart), Ms(drawStart, drawEnd),
+            Ms(drawEnd, pixelsBack), FrameProfile::Milliseconds(ProfileSection::Rasterise),
+            FrameProfile::Milliseconds(ProfileSection::TextRender),
+            FrameProfile::Milliseconds(ProfileSection::FontOpen), FrameProfile::Milliseconds(ProfileSection::UILayout),
+            FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
         for (int i = 1; i < openFrames; ++i) frame();
         printOverdraw(view->gameObject()->name);
         view->HideWithoutAnim();

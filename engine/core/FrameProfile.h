@@ -11,6 +11,7 @@ namespace kl {
 enum class ProfileSection {
     Rasterise,   // pictures drawn into pixels (SVG/PNG decode) and made into textures
     TextRender,  // label textures made from text
+    FontOpen,    // fonts opened at a new size or outline (inside TextRender when a label needs one)
     UILayout,    // the canvases' anchors applied to the shown elements
     UIDraw,      // the canvases' draws (includes the rasterising and text made on the way)
     Count

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 
 namespace kl {
@@ -96,6 +97,7 @@ TTF_Font* FontLibrary::Get(FontRole role, int pixelSize, int outline) {
         }
         ttfStarted_ = true;
     }
+    ScopedProfile timed(ProfileSection::FontOpen);
     const std::string& file = FontFile(role);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 namespace kl {
 namespace {
@@ -111,6 +112,14 @@ void Canvas::WarmNode(RenderContext& ctx, GameObject* go, float scale) {
             // Zero opacity: the picture and the text are fetched (and rasterised) at their drawn size, not drawn.
             UIDrawContext dc{ctx, *this, 0.0f, toPixel * rt->CanvasMatrix(), s * scale};
             g->DrawUI(dc);
+            if (auto* image = dynamic_cast<UIImage*>(g); image && !image->alsoShows.empty()) {
+                Sprite shown = image->sprite;
+                for (const Sprite& other : image->alsoShows) {
+                    image->sprite = other;
+                    image->DrawUI(dc);
+                }
+                image->sprite = shown;
+            }
         }
     }
     for (auto& kid : go->transform().ownedChildren()) WarmNode(ctx, kid.get(), scale);

@@ -36,10 +36,11 @@ public:
 
     // Prepares a part of the canvas that is hidden now (a closed popup) so that showing it later costs no
     // rasterising: in the next draw the subtree under `root` is walked, active or not, and each graphic is drawn at
-    // zero opacity, which rasterises its pictures and its text at the size they will have on screen (into the
-    // shared caches) and puts nothing on the screen. Once per call; a root destroyed meanwhile is skipped.
-    // `scales` are the sizes to prepare, relative to the laid-out one: an element that will be animated through
-    // several sizes (a popup growing from half size) is prepared at each, so no frame of the animation rasterises.
+    // zero opacity, which rasterises its pictures (with those an image declares it switches to, UIImage::alsoShows)
+    // and its text at the size they will have on screen (into the shared caches) and puts nothing on the screen. Once
+    // per call; a root destroyed meanwhile is skipped. `scales` are the sizes to prepare, relative to the laid-out one:
+    // an element that will be animated through several sizes (a popup growing from half size) is prepared at each, so
+    // no frame of the animation rasterises.
     void Prewarm(GameObject* root, std::vector<float> scales = {1.0f});
     size_t pendingPrewarms() const { return prewarm_.size(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A sprite over the element's rectangle: stretched (Simple), nine-sliced (Sliced: the border keeps its size in
 // reference units, the middle stretches), or partly shown (Filled: horizontal, vertical or radial by fillAmount).
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,6 +25,9 @@ public:
     // Nine-slice border in source pixels of the sprite: left, bottom, right, top.
     float border[4] = {0, 0, 0, 0};
     float borderScale = 1.0f;  // reference units per border pixel
+    // Other pictures this image switches to (a button's other state, a page's other picture): a prewarm of the
+    // screen rasterises them too, at this image's size, so the switch costs no frame.
+    std::vector<Sprite> alsoShows;
 
     // The sprite's own size in source pixels (for "set native size").
     Vec2 NativeSize() const;

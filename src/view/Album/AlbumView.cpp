@@ -59,6 +59,7 @@ UIImage* Tab(AlbumView* view, Transform* p, float x, int page, const char* icon,
     auto* img = go->GetComponent<UIImage>();
     img->type = UIImage::Type::Sliced;
     for (float& e : img->border) e = 40;
+    img->alsoShows = {view->spSelect[1]};
     GameObject* ic = CreateUIObject("Icon", &go->transform(), {0, 0.5f}, {24, 4}, {72, 72});
     AddImage(ic, Sprite(icon))->raycastTarget = false;
     ic->GetComponent<UIImage>()->preserveAspect = true;
@@ -119,6 +120,9 @@ AlbumView* AlbumView::Create(Transform* canvas) {
 
     view->boxItem_ = Instantiate(BoxTemplate(), &bar->transform());
     view->boxItem_->SetActive(false);
+    // The boxes are made from it when the album opens: its looks are prepared with the screen.
+    if (auto* look = view->boxItem_->GetComponent<UIImage>())
+        look->alsoShows = {view->spBoxs[0], view->spBoxs[1], view->spBoxs[2]};
 
     // Tab i opens page i + 1; page 2 has no tab of its own, so its slot stays empty.
     view->btnTypes = {

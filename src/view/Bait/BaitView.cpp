@@ -38,6 +38,7 @@ BaitView::GreyImage StageImage(GameObject* parent, const std::string& sprite, Ve
     BaitView::GreyImage g{AddImage(go, Sprite(sprite)), Sprite(sprite), Sprite(sprite + "_grey")};
     g.image->preserveAspect = true;
     g.image->raycastTarget = false;
+    g.image->alsoShows = {g.grey};
     return g;
 }
 }  // namespace

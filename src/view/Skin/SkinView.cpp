@@ -39,6 +39,7 @@ SkinView* SkinView::Create(Transform* canvas) {
                                          {tabWidth, kTabHeight});
         AddButton(tab, view->btnSprite[0], [view, i] { view->OnClickTable(i); });
         view->btnImage[i] = tab->GetComponent<UIImage>();
+        view->btnImage[i]->alsoShows = {view->btnSprite[1]};
         GameObject* icon = CreateUIObject("Icon", &tab->transform(), {0, 0.5f}, {18, 0}, {80, 80});
         AddImage(icon, Sprite(tabs[i].icon))->raycastTarget = false;
         // One size for the three names, small enough for the longest ("Scrapers") to fit without shrinking alone.

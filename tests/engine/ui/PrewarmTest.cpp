@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIImage.h"
 
 using namespace kl;
 
@@ -57,4 +59,42 @@ TEST(CanvasPrewarm, AHiddenSubtreeIsRasterisedUnseenAtEachSizeAndShowsWithoutRas
     }
     EXPECT_EQ(cache.rasterCount(), warmed);
     std::filesystem::remove(file);
+}
+
+// An image that switches pictures (a page of a gallery, a button's other state) has the others prepared with it.
+TEST(CanvasPrewarm, ThePicturesAnImageSwitchesToArePreparedWithIt) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string pid = std::to_string(::getpid());
+    std::vector<std::string> files;
+    for (const char* fill : {"#FF0000", "#00FF00", "#0000FF"}) {
+        files.push_back((dir / ("kelpline_page_" + pid + "_" + std::string(fill + 1) + ".svg")).string());
+        std::ofstream(files.back()) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                    << R"(<rect width="100" height="100" fill=")" << fill << R"("/></svg>)";
+    }
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(540, 960);
+    RenderSystem render(engine, *device);
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Black();
+    GameObject* canvas = CreateUIRoot();
+    GameObject* popup = CreateStretched("Gallery", &canvas->transform());
+    GameObject* page = CreateUIObject("Page", &popup->transform(), {0.5f, 0.5f}, {0, 0}, {500, 500});
+    UIImage* picture = AddImage(page, Sprite(files[0]));
+    picture->alsoShows = {Sprite(files[1]), Sprite(files[2])};
+    popup->SetActive(false);
+    engine.StepFixed(2);
+    TextureCache& cache = device->textures();
+    const int before = cache.rasterCount();
+    canvas->GetComponent<Canvas>()->Prewarm(popup);
+    engine.StepFixed();
+    EXPECT_EQ(cache.rasterCount() - before, 3) << "the shown page and the two others";
+    EXPECT_EQ(picture->sprite.sourceId(), Sprite(files[0]).sourceId()) << "the image keeps its own picture";
+
+    const int warmed = cache.rasterCount();
+    popup->SetActive(true);
+    for (const std::string& file : files) {
+        picture->sprite = Sprite(file);
+        engine.StepFixed();
+    }
+    EXPECT_EQ(cache.rasterCount(), warmed) << "turning the pages rasterised nothing";
+    for (const std::string& file : files) std::filesystem::remove(file);
 }

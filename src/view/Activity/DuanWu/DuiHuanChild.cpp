@@ -66,6 +66,7 @@ DuiHuanChild* DuiHuanChild::Create(Transform* parent) {
     GameObject* result = Part("Result", t, "Image/prop/money", &row->labels[3], 160);
     result->GetComponent<RectTransform>()->SetAnchoredPosition({after + 64, 0});
     row->resultIcon = result->transform().Find("Icon")->gameObject()->GetComponent<UIImage>();
+    row->resultIcon->alsoShows = {Sprite("Image/prop/bait"), Sprite("Image/prop/money")};  // a row pays either
     row->labels[3]->color = Color::Hex(0xFFE27A);
     GameObject* btn = Box("Button", t, {1, 0.5f}, {1, 0.5f}, {-16, 18}, {176, 88});
     row->btnSp = {Sprite("ui/button_green"), Sprite("ui/button_grey")};

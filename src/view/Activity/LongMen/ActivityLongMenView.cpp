@@ -117,7 +117,10 @@ ActivityLongMenView* ActivityLongMenView::Create(Transform* canvas) {
     GameObject* pic = Box("Picture", b, {0.5f, 1}, {0.5f, 1}, {0, -290}, {kPicture + 24, kPicture + 24});
     UIKit::Inset(pic);
     GameObject* def = Box("AnimDef", &pic->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPicture, kPicture});
-    view->animDef = AddImage(def, Sprite(), kDim);
+    // Made with the picture it opens on, so that one is prepared with the screen (the others as they are turned to).
+    const int opensOn =
+        std::clamp(GameData::single().LongMen().progress, 0, static_cast<int>(view->rewardCfg.size()) - 1);
+    view->animDef = AddImage(def, Sprite(view->rewardCfg[static_cast<size_t>(opensOn)].back), kDim);
     view->animDef->raycastTarget = false;
     GameObject* grid = Box("AnimGrid", &pic->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kPicture, kPicture});
     view->animGrid = grid->GetComponent<RectTransform>();
