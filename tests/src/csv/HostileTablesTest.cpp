@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/TempDir.h"
+#include "src/csv/TablesInMemory.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
 #include "src/game/ConfigInit.h"
@@ -38,11 +39,7 @@ protected:
     ConfigInit& registry = ConfigInit::Instance();
 
     void SetUp() override {
-        registry.SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = tables.find(path);
-            if (it == tables.end()) return std::nullopt;
-            return it->second;
-        });
+        registry.SetTextSource(kl::test::TablesInMemory(tables));
         ServerAsk::single().OpenId = "local";
     }
     void TearDown() override { registry.SetTextSource(nullptr); }

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempDir.h"
+#include "src/csv/TablesInMemory.h"
 #include "src/data/GameData.h"
 #include "src/data/JsonRecord.h"
 #include "src/data/ServerAsk.h"
@@ -80,11 +81,7 @@ protected:
     }
 
     void LoadTables(int forArea) {
-        ConfigInit::Instance().SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = tables.find(path);
-            if (it == tables.end()) return std::nullopt;
-            return it->second;
-        });
+        ConfigInit::Instance().SetTextSource(kl::test::TablesInMemory(tables));
         bool done = false;
         engine.StartRoutine(nullptr, ConfigInit::Instance().LoadConfig(forArea, [&] { done = true; }));
         for (int i = 0; i < 200 && !done; ++i) engine.StepFixed();

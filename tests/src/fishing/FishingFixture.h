@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/storage/TempDir.h"
+#include "src/csv/TablesInMemory.h"
 #include "src/data/GameData.h"
 #include "src/data/ServerAsk.h"
 #include "src/game/ConfigInit.h"
@@ -39,11 +40,7 @@ protected:
         tables["csv/0/FishConfig_0"] =
             "id,type,name,rarity,star,hp,sc,sd,size,icon,min,max,count,season,cash,appear,x,y,lmin,lmax,lw\r\n"
             "101,1,f101,0,1,1,1,1,1,i,0,100,3,1,10,1,0,0,0,0,0\r\n";
-        ConfigInit::Instance().SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = tables.find(path);
-            if (it == tables.end()) return std::nullopt;
-            return it->second;
-        });
+        ConfigInit::Instance().SetTextSource(kl::test::TablesInMemory(tables));
         bool done = false;
         engine.StartRoutine(nullptr, ConfigInit::Instance().LoadConfig(0, [&] { done = true; }));
         for (int i = 0; i < 200 && !done; ++i) engine.StepFixed();

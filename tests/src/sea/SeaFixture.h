@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "src/csv/TablesInMemory.h"
 #include "src/data/GameData.h"
 #include "src/game/ConfigInit.h"
 #include "src/game/FishBase.h"
@@ -56,11 +57,7 @@ protected:
     }
 
     void LoadArea(int area) {
-        ConfigInit::Instance().SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = tables.find(path);
-            if (it == tables.end()) return std::nullopt;
-            return it->second;
-        });
+        ConfigInit::Instance().SetTextSource(kl::test::TablesInMemory(tables));
         bool done = false;
         auto* host = kl::GameObject::Create("loader")->AddComponent<kl::Component>();
         host->StartCoroutine(ConfigInit::Instance().LoadConfig(area, [&] { done = true; }));
