@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FullDisk.h"
 #include "TempDir.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -46,14 +45,12 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
     ASSERT_TRUE(AtomicFile::Write(dir.path, "uniondata_local.dt", "good progress"));
 
     // The disk "fills up" half-way: the kernel refuses to grow any file past 8 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    bool wrote = AtomicFile::Write(dir.path, "uniondata_local.dt", std::string(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool wrote = true;
+    {
+        test::FullDisk disk(8);
+        ASSERT_TRUE(disk.active());
+        wrote = AtomicFile::Write(dir.path, "uniondata_local.dt", std::string(4096, 'x'));
+    }
 
     EXPECT_FALSE(wrote);
     EXPECT_EQ(Slurp(dir.File("uniondata_local.dt")), "good progress");

@@ -1,13 +1,12 @@
 // Start-up restores of missing, damaged and hostile save files, and saves that cannot be written.
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "FolderLock.h"
 #include "SaveFixture.h"
+#include "engine/storage/FullDisk.h"
 #include "src/modules/encryption/Encryption.h"
 
 using namespace kelpline;
@@ -259,17 +258,15 @@ TEST_F(SaveRestoreTest, ASaveThatCannotBeWrittenIsReportedOnceASessionAndTriedAg
     EXPECT_EQ(ReadFile<DataMap>(kMap).money, 20);
 
     // A full disk: the kernel refuses to grow a file past a few bytes. Reported again in a new session only.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    data().AddMoney(10);
-    bool first = data().SaveData();
-    data().ResetSession();
-    bool second = data().SaveData();
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool first = true, second = true;
+    {
+        FullDisk disk(8);
+        ASSERT_TRUE(disk.active());
+        data().AddMoney(10);
+        first = data().SaveData();
+        data().ResetSession();
+        second = data().SaveData();
+    }
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(failedFolders.size(), 2u);
