@@ -48,12 +48,13 @@ void SkinPanel::BuildDetail(Transform* panel, float topEdge) {
     GameObject* ads = CreateUIObject("btnAds", panel, {0.5f, 1}, {0, row}, {460, 140});
     btnAds = UIKit::Button(ads, "yellow", "");
     if (Transform* label = ads->transform().Find("Label"))
-        label->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {50, 0}, {300, 110});
+        label->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {50, 0}, {270, 110});
     if (Text* caption = ads->GetComponentInChildren<Text>(true)) {
         LocalTxt::SetLabel(caption, LocalTxt::TextType::Text, TextOf("conform", "Claim"));
         caption->gameObject()->AddComponent<LocalTxt>()->key = "conform";
     }
-    GameObject* adIcon = CreateUIObject("AdIcon", &ads->transform(), {0, 0.5f}, {90, 0}, {96, 96});
+    // The advertisement mark and the caption side by side, the mark's right edge well before the caption's box.
+    GameObject* adIcon = CreateUIObject("AdIcon", &ads->transform(), {0, 0.5f}, {64, 0}, {96, 96});
     AddImage(adIcon, Sprite("ui/icons/ads"))->raycastTarget = false;
     btnAds->AddListener([this] { ClickAds(); });
 
