@@ -51,8 +51,9 @@ bool Before(const IFishConfig* a, const IFishConfig* b) {
     return a->id < b->id;
 }
 
-// A page tab: its background (the sprite that marks the open page), an icon and a caption.
-UIImage* Tab(AlbumView* view, Transform* p, float x, int page, const char* icon, const std::string& caption) {
+// A page tab: its background (the sprite that marks the open page), an icon and the caption of `key`, which follows
+// a change of language.
+UIImage* Tab(AlbumView* view, Transform* p, float x, int page, const char* icon, const char* key, const char* english) {
     GameObject* go = CreateUIObject("Tab", p, {0.5f, 1}, {x, -kTabTop}, {kTabWidth, kTabHeight});
     go->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Button* b = AddButton(go, view->spSelect[0], [view, page] { view->ClickType(page); });
@@ -64,9 +65,10 @@ UIImage* Tab(AlbumView* view, Transform* p, float x, int page, const char* icon,
     AddImage(ic, Sprite(icon))->raycastTarget = false;
     ic->GetComponent<UIImage>()->preserveAspect = true;
     GameObject* label = CreateStretched("Label", &go->transform(), {104, 14}, {-16, -16});  // clear of the icon
-    Text* t = UIKit::Label(label, caption, 36, Color::White());
+    Text* t = UIKit::Label(label, TextOf(key, english), 36, Color::White());
     t->style.outlineWidth = 3;
     t->style.wrap = true;
+    label->AddComponent<LocalTxt>()->key = key;
     (void)b;
     return img;
 }
@@ -90,6 +92,7 @@ AlbumView* AlbumView::Create(Transform* canvas) {
     PopupFrame::Parts frame = PopupFrame::Build(
         *view,
         {.title = TextOf("album", "Album"), .size = {kBoardWidth, kBoardHeight}, .onClose = [view] { view->Hide(); }});
+    frame.title->gameObject()->AddComponent<LocalTxt>()->key = "album";  // follows a change of language
     Transform* p = &frame.board->transform();
     view->spBoxs[0] = Sprite("ui/album/box_closed");
     view->spBoxs[1] = Sprite("ui/album/box_open");
@@ -126,9 +129,9 @@ AlbumView* AlbumView::Create(Transform* canvas) {
 
     // Tab i opens page i + 1; page 2 has no tab of its own, so its slot stays empty.
     view->btnTypes = {
-        Tab(view, p, -kTabWidth - 12, kFishPage, "ui/icons/fish", TextOf("fish", "Fish")), nullptr,
-        Tab(view, p, 0, kSeaFoodPage, "ui/album/icon_seafood", TextOf("seafood", "Sea food")),
-        Tab(view, p, kTabWidth + 12, kPerfectPage, "ui/album/icon_perfect", TextOf("perfectpage", "Perfect scrapes"))};
+        Tab(view, p, -kTabWidth - 12, kFishPage, "ui/icons/fish", "fish", "Fish"), nullptr,
+        Tab(view, p, 0, kSeaFoodPage, "ui/album/icon_seafood", "seafood", "Sea food"),
+        Tab(view, p, kTabWidth + 12, kPerfectPage, "ui/album/icon_perfect", "perfectpage", "Perfect scrapes")};
 
     GameObject* well = CreateStretched("Well", p, {36, kWellBottom}, {-36, -kWellTop});
     PopupFrame::ScrollWell list = PopupFrame::Well(well);

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "src/localization/LanguageFile.h"
+#include "src/modules/localization/LocalInit.h"
 #include "src/result/PopupFixture.h"
 #include "src/view/Album/AlbumItem.h"
 #include "src/view/Album/AlbumPropBox.h"
@@ -324,4 +326,33 @@ TEST_F(AlbumViewTest, TheCardsPicturesKeepClearOfTheirTexts) {
     ASSERT_EQ(card->tName->text(), "f306");
     EXPECT_FALSE(CanvasRect(card->coinLabel->transform().parent()->gameObject())
                      .Overlaps(CanvasRect(card->tName->gameObject())));
+}
+
+// The album is built with the scene, so its fixed texts follow the language by their keys: a player who changes
+// the language and then opens it reads its title and page tabs, and every name on it, in the new language.
+TEST_F(AlbumViewTest, ItsTitleAndTabsFollowAChangeOfLanguage) {
+    const std::string file = LanguageFile({{"album", "Album", "图鉴"},
+                                           {"fish", "Fish", "鱼"},
+                                           {"seafood", "Sea food", "海鲜"},
+                                           {"perfectpage", "Perfect scrapes", "完美刮鳞"}});
+    auto* local = GameObject::Create("LocalInit")->AddComponent<LocalInit>();
+    local->deviceLanguage = [] { return SystemLanguage::English; };
+    local->dataSource = [file] { return std::optional<std::string>(file); };
+    local->Init(nullptr);
+    data().Albums() = {301};
+    auto caption = [](UIImage* tab) {
+        return tab->transform().Find("Label")->gameObject()->GetComponent<Text>()->text();
+    };
+    for (SystemLanguage language : {SystemLanguage::ChineseSimplified, SystemLanguage::English}) {
+        const bool chinese = language == SystemLanguage::ChineseSimplified;
+        local->language = language;
+        local->Refresh();  // the settings' picker, with the album closed
+        view->Show();
+        engine.StepFixed();
+        EXPECT_EQ(caption(view->btnTypes[0]), chinese ? "鱼" : "Fish");
+        EXPECT_EQ(caption(view->btnTypes[2]), chinese ? "海鲜" : "Sea food");
+        EXPECT_EQ(caption(view->btnTypes[3]), chinese ? "完美刮鳞" : "Perfect scrapes");
+        EXPECT_EQ(StaleLabels(view->content, chinese), std::vector<std::string>{});
+        view->HideWithoutAnim();
+    }
 }

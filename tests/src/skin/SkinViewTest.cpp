@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/crypto/Base64.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "src/localization/LanguageFile.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/skin/SkinFixture.h"
 #include "src/view/Result/IncomeBonus.h"
@@ -24,24 +24,6 @@ using namespace kl::test;
 namespace {
 bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 std::string Caption(const Text* t) { return t ? t->text() : std::string("<none>"); }
-
-// A language file of (key, English, Chinese) rows, the texts in base64 as the shipped file keeps them.
-std::string LanguageFile(std::initializer_list<std::array<const char*, 3>> rows) {
-    std::string file = "key,English,ChineseSimplified\n";
-    for (const auto& [key, english, chinese] : rows)
-        file += std::string(key) + "," + Base64::Encode(english) + "," + Base64::Encode(chinese) + "\n";
-    return file;
-}
-
-// The shown labels under root with a text that was not written for the language in use (each label written for a
-// language takes that language's face).
-std::vector<std::string> StaleLabels(GameObject* root, bool chinese) {
-    std::vector<std::string> stale;
-    for (Text* t : root->GetComponentsInChildren<Text>())
-        if (!t->text().empty() && t->style.chinese != chinese)
-            stale.push_back(t->gameObject()->name + ": " + t->text());
-    return stale;
-}
 }  // namespace
 
 TEST_F(SkinFixture, TheGridListsEveryRoleButTheGiftCodeOneWithPadlocksOnThoseNotOwnedAndSelectsTheWornOne) {
