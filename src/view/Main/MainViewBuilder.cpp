@@ -327,8 +327,8 @@ void BuildFishing(MainView* v, Transform* p) {
     // second time across the icon: the caption beside the icon is the only label.
     DestroyImmediate(stop->transform().Find("Label")->gameObject());
     v->btnStop->AddListener([v] { v->ClickStopFish(); });
-    Icon(stop, "ui/icons/stop", {-86, 4}, 92);
-    Text* stopText = Caption(stop, TextOf("reelin", "Reel in"), {0.5f, 0.5f}, {42, 4}, {196, 70}, 46);
+    Icon(stop, "ui/icons/stop", {-98, 4}, 84);  // its right edge a little before the caption's box
+    Text* stopText = Caption(stop, TextOf("reelin", "Reel in"), {0.5f, 0.5f}, {46, 4}, {196, 70}, 46);
     stopText->style.outlineWidth = 4;
 
     GameObject* tip = Box("MoveTip", p, {0.5f, 0}, {0.5f, 0}, {0, kBottom + 290}, {900, 70});
