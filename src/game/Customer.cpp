@@ -96,12 +96,24 @@ void Customer::OnLeave() {
     if (rock) Tweens::LocalMoveY(*rock, kRockDown, kRockSinkSeconds).SetDelay(kRockSinkDelay);
 }
 
+void Customer::Awake() {
+    if (LocalInit* texts = LocalInit::Instance())
+        languageChanged_ = texts->AddRefresh([this] {
+            if (shownHunger_ < 0)
+                RefreshName();
+            else
+                RefreshProgree(shownHunger_);
+        });
+}
+
 void Customer::RefreshName() {
+    shownHunger_ = -1;
     if (!textName) return;
     textName->SetText(needHelp() ? Name() : Format("{0}:{1}", Name(), customerConfig.degree));
 }
 
 void Customer::RefreshProgree(float value) {
+    shownHunger_ = value;
     if (textName && !needHelp()) textName->SetText(Format("{0}:{1}", Name(), static_cast<int>(value)));
     if (!progress) return;
     float degree = static_cast<float>(customerConfig.degree);

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "src/csv/ICustomerConfig.h"
+#include "src/modules/localization/LocalInit.h"
 
 namespace kl {
 class GameObject;
@@ -59,12 +60,16 @@ public:
     void RefreshProgree(float value);
     void GetFood();
 
+    void Awake() override;
+
 private:
     void ShowLabel(bool show);
     void SetBusy(bool busy);
     std::string Name() const;
     void Play(const std::string& sound);
     kl::Sprite idleSprite_;
+    float shownHunger_ = -1;                          // the hunger on the label; negative: the full degree
+    LocalInit::RefreshSubscription languageChanged_;  // the name in the language in use
 };
 
 }  // namespace kelpline
