@@ -23,7 +23,7 @@ namespace {
 constexpr float kTop = -MainViewBuilder::kTopMargin - 320 - 4 * 190;
 
 GameObject* SideButton(MainView& hub, const char* name, const char* colour, const std::string& icon,
-                       const std::string& caption, std::function<void()> onClick) {
+                       const char* captionKey, const std::string& caption, std::function<void()> onClick) {
     if (!hub.mainPanel) return nullptr;
     GameObject* go = CreateUIObject(name, &hub.mainPanel->transform());
     go->GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, {MainViewBuilder::kSideMargin, kTop},
@@ -40,6 +40,7 @@ GameObject* SideButton(MainView& hub, const char* name, const char* colour, cons
     image->raycastTarget = false;
     GameObject* label = CreateUIObject("Label", &go->transform(), {0.5f, 0}, {0, 28}, {140, 40});
     Text* t = UIKit::Label(label, caption, 30, Color::White());
+    UIKit::FollowLanguage(label, captionKey);
     t->style.outlineWidth = 3;
     t->style.wrap = true;
     t->style.bestFit = true;
@@ -48,15 +49,16 @@ GameObject* SideButton(MainView& hub, const char* name, const char* colour, cons
 }  // namespace
 
 GameObject* ActivityHubButtons::DuanWu(MainView& hub) {
-    return SideButton(hub, "BtnDuanWu", "red", "ui/icons/duanwu", TextOf("duanwu", "Festival"), [] {
+    return SideButton(hub, "BtnDuanWu", "red", "ui/icons/duanwu", "duanwu", TextOf("duanwu", "Festival"), [] {
         if (auto* v = ViewStack::Find<ActivityDuanWuView>()) v->Show();
     });
 }
 
 GameObject* ActivityHubButtons::LongMen(MainView& hub, Text** count, GameObject** hand) {
-    GameObject* go = SideButton(hub, "BtnLongMen", "yellow", "ui/icons/longmen", TextOf("longmen", "Dragon Gate"), [] {
-        if (auto* v = ViewStack::Find<ActivityLongMenView>()) v->Show();
-    });
+    GameObject* go =
+        SideButton(hub, "BtnLongMen", "yellow", "ui/icons/longmen", "longmen", TextOf("longmen", "Dragon Gate"), [] {
+            if (auto* v = ViewStack::Find<ActivityLongMenView>()) v->Show();
+        });
     if (!go) return nullptr;
     // The scales owned, on a plate at the button's top edge.
     GameObject* plate = CreateUIObject("Count", &go->transform(), {0.5f, 1}, {0, 34}, {150, 54});

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "src/modules/localization/LocalTxt.h"
 #include "src/view/Common/UIKit.h"
 
 namespace kelpline {
@@ -28,6 +29,7 @@ PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Look& look) {
         CreateUIObject("Title", &board->transform(), {0.5f, 1}, {0, -kTitleTop}, {look.titleWidth, kTitleHeight});
     parts.title = UIKit::Label(title, look.title, look.titleSize, Color::White());
     parts.title->style.outlineWidth = 4;
+    if (!look.titleKey.empty()) title->AddComponent<LocalTxt>()->key = look.titleKey;
 
     if (look.closeButton) {
         GameObject* close = CreateUIObject("Close", &board->transform(), {1, 1}, {-kCloseInset, -kCloseInset},

@@ -39,6 +39,8 @@ public:
 
     struct Look {
         std::string title;
+        // The key of the title's text: given, the title follows a change of language.
+        std::string titleKey;
         kl::Vec2 size{1000, 1200};
         bool closeButton = true;
         // What the close button does; empty: the popup closes with its animation.

@@ -1,7 +1,9 @@
 #include "src/view/Common/UIKit.h"
 
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "src/modules/localization/LocalTxt.h"
 
 namespace kelpline {
 
@@ -85,6 +87,13 @@ GameObject* UIKit::Backdrop(Transform* parent) {
     UIImage* img = AddImage(dim, Sprite(), Color{0.03f, 0.07f, 0.14f, 0.72f});
     img->raycastTarget = true;
     return dim;
+}
+
+void UIKit::FollowLanguage(GameObject* labelOrButton, const std::string& key) {
+    if (!labelOrButton) return;
+    kl::Text* label = labelOrButton->GetComponentInChildren<kl::Text>(true);
+    if (label && !label->gameObject()->GetComponent<LocalTxt>())
+        label->gameObject()->AddComponent<LocalTxt>()->key = key;
 }
 
 }  // namespace kelpline

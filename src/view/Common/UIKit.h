@@ -25,6 +25,9 @@ public:
     static kl::Button* Button(kl::GameObject* go, const std::string& colour, const std::string& caption);
     static kl::Text* Label(kl::GameObject* go, const std::string& text, int fontSize, kl::Color color,
                            kl::TextAlign align = kl::TextAlign::Center);
+    // Keeps the label (or the first label under a button) showing the text of `key` in the language in use, through
+    // every change of language. Not for captions the screen rewrites itself.
+    static void FollowLanguage(kl::GameObject* labelOrButton, const std::string& key);
     // A dim full-screen backdrop that swallows taps behind the popup.
     static kl::GameObject* Backdrop(kl::Transform* parent);
 };

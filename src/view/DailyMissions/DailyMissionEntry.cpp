@@ -68,15 +68,18 @@ void Build(GameObject& root) {
     };
     GameObject* claim = rightEnd("Claim", 130);
     entry->claimBtn = UIKit::Button(claim, "green", TextOf("get", "Collect"));
+    UIKit::FollowLanguage(claim, "get");
     entry->claimBtn->AddListener([entry] { entry->ClickCollect(); });
     GameObject* notYet = rightEnd("NotComplete", 110);
     UIKit::Button(notYet, "grey", TextOf("missionnotdone", "Not yet"))->interactable = false;
+    UIKit::FollowLanguage(notYet, "missionnotdone");
     entry->notCompleteObj = notYet;
     GameObject* done = rightEnd("Collected", 150);
     GameObject* tick = CreateUIObject("Tick", &done->transform(), {0.5f, 1}, {0, -4}, {86, 86});
     AddImage(tick, Sprite("ui/missions/tick"))->preserveAspect = true;
     GameObject* doneLabel = CreateUIObject("Label", &done->transform(), {0.5f, 0}, {0, 4}, {kRight, 50});
     UIKit::Label(doneLabel, TextOf("missioncollected", "Collected"), 36, Color::Hex(0x2E7D4F));
+    UIKit::FollowLanguage(doneLabel, "missioncollected");
     entry->collectedObj = done;
     claim->SetActive(false);
     done->SetActive(false);
@@ -88,8 +91,17 @@ const Prefab& DailyMissionEntry::Template() {
     return prefab;
 }
 
-void DailyMissionEntry::Init(const std::string& description, int need, int reward, int sortId) {
-    LocalTxt::SetLabel(describeText, LocalTxt::TextType::Text, Format(description, need));
+void DailyMissionEntry::Awake() {
+    if (LocalInit* texts = LocalInit::Instance()) languageChanged_ = texts->AddRefresh([this] { Describe(); });
+}
+
+void DailyMissionEntry::Describe() {
+    if (describe_) LocalTxt::SetLabel(describeText, LocalTxt::TextType::Text, describe_());
+}
+
+void DailyMissionEntry::Init(std::function<std::string()> describe, int need, int reward, int sortId) {
+    describe_ = std::move(describe);
+    Describe();
     rewardText->SetText(Format("{0}", reward));
     progressSlider->minValue = 0;
     progressSlider->maxValue = static_cast<float>(need > 0 ? need : 1);
@@ -101,12 +113,12 @@ void DailyMissionEntry::Init(const std::string& description, int need, int rewar
 }
 
 void DailyMissionEntry::Init(const MissionConfig& row, int sortId) {
-    Init(row.desc(), row.need, row.activityPoint, sortId);
+    Init([row] { return Format(row.desc(), row.need); }, row.need, row.activityPoint, sortId);
     rewardIcon->sprite = Sprite("ui/icons/activity");
 }
 
 void DailyMissionEntry::Init(const MissionRewardConfig& row, int sortId) {
-    Init(row.desc(), row.need, row.reward, sortId);
+    Init([row] { return Format(row.desc(), row.need); }, row.need, row.reward, sortId);
     rewardIcon->sprite = Sprite("Image/prop/diamond");
 }
 

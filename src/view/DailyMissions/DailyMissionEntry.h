@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "src/modules/localization/LocalInit.h"
 
 namespace kl {
 class Button;
@@ -47,8 +48,14 @@ public:
     void Refresh(int progress, int requireAmount, bool isCollected);
     void ClickCollect();
 
+    void Awake() override;
+
 private:
-    void Init(const std::string& description, int need, int reward, int sortId);
+    // `describe` makes the description in the language in use; it runs again at every change of language.
+    void Init(std::function<std::string()> describe, int need, int reward, int sortId);
+    void Describe();
+    std::function<std::string()> describe_;
+    LocalInit::RefreshSubscription languageChanged_;
 };
 
 }  // namespace kelpline

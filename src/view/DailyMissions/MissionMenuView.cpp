@@ -30,8 +30,10 @@ constexpr float kPanelTop = 296;  // the tabs' panels start here
 
 MissionMenuView* MissionMenuView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<MissionMenuView>(canvas, "MissionMenuView");
-    PopupFrame::Parts frame = PopupFrame::Build(
-        *view, {.title = TextOf("missions", "Missions"), .size = {1000, 1640}, .onClose = [view] { view->Close(); }});
+    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("missions", "Missions"),
+                                                        .titleKey = "missions",
+                                                        .size = {1000, 1640},
+                                                        .onClose = [view] { view->Close(); }});
     Transform* board = &frame.board->transform();
 
     view->tabSprites = {Sprite("ui/button_blue"), Sprite("ui/button_orange")};
@@ -42,6 +44,7 @@ MissionMenuView* MissionMenuView::Create(Transform* canvas) {
         tab->GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 0.5f}, {i == 0 ? -215.0f : 215.0f, -kTabsTop},
                                                   {410, 110});
         Button* b = UIKit::Button(tab, "blue", TextOf(keys[i], english[i]));
+        UIKit::FollowLanguage(tab, keys[i]);
         b->AddListener([view, i] { view->ClickTab(i); });
         view->tabBtns.push_back(b);
         view->tabImages.push_back(tab->GetComponent<UIImage>());

@@ -108,9 +108,9 @@ void BuildBaitBadge(MainView* v, GameObject* counter) {
 // Captions that follow a language switch at once: each named button's label is bound to its text key.
 void BindCaptions(Transform* panel) {
     static const std::pair<const char*, const char*> keys[] = {
-        {"BtnSetting", "settings"}, {"BtnShop", "shop"},        {"BtnSkin", "skin"},         {"BtnAlbum", "album"},
-        {"BtnMap", "map"},          {"BtnTask", "missions"},    {"BtnAquarium", "aquarium"}, {"BtnStop", "reelin"},
-        {"SinkerTip", "sinker"},    {"DeepTip", "deeplighttip"}};
+        {"BtnSetting", "settings"}, {"BtnShop", "shop"},     {"BtnSkin", "skin"},        {"BtnAlbum", "album"},
+        {"BtnNotice", "notice"},    {"BtnMap", "map"},       {"BtnTask", "missions"},    {"BtnAquarium", "aquarium"},
+        {"BtnStop", "reelin"},      {"SinkerTip", "sinker"}, {"DeepTip", "deeplighttip"}};
     for (const auto& [name, key] : keys) {
         Transform* button = panel->Find(name);
         Transform* label = button ? button->Find("Label") : nullptr;

@@ -87,7 +87,8 @@ Button* WideButton(Transform* board, const char* name, const char* colour, const
 
 MapView* MapView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<MapView>(canvas, "MapView");
-    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("map", "Sea map"), .size = kBoard});
+    PopupFrame::Parts frame =
+        PopupFrame::Build(*view, {.title = TextOf("map", "Sea map"), .titleKey = "map", .size = kBoard});
     Transform* board = &frame.board->transform();
 
     GameObject* chart = CreateUIObject("Chart", board, {0.5f, 1}, {0, kChartTop}, kChart);

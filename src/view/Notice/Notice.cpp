@@ -16,7 +16,8 @@ using namespace kl;
 
 Notice* Notice::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<Notice>(canvas, "Notice");
-    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("notice", "Notice"), .size = {960, 1240}});
+    PopupFrame::Parts frame =
+        PopupFrame::Build(*view, {.title = TextOf("notice", "Notice"), .titleKey = "notice", .size = {960, 1240}});
     Transform* board = &frame.board->transform();
 
     GameObject* art = CreateUIObject("Picture", board, {0.5f, 1}, {0, -190}, {300, 240});
@@ -29,9 +30,11 @@ Notice* Notice::Create(Transform* canvas) {
     GameObject* text = CreateStretched("Body", &well->transform(), {40, 30}, {-40, -30});
     view->body = UIKit::Label(text, TextOf("noticecontent", ""), 44, Color::Hex(0xFFF3DC), TextAlign::Left);
     view->body->style.wrap = true;
+    UIKit::FollowLanguage(text, "noticecontent");
 
     GameObject* ok = CreateUIObject("BtnOK", board, {0.5f, 0}, {0, 50}, {420, 140});
     Button* button = UIKit::Button(ok, "green", TextOf("ok", "OK"));
+    UIKit::FollowLanguage(ok, "ok");
     button->AddListener([view] { view->ClickClose(); });
     view->defaultButton = button;
     if (frame.close) view->closeButton = frame.close;

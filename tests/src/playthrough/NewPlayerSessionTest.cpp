@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +30,13 @@
 #include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/csv/LogCapture.h"
 #include "src/csv/MissionType.h"
 #include "src/data/GameData.h"
+#include "src/data/ServerAsk.h"
 #include "src/game/AquariumLogic.h"
 #include "src/game/AreaManager.h"
 #include "src/game/ConfigInit.h"
@@ -482,5 +488,108 @@ INSTANTIATE_TEST_SUITE_P(PhoneSizesAndLanguages, NewPlayerSessionTest,
                          ::testing::Values(Session{1080, 1920, "English"}, Session{1080, 2340, "English"},
                                            Session{1080, 1920, "ChineseSimplified"},
                                            Session{1080, 2340, "ChineseSimplified"}));
+
+}  // namespace
+
+namespace {
+
+// English texts of the game's tables whose Chinese differs: none of them may be on screen once the player speaks
+// Chinese.
+std::set<std::string> EnglishOnlyTexts() {
+    std::set<std::string> english;
+    for (const char* file : {"texts.tsv", "names.tsv"}) {
+        std::ifstream in(std::string(KELPLINE_SOURCE_DIR) + "/content/localization/" + file);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+            if (cells.size() < 3 || cells[0] == "key" || cells[1] == cells[2]) continue;
+            if (std::any_of(cells[1].begin(), cells[1].end(), [](unsigned char c) { return std::isalpha(c); }))
+                english.insert(cells[1]);
+        }
+    }
+    return english;
+}
+
+class LanguageSwitchTest : public GameLaunchTest<::testing::Test> {
+protected:
+    kl::test::TempDataDir dir;
+};
+
+// Every hub screen, first opened in English, speaks Chinese when it opens again after the switch, and so does the
+// hub under it: no text of the English table is left on screen.
+TEST_F(LanguageSwitchTest, EveryHubScreenFollowsASwitchToChinese) {
+    const std::set<std::string> english = EnglishOnlyTexts();
+    ASSERT_GT(english.size(), 100u);
+    kl::Engine engine;
+    ASSERT_NO_FATAL_FAILURE(Launch(engine));
+    GameData& data = GameData::single();
+    data.SetMaxDepth(700);
+    data.AddMoney(5000);
+    MainView* hub = MainView::Instance();
+    hub->Show();
+    UnlockView::Instance()->CheckUnlock();
+    engine.StepFixed(60 * 14);
+    auto escape = [&] {
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) {
+            kl::InputScript::Parse("0 key_down Escape\n1 key_up Escape\n", "language").Play();
+            engine.StepFixed(40);
+        }
+    };
+    const std::vector<std::function<void()>> screens = {
+        [&] { hub->ClickShop(); },    [&] { hub->ClickMap(); },     [&] { hub->ClickNotice(); },
+        [&] { hub->ClickSetting(); }, [&] { hub->ClickDiamond(); }, [&] { hub->ClickBait(); },
+    };
+    std::vector<std::string> buttons = {"BtnSkin", "BtnTask", "BtnDuanWu"};
+    auto openAll = [&](const std::function<void(const std::string&)>& check) {
+        for (size_t i = 0; i < screens.size(); ++i) {
+            screens[i]();
+            engine.StepFixed(60);
+            check(ViewStack::Top() ? ViewStack::Top()->gameObject()->name : "screen " + std::to_string(i));
+            escape();
+        }
+        for (const std::string& name : buttons) {
+            kl::GameObject* button = FindInScene(engine, name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << name;
+            button->GetComponent<kl::Button>()->Click();
+            engine.StepFixed(60);
+            check(name);
+            escape();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(openAll([](const std::string&) {}));
+
+    hub->ClickSetting();
+    engine.StepFixed(30);
+    SettingView::Instance()->languageDropdown->SetValue(1);  // 简体中文
+    engine.StepFixed(2);
+    ASSERT_TRUE(LocalInit::Instance()->IsChinese());
+    escape();
+    // A table's English text, or any English word (four letters or more; texts made from a table's with numbers
+    // filled in), except the player's account name.
+    auto englishWord = [](const std::string& text) {
+        int run = 0;
+        bool tag = false;  // rich-text tags such as <color=…> are no words
+        for (unsigned char c : text) {
+            if (c == '<' || c == '>') tag = c == '<';
+            run = std::isalpha(c) && !tag ? run + 1 : 0;
+            if (run >= 4) return true;
+        }
+        return false;
+    };
+    auto noEnglish = [&](const std::string& screen) {
+        for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
+            for (kl::Text* t : root->GetComponentsInChildren<kl::Text>())
+                if (t->gameObject()->activeInHierarchy() && t->text() != ServerAsk::single().OpenId &&
+                    (english.count(t->text()) || englishWord(t->text())))
+                    ADD_FAILURE() << screen << ": \"" << t->text() << "\" in " << t->gameObject()->name << " under "
+                                  << t->transform().parent()->gameObject()->name;
+    };
+    noEnglish("the hub");
+    ASSERT_NO_FATAL_FAILURE(openAll(noEnglish));
+    kelpline::GameDefinition().shutdown();
+}
 
 }  // namespace

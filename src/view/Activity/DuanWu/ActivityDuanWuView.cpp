@@ -87,8 +87,10 @@ std::string ActivityDuanWuView::TimeOutText(const std::string& date, std::chrono
 
 ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
     auto* view = PopupFrame::Make<ActivityDuanWuView>(canvas, "ActivityDuanWuView");
-    PopupFrame::Parts frame = PopupFrame::Build(
-        *view, {.title = TextOf("duanwutitle", "Dragon Boat Festival"), .size = {1000, 1720}, .titleWidth = 720});
+    PopupFrame::Parts frame = PopupFrame::Build(*view, {.title = TextOf("duanwutitle", "Dragon Boat Festival"),
+                                                        .titleKey = "duanwutitle",
+                                                        .size = {1000, 1720},
+                                                        .titleWidth = 720});
     view->duihuanCfg = DefaultRows();
     Transform* b = &frame.board->transform();
 
@@ -103,6 +105,7 @@ ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
         GameObject* tab = Box(i == 0 ? "TabExchange" : "TabCards", b, {0.5f, 1}, {0.5f, 1},
                               {i == 0 ? -215.0f : 215.0f, -250}, {400, 110});
         Button* btn = UIKit::Button(tab, "blue", TextOf(tabKeys[i], tabEnglish[i]));
+        UIKit::FollowLanguage(tab, tabKeys[i]);
         btn->AddListener([view, i] { view->OnClickTable(i); });
         view->btnImage[static_cast<size_t>(i)] = tab->GetComponent<UIImage>();
     }
@@ -121,8 +124,9 @@ ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
     UIKit::Panel(role, "panel_glass");
     Picture("Skin", &role->transform(), {0, 0.5f}, {0, 0.5f}, {16, 0}, {200, 230},
             Format("sprites/skinUI/skinUI_{0}", view->roleId));
-    Label(Box("Name", &role->transform(), {0, 1}, {0, 1}, {230, -14}, {420, 64}),
-          TextOf("duanwuskinrow", "Festival outfit"), 42, Color::Hex(0xFFE27A), TextAlign::Left);
+    Text* outfit = Label(Box("Name", &role->transform(), {0, 1}, {0, 1}, {230, -14}, {420, 64}),
+                         TextOf("duanwuskinrow", "Festival outfit"), 42, Color::Hex(0xFFE27A), TextAlign::Left);
+    UIKit::FollowLanguage(outfit->gameObject(), "duanwuskinrow");
     const char* icons[3] = {"Image/activity/duanwu/sz", "Image/activity/duanwu/yz", "Image/activity/duanwu/mi"};
     for (int i = 0; i < 3; ++i) {
         GameObject* part = Box("Cost", &role->transform(), {0, 0}, {0, 0}, {230 + 140.0f * i, 24}, {130, 120});
@@ -143,8 +147,9 @@ ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
     // Card tab: the four characters and the dragon boat they earn.
     view->jizi = Box("JiZi", b, {0.5f, 1}, {0.5f, 1}, {0, -470}, {920, 1220});
     Transform* j = &view->jizi->transform();
-    Label(Box("Hint", j, {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 100}),
-          TextOf("duanwucardhint", "Scrape festival fish clean to find the hidden characters"), 36);
+    Text* hint = Label(Box("Hint", j, {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 100}),
+                       TextOf("duanwucardhint", "Scrape festival fish clean to find the hidden characters"), 36);
+    UIKit::FollowLanguage(hint->gameObject(), "duanwucardhint");
     for (int i = 0; i < kCharacters; ++i) {
         GameObject* card = Box("Card", j, {0.5f, 1}, {0.5f, 1}, {-330 + 220.0f * i, -120}, {200, 270});
         view->jiziImage.push_back(Picture("Back", &card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 270},
@@ -160,8 +165,10 @@ ActivityDuanWuView* ActivityDuanWuView::Create(Transform* canvas) {
     UIKit::Inset(ship);
     Picture("ShipPreview", &ship->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {760, 420},
             Format("sprites/shipUI/shipUI_{0}", view->shipID));
-    Label(Box("Name", &ship->transform(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {800, 70}),
-          TextOf("duanwushiprow", "Collect all four cards for the dragon boat"), 38, Color::Hex(0xFFE27A));
+    Text* shipRow =
+        Label(Box("Name", &ship->transform(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {800, 70}),
+              TextOf("duanwushiprow", "Collect all four cards for the dragon boat"), 38, Color::Hex(0xFFE27A));
+    UIKit::FollowLanguage(shipRow->gameObject(), "duanwushiprow");
     GameObject* getShip = Box("BtnGetShip", j, {0.5f, 1}, {0.5f, 1}, {0, -1020}, {420, 140});
     view->btnGetShip = UIKit::Button(getShip, "green", TextOf("conform"));
     view->btnGetShip->AddListener([view] { view->ClickGetShip(); });
