@@ -60,6 +60,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--fixed-step") {
             if (!noValue()) return r;
             o.fixedStep = true;
+        } else if (arg == "--developer") {
+            if (!noValue()) return r;
+            o.developer = true;
         } else if (arg == "--frames") {
             if (!takeValue("a number of frames")) return r;
             int64_t n = 0;
@@ -144,7 +147,8 @@ std::string Usage(const std::string& program) {
            "  --input-script FILE    play pointer and key events at given frames\n"
            "  --record FILE          write the seed and every input event to FILE\n"
            "  --replay FILE          replay a recorded session exactly\n"
-           "  --clock-shift SECONDS  move the date and time of day the game sees (testing dates)\n";
+           "  --clock-shift SECONDS  move the date and time of day the game sees (testing dates)\n"
+           "  --developer            show the developer tools on the game's screens\n";
 }
 
 }  // namespace kl

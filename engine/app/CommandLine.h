@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<std::string> record;
     std::optional<std::string> replay;
     int64_t clockShiftSeconds = 0;  // added to the system clock's date and time (testing dates)
+    bool developer = false;         // the game's developer tools are shown (never for players)
 };
 
 struct ParseResult {

@@ -17,6 +17,7 @@
 #include "src/platform/PortalSDK.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Common/DeveloperPanel.h"
 
 namespace kelpline {
 namespace {
@@ -97,8 +98,9 @@ kl::GameDefinition GameDefinition() {
     def.version = "0.1.0";
     def.id = "kelpline";  // the folders of existing saves and the header of recorded sessions
     def.contentDirVariable = "KELPLINE_CONTENT_DIR";
-    def.setup = [](kl::Engine& engine, const kl::AppOptions&) {
+    def.setup = [](kl::Engine& engine, const kl::AppOptions& options) {
         GameData::single().appVersion = "0.1.0";
+        DeveloperPanel::enabled = options.developer;
         InstallResourceText();
         WallLayer::Number();
         engine.scenes().Register("Start", BuildStartScene);

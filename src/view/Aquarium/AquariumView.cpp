@@ -15,6 +15,7 @@
 #include "src/game/AquariumIncome.h"
 #include "src/game/AquariumItem.h"
 #include "src/game/AquariumLogic.h"
+#include "src/game/AquariumScene.h"
 #include "src/game/AreaManager.h"
 #include "src/game/GameConfig.h"
 #include "src/manager/SoundManager.h"
@@ -27,6 +28,7 @@
 #include "src/view/Aquarium/CardEgg.h"
 #include "src/view/Aquarium/CardFish.h"
 #include "src/view/Aquarium/CardHatch.h"
+#include "src/view/Common/DeveloperPanel.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/SafeArea.h"
@@ -91,6 +93,13 @@ AquariumView* AquariumView::Create(Transform* canvas) {
     UI::Button("BtnAddTime", b, {0.5f, 1}, {buttonX, row0 - 3 * step}, buttonSize, "orange",
                AquariumUI::LocalKey{"extend", "Extend"}, [v] { v->ClickAddTime(); });
 
+    // Developer mode: an egg of each kind, and an empty aquarium.
+    std::vector<DeveloperPanel::Tool> tools;
+    for (int kind = 0; kind < AquariumScene::kEggKinds; ++kind)
+        tools.push_back({Format("Egg {0}", kind), [v, kind] { v->ClickAddEgg(kind); }});
+    tools.push_back({"Clear", [v] { v->ClickDeleteData(); }});
+    v->developerPanel = DeveloperPanel::Build(p, {0.5f, 0}, {0, 150}, tools);
+
     // The card area over the lower tank, and the flying amount over everything.
     v->cardContent = CreateStretched("CardContent", &content->transform());
     Transform* cards = &v->cardContent->transform();
@@ -135,6 +144,7 @@ void AquariumView::Connect(AquariumLogic& logic) {
 
 void AquariumView::Show() {
     ShowWithoutAnim();
+    DeveloperPanel::Refresh(developerPanel);
     if (flyObj) flyObj->SetActive(false);
     ClickCloseCard();
     RefreshUI();

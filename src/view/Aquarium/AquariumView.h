@@ -73,7 +73,8 @@ public:
     void ClickShowAddCapacity();
     void ClickGetDiamond();
     void ClickAddTime();
-    // Developer operations (no button on the player's screen).
+    kl::GameObject* developerPanel = nullptr;  // the buttons of the developer operations, in developer mode only
+    // Developer operations (buttons in developer mode only).
     void ClickAddEgg(int kind);
     void ClickDeleteData();
     // Grows a card from 0.6 to full size (back-out, real time).

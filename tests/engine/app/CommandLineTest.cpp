@@ -5,11 +5,13 @@
 using namespace kl;
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-    auto r =
-        ParseCommandLine({"--headless", "--frames", "120", "--fixed-step", "--data-dir", "/tmp/x", "--size=720x1280",
-                          "--seed", "7", "--log-level", "warning", "--screenshot", "a.png", "--record", "r.json"});
+    auto r = ParseCommandLine({"--headless", "--frames", "120", "--fixed-step", "--data-dir", "/tmp/x",
+                               "--size=720x1280", "--seed", "7", "--log-level", "warning", "--screenshot", "a.png",
+                               "--record", "r.json", "--developer"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.developer);
+    EXPECT_FALSE(ParseCommandLine({}).options.developer) << "players never see the developer tools";
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_EQ(*r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.width, 720);
@@ -32,6 +34,7 @@ TEST(CommandLineTest, RejectsMalformedInputWithAReason) {
         {{"--size", "10x10"}, "WIDTHxHEIGHT"},
         {{"--log-level", "loud"}, "info, warning"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--developer=1"}, "takes no value"},
         {{"--data-dir", "--headless"}, "needs a folder"},
         {{"--replay", "a", "--input-script", "b"}, "cannot be used together"},
     };

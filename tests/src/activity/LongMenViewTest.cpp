@@ -12,6 +12,7 @@
 #include "engine/ui/UIBuild.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Activity/LongMen/ActivityLongMenView.h"
+#include "src/view/Common/DeveloperPanel.h"
 #include "src/view/ViewFixture.h"
 
 using namespace kelpline;
@@ -35,6 +36,7 @@ protected:
     }
     void TearDown() override {
         data().hooks().postData = nullptr;
+        DeveloperPanel::enabled = false;
         ViewFixture::TearDown();
     }
     static Reward Picture(int x, int y, int cast, Type type = Type::money, int gen = 100) {
@@ -217,6 +219,27 @@ TEST_F(LongMenFixture, TheFourthClaimFinishesTheGateAndPaysItsBoatOnce) {
     EXPECT_EQ(view->tGet->text(), TextOf("conformed"));
     Hold(0.3f);
     EXPECT_EQ(gate().cnob, 50);
+}
+
+
+// The developer tools sit on the screen in developer mode only: +100 scales, and a fresh record that closes it.
+TEST_F(LongMenFixture, TheDeveloperToolsShowInDeveloperModeOnly) {
+    Open();
+    EXPECT_FALSE(view->editorPanel->activeSelf()) << "a player sees the developer tools";
+    view->Hide();
+    engine.StepFixed(30);
+    DeveloperPanel::enabled = true;
+    Open();
+    EXPECT_TRUE(view->editorPanel->activeSelf());
+    const int scales = gate().cnob;
+    view->editorPanel->transform().Find("Dev_0")->gameObject()->GetComponent<kl::Button>()->Click();
+    EXPECT_EQ(gate().cnob, scales + 100);
+    gate().progress = 2;
+    view->editorPanel->transform().Find("Dev_1")->gameObject()->GetComponent<kl::Button>()->Click();
+    engine.StepFixed(30);
+    EXPECT_EQ(gate().cnob, 0);
+    EXPECT_EQ(SavedGate().progress, 0) << "the fresh record is saved";
+    EXPECT_FALSE(view->IsOpen());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "src/view/Aquarium/CapacityView.h"
 #include "src/view/Aquarium/CardAddTime.h"
 #include "src/view/Aquarium/EggView.h"
+#include "src/view/Common/DeveloperPanel.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/ViewStack.h"
 
@@ -228,6 +229,35 @@ TEST_F(AquariumScreensTest, TheHubButtonEntersTheAquariumAndEscapeGoesBackToTheS
     EXPECT_EQ(DataCenter::instance().GetInt(AreaManager::kAreaIndexKey), area);
     EXPECT_EQ(AquariumLogic::Instance(), nullptr);
     ASSERT_NE(MainView::Instance(), nullptr);
+}
+
+// In developer mode the aquarium has buttons for an egg of each kind and for an empty aquarium; players never see
+// them.
+TEST_F(AquariumScreensTest, TheDeveloperButtonsAddEggsAndEmptyTheAquariumInDeveloperModeOnly) {
+    Start();
+    Enter();
+    AquariumView* view = ViewStack::Find<AquariumView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->developerPanel->activeInHierarchy()) << "a player sees the developer buttons";
+    DeveloperPanel::enabled = true;
+    view->Show();
+    const bool shown = view->developerPanel->activeInHierarchy();
+    auto press = [&](const char* name) {
+        view->developerPanel->transform().Find(name)->gameObject()->GetComponent<kl::Button>()->Click();
+        engine.StepFixed(2);
+    };
+    press("Dev_2");
+    press("Dev_0");
+    DeveloperPanel::enabled = false;
+    EXPECT_TRUE(shown);
+    AquariumData saved = Reloaded();
+    ASSERT_EQ(saved.eggs.size(), 2u);
+    EXPECT_EQ(saved.eggs[0].id, 2);
+    EXPECT_EQ(saved.eggs[1].id, 0);
+    EXPECT_EQ(AquariumLogic::Instance()->eggs.size(), 2u) << "the eggs are in the tank";
+    press("Dev_4");  // Clear
+    EXPECT_TRUE(Reloaded().eggs.empty());
+    EXPECT_TRUE(AquariumLogic::Instance()->eggs.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "src/modules/localization/LocalInit.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/tools/Tips/Tips.h"
+#include "src/view/Common/DeveloperPanel.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
 #include "src/view/Main/HoldButton.h"
@@ -181,8 +182,9 @@ ActivityLongMenView* ActivityLongMenView::Create(Transform* canvas) {
     // Enter and Space hold the hold button (Update); Enter must press nothing else.
     view->defaultButton = nullptr;
 
-    view->editorPanel = Box("EditorPanel", b, {0, 0}, {0, 0}, {0, 0}, {10, 10});
-    view->editorPanel->SetActive(false);
+    view->editorPanel = DeveloperPanel::Build(
+        b, {0.5f, 1}, {0, -190},
+        {{"+100 scales", [view] { view->ClickAddLonglin(); }}, {"Clear", [view] { view->ClickDeletData(); }}});
     return view;
 }
 
@@ -213,7 +215,7 @@ void ActivityLongMenView::Sound(std::string_view name) {
 void ActivityLongMenView::Show() {
     longMen = &GameData::single().LongMen();
     Log::Info(Format("龙门活动数据：{0}", ToJsonText(*longMen)));
-    if (editorPanel) editorPanel->SetActive(false);
+    DeveloperPanel::Refresh(editorPanel);
     unlockIndex = -1;
     nowIndex = std::clamp(longMen->progress, 0, static_cast<int>(rewardCfg.size()) - 1);
     if (lin) lin->SetActive(false);

@@ -74,7 +74,7 @@ public:
     kl::GameObject* handNext = nullptr;
     kl::GameObject* handGet = nullptr;
     kl::GameObject* handShoot = nullptr;
-    kl::GameObject* editorPanel = nullptr;  // development tools; never shown in the game
+    kl::GameObject* editorPanel = nullptr;  // the development tools, shown in developer mode only
     kl::UIImage* progress = nullptr;
     kl::Text* tTotal = nullptr;
     kl::Text* tProgress = nullptr;
