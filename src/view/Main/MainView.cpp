@@ -37,10 +37,10 @@
 #include "src/view/Loading/LoadingView.h"
 #include "src/view/Main/HoldButton.h"
 #include "src/view/Main/IArea.h"
-#include "src/view/Shop/ShopView.h"
 #include "src/view/Map/MapView.h"
 #include "src/view/Notice/Notice.h"
 #include "src/view/Setting/SettingView.h"
+#include "src/view/Shop/ShopView.h"
 #include "src/view/ViewStack.h"
 
 namespace kelpline {
@@ -343,6 +343,7 @@ void MainView::ClickInventory(int type) {
 }
 
 void MainView::ClickDoubleBag() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick");
     Handle<MainView> self(this);
     AdsBridge::Instance().ShowReward(
         IAdsBridge::AdKeys::key1,

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIImage.h"
+#include "src/manager/SoundManager.h"
 #include "src/modules/localization/TextOf.h"
 #include "src/view/Common/PopupFrame.h"
 #include "src/view/Common/UIKit.h"
@@ -49,7 +50,10 @@ void Notice::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void Notice::Show() { AnimPopupShow(); }
+void Notice::Show() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("UIClick");
+    AnimPopupShow();
+}
 
 void Notice::Hide() { AnimPopupHide(nullptr); }
 

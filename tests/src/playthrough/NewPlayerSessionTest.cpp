@@ -593,3 +593,39 @@ TEST_F(LanguageSwitchTest, EveryHubScreenFollowsASwitchToChinese) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every hub button is heard: the screen it opens plays a sound as it opens (a sound played is looked up in the
+// sound manager's catalogue, which remembers the name).
+TEST_F(LanguageSwitchTest, EveryHubScreenOpensWithASound) {
+    kl::Engine engine;
+    ASSERT_NO_FATAL_FAILURE(Launch(engine));
+    GameData& data = GameData::single();
+    data.SetMaxDepth(700);
+    MainView* hub = MainView::Instance();
+    hub->Show();
+    UnlockView::Instance()->CheckUnlock();
+    engine.StepFixed(60 * 14);
+    SoundManager& sound = *SoundManager::Instance();
+    for (const char* name : {"BtnShop", "BtnSkin", "BtnAlbum", "BtnNotice", "BtnMap", "BtnTask", "BtnSetting",
+                             "BtnDuanWu", "BtnDoubleBag", "Diamond", "Bait"}) {
+        SCOPED_TRACE(name);
+        kl::GameObject* go = FindInScene(engine, name);
+        kl::Button* button = go ? go->GetComponentInChildren<kl::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        sound.cacheSoundAudio.clear();
+        button->Click();
+        engine.StepFixed(30);
+        std::vector<std::string> heard;
+        for (const auto& [clip, item] : sound.cacheSoundAudio) heard.push_back(clip);
+        EXPECT_FALSE(heard.empty()) << "opened in silence";
+        for (int i = 0; i < 3 && ViewStack::AnyOpen(); ++i) {
+            kl::InputScript::Parse("0 key_down Escape\n1 key_up Escape\n", "sound").Play();
+            engine.StepFixed(40);
+        }
+    }
+    kelpline::GameDefinition().shutdown();
+}
+
+}  // namespace
