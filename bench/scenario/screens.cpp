@@ -12,7 +12,8 @@
 // update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile).
 // --no-prewarm leaves the views' pictures to be rasterised when they first show, for comparison. --overdraw also
 // prints, for the deck and for each view once open, the screens' worth of pixels a frame fills and the renderables
-// that fill most: on a software-rendered GL a frame's time follows that figure.
+// that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR saves each view's last
+// open frame there as a PNG, as the GL renderer drew it.
 #include "bench/scenario/screens.h"
 
 #include <SDL.h>
@@ -59,7 +60,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] "
-                 "[--overdraw]\n");
+                 "[--overdraw] [--shots DIR]\n");
     return 2;
 }
 
@@ -80,11 +81,14 @@ std::string PathOf(GameObject* go) {
 int RunScreens(int argc, char** argv) {
     int openFrames = 40, closeFrames = 20;
     bool overdraw = false, newPlayer = false;
+    std::string shots;
     for (int i = 2; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--open-frames") == 0) {
             openFrames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--overdraw") == 0) {
             overdraw = true;
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--shots") == 0) {
+            shots = argv[++i];
         } else if (std::strcmp(argv[i], "--new-player") == 0) {
             newPlayer = true;
         } else if (std::strcmp(argv[i], "--no-prewarm") == 0) {
@@ -195,6 +199,7 @@ int RunScreens(int argc, char** argv) {
             FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
         for (int i = 1; i < openFrames; ++i) frame();
         printOverdraw(view->gameObject()->name);
+        if (!shots.empty()) SaveImagePng(device->ReadPixels(), shots + "/" + view->gameObject()->name + ".png");
         view->HideWithoutAnim();
         for (int i = 0; i < closeFrames; ++i) frame();
     }

@@ -57,6 +57,9 @@ public:
     void EndCamera();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // SDL's software renderer (headless runs): it places rectangles by whole pixels and samples triangles without
+    // filtering, so pieces meant to meet exactly go out as rectangles there, not as one mesh.
+    bool software() const { return software_; }
     TextureCache& textures() const { return textures_; }
     const Camera* camera() const { return camera_; }
     const Affine2& worldToPixel() const { return worldToPixel_; }

@@ -93,13 +93,41 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
     const float rasterScale = cornerPx > 0 ? std::max(cornerScale, 1e-3f) : 0;
     float us[4] = {0, l / n.x, 1 - rr / n.x, 1};
     float vs[4] = {1, 1 - b / n.y, t / n.y, 0};  // v down: bottom of the picture is v = 1
+    if (dc.ctx.software()) {
+        for (int iy = 0; iy < 3; ++iy)
+            for (int ix = 0; ix < 3; ++ix) {
+                Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+                Rect src{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
+                if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0)
+                    DrawSpriteRect(dc, sprite, part, color, src, rasterScale);
+            }
+        return;
+    }
+    Color c = color;
+    c.a *= dc.alpha;
+    TextureCache& cache = dc.ctx.textures();
+    const TextureEntry& tex = cache.Get(sprite.sourceId(), rasterScale > 0 ? rasterScale : 1.0f);
+    if (c.a <= 0.001f || !tex.texture) return;  // a prewarm: the texture is made, nothing is drawn
+    // The nine parts share their edges' vertices and go out as one draw: one call instead of nine, no seams.
+    const Rect whole = sprite.rect ? *sprite.rect : Rect{0, 0, n.x, n.y};
+    const float tw = static_cast<float>(std::max(1, tex.width)), th = static_cast<float>(std::max(1, tex.height));
+    auto texU = [&](float u) { return (whole.x + u * whole.w) * tex.scale / tw; };
+    auto texV = [&](float v) { return (whole.y + v * whole.h) * tex.scale / th; };
+    std::vector<PixelVertex>& v = slicedVertices_;
+    std::vector<int>& idx = slicedIndices_;
+    v.clear();
+    idx.clear();
+    for (int iy = 0; iy < 4; ++iy)
+        for (int ix = 0; ix < 4; ++ix)
+            v.push_back({dc.localToPixel.Apply({xs[ix], ys[iy]}), c, {texU(us[ix]), texV(vs[iy])}});
     for (int iy = 0; iy < 3; ++iy)
         for (int ix = 0; ix < 3; ++ix) {
-            Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
-            Rect src{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
-            if (part.w > 0.01f && part.h > 0.01f && src.w > 0 && src.h > 0)
-                DrawSpriteRect(dc, sprite, part, color, src, rasterScale);
+            if (xs[ix + 1] - xs[ix] <= 0.01f || ys[iy + 1] - ys[iy] <= 0.01f) continue;
+            if (us[ix + 1] <= us[ix] || vs[iy] <= vs[iy + 1]) continue;
+            const int a = iy * 4 + ix, b2 = a + 1, d = a + 4, e = a + 5;
+            idx.insert(idx.end(), {a, b2, e, a, e, d});
         }
+    if (!idx.empty()) dc.ctx.DrawGeometry(tex.texture, v, idx);
 }
 
 void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {

@@ -3,6 +3,7 @@
 // reference units, the middle stretches), or partly shown (Filled: horizontal, vertical or radial by fillAmount).
 #include <vector>
 
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,6 +38,8 @@ public:
 
 private:
     void DrawSliced(UIDrawContext& dc, Rect r);
+    std::vector<PixelVertex> slicedVertices_;
+    std::vector<int> slicedIndices_;
     void DrawRadial(UIDrawContext& dc, Rect r);
 };
 
