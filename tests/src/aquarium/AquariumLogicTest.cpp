@@ -6,8 +6,6 @@
 #include <map>
 #include <set>
 
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "src/aquarium/AquariumFixture.h"
 #include "src/game/AquariumIncome.h"
 #include "src/game/AquariumItem.h"
@@ -39,24 +37,14 @@ TEST_F(AquariumLogicTest, ATapOnAnEggOrAFishOpensItsCard) {
     aq.eggs = {{0, 0, ""}};
     aq.fishs = {{101, 4}};
     Enter();
-    auto tap = [&](kl::Vec3 world) {
-        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
-        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
-        kl::Input::QueueEvent({kl::InputEventType::MouseMove, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed();
-        kl::Input::QueueEvent({kl::InputEventType::MouseButtonDown, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed();
-        kl::Input::QueueEvent({kl::InputEventType::MouseButtonUp, kl::KeyCode::None, 0, 0, at});
-        engine.StepFixed(3);
-    };
-    tap(EggItem(0)->transform().position() + kl::Vec3{4, -3, 0});
+    Tap(engine, EggItem(0)->transform().position() + kl::Vec3{4, -3, 0});
     EXPECT_FALSE(View()->cardEgg->content->activeSelf()) << "the open water opened a card";
-    tap(EggItem(0)->transform().position());
+    Tap(engine, EggItem(0)->transform().position());
     EXPECT_TRUE(View()->cardEgg->content->activeSelf()) << "the tapped egg shows no card";
     TapKey(kl::KeyCode::Escape);
     ASSERT_FALSE(View()->cardEgg->content->activeSelf());
     AquariumItem* fish = FishItem(0);
-    tap(fish->transform().position());
+    Tap(engine, fish->transform().position());
     EXPECT_TRUE(View()->cardFish->content->activeSelf()) << "the tapped fish shows no card";
 }
 

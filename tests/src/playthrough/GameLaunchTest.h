@@ -67,9 +67,9 @@ protected:
         kl::InputScript::Parse(script, "playthrough").Play();
         engine.StepFixed(frames);
     }
-    // Presses and releases a key, then lets three frames pass.
-    static void Press(kl::Engine& engine, const char* key) {
-        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", 3);
+    // Presses and releases a key, then lets `frames` frames pass from the press.
+    static void Press(kl::Engine& engine, const char* key, int frames = 3) {
+        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", frames);
     }
     // Holds a key for 40 frames (A walks left, D right, one station along) and lets the walk end.
     static void Walk(kl::Engine& engine, const char* key) {

@@ -27,7 +27,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -49,7 +48,9 @@
 #include "src/modules/ads/AdsBridge.h"
 #include "src/modules/localization/LocalInit.h"
 #include "src/playthrough/GameLaunchTest.h"
+#include "src/playthrough/GameQueries.h"
 #include "src/playthrough/KnifeSweeps.h"
+#include "src/playthrough/PhoneShot.h"
 #include "src/scale/ScrapeWord.h"
 #include "src/tools/Platform/DataCenter.h"
 #include "src/view/Aquarium/AquariumView.h"
@@ -72,35 +73,19 @@
 #include "src/view/ViewStack.h"
 
 using namespace kelpline;
+using namespace kelpline::test;
 
 namespace {
 
-struct Session {
-    int width, height;
-    const char* language;  // the language the player starts in; the session switches to the other one
-};
-
-kl::GameObject* FindNamed(kl::GameObject* root, const std::string& name) {
-    if (root->name == name) return root;
-    for (auto& child : root->transform().ownedChildren())
-        if (kl::GameObject* found = FindNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
-kl::GameObject* FindInScene(kl::Engine& engine, const std::string& name) {
-    for (kl::GameObject* root : engine.scenes().GetActiveScene()->GetRootGameObjects())
-        if (kl::GameObject* found = FindNamed(root, name)) return found;
-    return nullptr;
-}
-
-class NewPlayerSessionTest : public GameLaunchTest<::testing::TestWithParam<Session>> {
+// Run at each phone size, starting in either language; the session switches to the other one.
+class NewPlayerSessionTest : public GameLaunchTest<::testing::TestWithParam<PhoneShot>> {
 protected:
     NewPlayerSessionTest() { tutorial = true; }
 
     void SetUp() override {
         GameLaunchTest::SetUp();
-        const Session s = GetParam();
-        tag = std::to_string(s.width) + "x" + std::to_string(s.height) + "_" + s.language;
+        const PhoneShot s = GetParam();
+        tag = s.Suffix();
         device = kl::RenderDevice::CreateHeadless(s.width, s.height);
     }
     void TearDown() override {
@@ -108,13 +93,6 @@ protected:
         GameLaunchTest::TearDown();
     }
 
-    static void Keys(kl::Engine& engine, const std::string& script, int frames) {
-        kl::InputScript::Parse(script, "session").Play();
-        engine.StepFixed(frames);
-    }
-    static void Press(kl::Engine& engine, const char* key, int frames = 3) {
-        Keys(engine, std::string("0 key_down ") + key + "\n1 key_up " + key + "\n", frames);
-    }
     static bool StepUntil(kl::Engine& engine, const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine.StepFixed();
         return done();
@@ -149,25 +127,8 @@ protected:
         SCOPED_TRACE(name);
         TapUi(engine, FindInScene(engine, name), frames);
     }
-    // A tap on a point of the sea's world through the main camera.
-    static void TapWorld(kl::Engine& engine, kl::Vec3 world) {
-        kl::Vec3 s = kl::Camera::main()->WorldToScreenPoint(world);
-        kl::Vec2 at{s.x, static_cast<float>(kl::Screen::height()) - s.y};
-        Mouse(kl::InputEventType::MouseMove, at);
-        engine.StepFixed();
-        Mouse(kl::InputEventType::MouseButtonDown, at);
-        engine.StepFixed();
-        Mouse(kl::InputEventType::MouseButtonUp, at);
-        engine.StepFixed(3);
-    }
-
     void Picture(kl::Engine& engine, const std::string& moment) {
-        const char* env = std::getenv("KELPLINE_SHOT_DIR");
-        std::filesystem::path folder = env && *env ? env : "/tmp";
-        std::filesystem::create_directories(folder);
-        kl::RenderSystem render(engine, *device);
-        engine.StepFixed(2);
-        EXPECT_TRUE(device->SavePng((folder / ("kelpline_session_" + moment + "_" + tag + ".png")).string()));
+        TakePicture(engine, *device, "kelpline_session_" + moment + "_" + tag + ".png");
     }
 
     // Waits for the trip to end by itself (the line paid out and reeled in), then closes its result with Enter.
@@ -184,20 +145,19 @@ protected:
     }
     // From the deck: walk to the rod with the keys and cast with Space.
     void Trip(kl::Engine& engine, const std::string& moment = "") {
-        Keys(engine, "0 key_down A\n40 key_up A\n", 45);
+        Walk(engine, "A");
         ASSERT_EQ(PlayerMove::Instance()->station, Station::Rod);
         Press(engine, "Space");
         ASSERT_TRUE(GameStatus::Instance()->isFishing) << "Space at the rod did not cast";
         FinishTrip(engine, moment);
     }
 
-    kl::test::TempDataDir dir;
     std::unique_ptr<kl::RenderDevice> device;
     std::string tag;
 };
 
 TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
-    const Session session = GetParam();
+    const PhoneShot session = GetParam();
     DataCenter::instance().SetString("LanguageName", session.language);
     const bool startsChinese = std::string(session.language) != "English";
     auto start = std::chrono::system_clock::now();
@@ -272,7 +232,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
             }
             if (data.FishCount() > 0) {
                 PlayerMove* player = PlayerMove::Instance();
-                TapWorld(engine, player->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
+                Tap(engine, player->colliderScrape->position() + kl::Vec3{0, 0.8f, 0});
                 engine.StepFixed(40);
                 ASSERT_TRUE(scrape->IsOpen()) << "a tap on the bench did not open the scraping screen";
                 while (scrape->nowFishObj.Get()) {
@@ -385,7 +345,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         ASSERT_NE(AquariumLogic::Instance(), nullptr);
         Picture(engine, "17_aquarium");
         ASSERT_FALSE(AquariumLogic::Instance()->eggs.empty());
-        TapWorld(engine, AquariumLogic::Instance()->eggs.front()->obj->transform().position());
+        Tap(engine, AquariumLogic::Instance()->eggs.front()->obj->transform().position());
         engine.StepFixed(40);
         Picture(engine, "18_aquarium_egg_card");
         AquariumView* tank = ViewStack::Find<AquariumView>();
@@ -484,10 +444,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         EXPECT_EQ(line.find("render: missing sprite"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizesAndLanguages, NewPlayerSessionTest,
-                         ::testing::Values(Session{1080, 1920, "English"}, Session{1080, 2340, "English"},
-                                           Session{1080, 1920, "ChineseSimplified"},
-                                           Session{1080, 2340, "ChineseSimplified"}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizesAndLanguages, NewPlayerSessionTest, PhoneShots());
 
 }  // namespace
 
