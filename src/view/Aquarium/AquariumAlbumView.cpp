@@ -38,9 +38,6 @@ AquariumAlbumView* AquariumAlbumView::Create(Transform* canvas) {
     UIKit::Inset(well);
     view->listParent = &well->transform();
     view->btnSprites = {Sprite("ui/button_blue"), Sprite("ui/button_yellow")};
-    // Its tabs and entries are made now when the tables are loaded, so they are prepared with the screen instead of
-    // being made, rasterised and lettered in its first opening's frame.
-    if (!ConfigInit::Instance().GetAquariumFishByEgg(0).empty()) view->RefreshUI();
     return view;
 }
 
