@@ -1,19 +1,19 @@
-// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] [--overdraw]: the cost
-// of opening a screen. Launches
-// the real game in a fresh data folder on the built content, drawn in a 1080 × 1920 window with the OpenGL renderer
-// (headless: SDL_VIDEODRIVER=offscreen, the default here, or xvfb-run), enters the first sea area and then opens every
-// view the screen stack has registered, one after the other, as its button would (ViewBase::Open), keeps it up for N
-// frames and closes it. Every frame from the first opening to the last closing is timed on the main thread (the
-// frame's logic, its drawing and one pixel read back, so the drawing is inside the time). Three fish are put in the
-// bag first, so the scraping screen opens on a fish as it does at the bench. The player is past the tutorial (a
-// new player's tutorial overlay is the top view and lets no other screen open); --new-player keeps it on screen.
+// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] [--overdraw]
+//                        [--shots DIR]: the cost of opening a screen. Launches the real game in a fresh data folder on
+// the built content, drawn in a 1080 × 1920 window with the OpenGL renderer (headless: SDL_VIDEODRIVER=offscreen, the
+// default here, or xvfb-run), enters the first sea area and then opens every view the screen stack has registered, one
+// after the other, as its button would (ViewBase::Open), keeps it up for N frames and closes it. Every frame from the
+// first opening to the last closing is timed on the main thread (the frame's logic, its drawing and one pixel read
+// back, so the drawing is inside the time). Three fish are put in the bag first, so the scraping screen opens on a
+// fish as it does at the bench. The player is past the tutorial (a new player's tutorial overlay is the top view and
+// lets no other screen open); --new-player keeps it on screen.
 // Prints one key=value line: the views, the frames, the first frame of each opening, the 99th percentile and the
 // worst frame, ending in ms_per_frame=<worst>. On standard error, each opening's first frame split into the game's
-// update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile).
-// --no-prewarm leaves the views' pictures to be rasterised when they first show, for comparison. --overdraw also
-// prints, for the deck and for each view once open, the screens' worth of pixels a frame fills and the renderables
-// that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR saves each view's last
-// open frame there as a PNG, as the GL renderer drew it.
+// update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile), with the
+// pictures it rasterised. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
+// comparison. --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
+// fills and the renderables that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR
+// saves each view's last open frame there as a PNG, as the GL renderer drew it.
 #include "bench/scenario/screens.h"
 
 #include <SDL.h>
@@ -46,6 +46,7 @@
 #include "src/game/FishManager.h"
 #include "src/game/FishingLogic.h"
 #include "src/game/KelplineGame.h"
+#include "src/view/Scrape/ScrapeView.h"
 #include "src/view/Tourist/TouristView.h"
 #include "src/view/ViewStack.h"
 
@@ -200,7 +201,12 @@ int RunScreens(int argc, char** argv) {
         for (int i = 1; i < openFrames; ++i) frame();
         printOverdraw(view->gameObject()->name);
         if (!shots.empty()) SaveImagePng(device->ReadPixels(), shots + "/" + view->gameObject()->name + ".png");
-        view->HideWithoutAnim();
+        // Hidden at once; the scraping screen is closed as its back button does, which also takes down the
+        // scraping world (left up, its board would fill the frames of the screens after it).
+        if (auto* scrape = dynamic_cast<ScrapeView*>(view))
+            scrape->Hide();
+        else
+            view->HideWithoutAnim();
         for (int i = 0; i < closeFrames; ++i) frame();
     }
     if (times.empty()) {
