@@ -160,7 +160,8 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
     const PhoneShot session = GetParam();
     DataCenter::instance().SetString("LanguageName", session.language);
     const bool startsChinese = std::string(session.language) != "English";
-    auto start = std::chrono::system_clock::now();
+    // A fixed local noon while the festival runs: the session crosses no daily reset (04:00) and no midnight.
+    std::chrono::system_clock::time_point start;
     struct {
         int money, knife, rod, depth, points, eggs, bait;
     } saved{};
@@ -168,6 +169,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
     LogCapture log;
     {
         kl::Engine engine;
+        start = *engine.wallClock().FromLocal({2027, 3, 14, 12, 0, 0});
         engine.wallClock().SetNow(start);
         ASSERT_NO_FATAL_FAILURE(Launch(engine));
         GameData& data = GameData::single();
@@ -481,6 +483,7 @@ TEST_F(LanguageSwitchTest, EveryHubScreenFollowsASwitchToChinese) {
     const std::set<std::string> english = EnglishOnlyTexts();
     ASSERT_GT(english.size(), 100u);
     kl::Engine engine;
+    engine.wallClock().SetNow(*engine.wallClock().FromLocal({2027, 3, 14, 12, 0, 0}));  // the festival runs
     ASSERT_NO_FATAL_FAILURE(Launch(engine));
     GameData& data = GameData::single();
     data.SetMaxDepth(700);
@@ -557,6 +560,7 @@ namespace {
 // sound manager's catalogue, which remembers the name).
 TEST_F(LanguageSwitchTest, EveryHubScreenOpensWithASound) {
     kl::Engine engine;
+    engine.wallClock().SetNow(*engine.wallClock().FromLocal({2027, 3, 14, 12, 0, 0}));  // the festival runs
     ASSERT_NO_FATAL_FAILURE(Launch(engine));
     GameData& data = GameData::single();
     data.SetMaxDepth(700);
