@@ -2,7 +2,7 @@
 // tutorial from the first cast to the first knife, more trips, the bench and the customers, the shop, the bait
 // that comes back by the clock and for advertisements, a mission claimed, the aquarium and back, the sea map to the
 // reef and back, every hub screen, a change of language and of sound, and a restart that must bring all of it
-// back. Pictures of the important moments go to KELPLINE_SHOT_DIR (or /tmp), at both phone sizes and in both
+// back. Pictures of the important moments go to KELPLINE_SHOT_DIR when it is set, at both phone sizes and in both
 // languages.
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
         kl::Input::QueueEvent({type, kl::KeyCode::None, 0, 0, at});
     }
     // A tap on the middle of a UI element, in screen pixels, as a finger gives it: whatever lies on top gets it.
-    // The frames of the tap are drawn: the layout and what the pointer can hit come from the last drawn frame.
+    // A frame is drawn first: the layout and what the pointer can hit come from the last drawn frame.
     void TapUi(kl::Engine& engine, kl::GameObject* go, int frames = 30) {
         ASSERT_NE(go, nullptr);
         ASSERT_TRUE(go->activeInHierarchy()) << go->name << " is not shown";
@@ -112,22 +112,25 @@ protected:
         {
             kl::RenderSystem render(engine, *device);
             engine.StepFixed();
-            kl::Rect r = rt->rect();
-            kl::Vec2 at = canvas->CanvasToScreen(rt->CanvasMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2}));
-            Mouse(kl::InputEventType::MouseMove, at);
-            engine.StepFixed();
-            Mouse(kl::InputEventType::MouseButtonDown, at);
-            engine.StepFixed();
-            Mouse(kl::InputEventType::MouseButtonUp, at);
-            engine.StepFixed();
         }
+        kl::Rect r = rt->rect();
+        kl::Vec2 at = canvas->CanvasToScreen(rt->CanvasMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2}));
+        Mouse(kl::InputEventType::MouseMove, at);
+        engine.StepFixed();
+        Mouse(kl::InputEventType::MouseButtonDown, at);
+        engine.StepFixed();
+        Mouse(kl::InputEventType::MouseButtonUp, at);
         engine.StepFixed(frames);
     }
     void TapNamed(kl::Engine& engine, const std::string& name, int frames = 30) {
         SCOPED_TRACE(name);
         TapUi(engine, FindInScene(engine, name), frames);
     }
+    // Pictures are taken only when KELPLINE_SHOT_DIR names a folder: each is two software-drawn frames, which
+    // under the sanitizers would take the session past its time limit.
     void Picture(kl::Engine& engine, const std::string& moment) {
+        const char* env = std::getenv("KELPLINE_SHOT_DIR");
+        if (!env || !*env) return;
         TakePicture(engine, *device, "kelpline_session_" + moment + "_" + tag + ".png");
     }
 
@@ -283,9 +286,15 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         ASSERT_LT(baitBefore, ConfigInit::Instance().GameConfig().defBait);
         BaitRecover* timer = MainView::Instance()->gameObject()->GetComponent<BaitRecover>();
         ASSERT_NE(timer, nullptr);
-        const int left = timer->timeCount;
-        engine.StepFixed(60 * (left + 2));
-        EXPECT_EQ(data.Bait(), baitBefore + 1) << "no bait came back after " << left << " s";
+        EXPECT_GT(timer->timeCount, BaitRecover::baitRecoverTime - 600) << "the countdown did not start with the trips";
+        Picture(engine, "10_bait_countdown");
+        // The player waits out the countdown's last ten seconds (the half hour before them is not stepped through).
+        timer->timeCount = 10;
+        engine.StepFixed(60 * 9);
+        EXPECT_EQ(data.Bait(), baitBefore) << "the bait came before the countdown ended";
+        engine.StepFixed(60 * 2);
+        EXPECT_EQ(data.Bait(), baitBefore + 1) << "no bait came back when the countdown ended";
+        EXPECT_GT(timer->timeCount, BaitRecover::baitRecoverTime - 5) << "the next half hour did not start";
         Picture(engine, "10_bait_came_back");
 
         // Many trips later the bay's best is 700 m: the announcements fly and every hub button opens.
@@ -299,6 +308,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         // Out of bait: the cast tips and opens the bait popup; three advertisements fill it (and the WatchAd
         // mission, counted since missions opened at 400 m).
         DataCenter::instance().SetFloat("DesktopAdSeconds", 1);
+        data.ClearFish();  // the catch of those trips went to the bench: a full bag would refuse the cast first
         data.SetBait(0);
         Keys(engine, "0 key_down A\n40 key_up A\n", 45);
         Press(engine, "Space", 30);
