@@ -142,12 +142,19 @@ int RunScreens(int argc, char** argv) {
 
     std::vector<double> times;
     double worstFirst = 0;
+    // Where the worst frame fell: "<view> open <n>" or "<view> closed <n>".
+    struct {
+        double ms = 0;
+        std::string where;
+    } worstFrame;
+    std::string where;
     auto frame = [&] {
         FrameProfile::Reset();
         frameStart = SteadyClock::now();
         engine.StepFixed();
         double ms = Ms(frameStart, SteadyClock::now());
         times.push_back(ms);
+        if (ms > worstFrame.ms) worstFrame = {ms, where};
         return ms;
     };
     auto printOverdraw = [&](const std::string& what) {
@@ -181,6 +188,8 @@ int RunScreens(int argc, char** argv) {
         // Opened between frames, as a tap handled at the start of a frame opens it: the next frame is its first.
         const int rastersBefore = device->textures().rasterCount();
         view->Open();
+        const std::string name = view->gameObject()->name;
+        where = name + " open 0";
         double first = frame();
         worstFirst = std::max(worstFirst, first);
         std::string made;
@@ -198,7 +207,10 @@ int RunScreens(int argc, char** argv) {
             FrameProfile::Milliseconds(ProfileSection::TextRender),
             FrameProfile::Milliseconds(ProfileSection::FontOpen), FrameProfile::Milliseconds(ProfileSection::UILayout),
             FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
-        for (int i = 1; i < openFrames; ++i) frame();
+        for (int i = 1; i < openFrames; ++i) {
+            where = name + " open " + std::to_string(i);
+            frame();
+        }
         printOverdraw(view->gameObject()->name);
         if (!shots.empty()) SaveImagePng(device->ReadPixels(), shots + "/" + view->gameObject()->name + ".png");
         // Hidden at once; the scraping screen is closed as its back button does, which also takes down the
@@ -207,12 +219,16 @@ int RunScreens(int argc, char** argv) {
             scrape->Hide();
         else
             view->HideWithoutAnim();
-        for (int i = 0; i < closeFrames; ++i) frame();
+        for (int i = 0; i < closeFrames; ++i) {
+            where = name + " closed " + std::to_string(i);
+            frame();
+        }
     }
     if (times.empty()) {
         std::fprintf(stderr, "no views registered\n");
         return 1;
     }
+    std::fprintf(stderr, "worst frame %.2f ms: %s\n", worstFrame.ms, worstFrame.where.c_str());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(sorted.size())))];
