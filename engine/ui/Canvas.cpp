@@ -53,25 +53,16 @@ Vec2 Canvas::CanvasToScreen(Vec2 c) const {
     return {c.x * s, Screen::height() - c.y * s};
 }
 
-void Canvas::UpdateLayout() {
-    std::vector<GameObject*> stack{gameObject()};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (auto* rt = go->GetComponent<RectTransform>()) rt->ApplyLayout();
-        auto& kids = go->transform().ownedChildren();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
-    }
-}
+void Canvas::UpdateLayout() { Layout(true); }
 
-void Canvas::LayoutShown() {
+void Canvas::Layout(bool hiddenToo) {
     std::vector<GameObject*>& stack = layoutStack_;
     stack.clear();
     stack.push_back(gameObject());
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
-        if (!go->activeSelf()) continue;
+        if (!hiddenToo && !go->activeSelf()) continue;
         if (auto* rt = go->GetComponent<RectTransform>()) rt->ApplyLayout();
         auto& kids = go->transform().ownedChildren();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
@@ -82,7 +73,7 @@ void Canvas::Draw(RenderContext& ctx) {
     ScopedProfile timed(ProfileSection::UIDraw);
     {
         ScopedProfile layout(ProfileSection::UILayout);
-        LayoutShown();
+        Layout(false);
     }
     raycastList_.clear();
     DrawNode(ctx, gameObject(), 1.0f, true);

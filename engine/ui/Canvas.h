@@ -59,9 +59,9 @@ public:
     static const std::vector<Canvas*>& all();
 
 private:
-    // Lays out the shown part only: a hidden popup is laid out when it shows (or is prewarmed), so the many closed
-    // screens under the canvas cost nothing per frame.
-    void LayoutShown();
+    // Lays out the subtree top-down; without hiddenToo only the shown part (what each draw does): a hidden popup is
+    // laid out when it shows (or is prewarmed), so the many closed screens under the canvas cost nothing per frame.
+    void Layout(bool hiddenToo);
     void DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts);
     void WarmNode(RenderContext& ctx, GameObject* go, float scale);
     struct PendingWarm {
