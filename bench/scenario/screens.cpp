@@ -10,7 +10,7 @@
 // Prints one key=value line: the views, the frames, the first frame of each opening, the 99th percentile and the
 // worst frame, ending in ms_per_frame=<worst>. On standard error, each opening's first frame split into the game's
 // update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile), with the
-// pictures it rasterised. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
+// pictures it rasterised; every later frame over the 16 ms budget gets the same split on a "slow" line. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
 // comparison. --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
 // fills and the renderables that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR
 // saves each view's last open frame there as a PNG, as the GL renderer drew it.
@@ -148,13 +148,41 @@ int RunScreens(int argc, char** argv) {
         std::string where;
     } worstFrame;
     std::string where;
-    auto frame = [&] {
+    // One frame's split: its update, the drawing submitted, the wait for the GPU, the main thread's sections, and
+    // the pictures it rasterised.
+    auto breakdown = [&](double ms, int rastersBefore) {
+        std::string made;
+        const std::vector<uint32_t>& recent = device->textures().recentRasters();
+        const int rasterised = device->textures().rasterCount() - rastersBefore;
+        for (size_t i = recent.size() - std::min(recent.size(), static_cast<size_t>(rasterised)); i < recent.size();
+             ++i)
+            made += " " + Sprite::PathOf(recent[i]);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f rasterise_ms=%.2f "
+                      "text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f",
+                      ms, rasterised, Ms(frameStart, drawStart), Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
+                      FrameProfile::Milliseconds(ProfileSection::Rasterise),
+                      FrameProfile::Milliseconds(ProfileSection::TextRender),
+                      FrameProfile::Milliseconds(ProfileSection::FontOpen),
+                      FrameProfile::Milliseconds(ProfileSection::UILayout),
+                      FrameProfile::Milliseconds(ProfileSection::UIDraw));
+        return std::string(line) + (made.empty() ? "" : " made:") + made;
+    };
+    // Frames after the first of an opening that miss the 60 Hz budget are listed too: what made them slow.
+    constexpr double kBudgetMs = 16.0;
+    auto frame = [&](bool first = false) {
         FrameProfile::Reset();
+        const int rastersBefore = device->textures().rasterCount();
         frameStart = SteadyClock::now();
         engine.StepFixed();
         double ms = Ms(frameStart, SteadyClock::now());
         times.push_back(ms);
         if (ms > worstFrame.ms) worstFrame = {ms, where};
+        if (first)
+            std::fprintf(stderr, "%s first_%s\n", where.c_str(), breakdown(ms, rastersBefore).c_str());
+        else if (ms > kBudgetMs)
+            std::fprintf(stderr, "  slow %s %s\n", where.c_str(), breakdown(ms, rastersBefore).c_str());
         return ms;
     };
     auto printOverdraw = [&](const std::string& what) {
@@ -186,27 +214,10 @@ int RunScreens(int argc, char** argv) {
     std::vector<ViewBase*> views = ViewStack::Registered();
     for (ViewBase* view : views) {
         // Opened between frames, as a tap handled at the start of a frame opens it: the next frame is its first.
-        const int rastersBefore = device->textures().rasterCount();
         view->Open();
         const std::string name = view->gameObject()->name;
         where = name + " open 0";
-        double first = frame();
-        worstFirst = std::max(worstFirst, first);
-        std::string made;
-        const std::vector<uint32_t>& recent = device->textures().recentRasters();
-        const int rasterised = device->textures().rasterCount() - rastersBefore;
-        for (size_t i = recent.size() - std::min(recent.size(), static_cast<size_t>(rasterised)); i < recent.size();
-             ++i)
-            made += " " + Sprite::PathOf(recent[i]);
-        std::fprintf(
-            stderr,
-            "%s first_frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f "
-            "rasterise_ms=%.2f text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f%s%s\n",
-            view->gameObject()->name.c_str(), first, rasterised, Ms(frameStart, drawStart), Ms(drawStart, drawEnd),
-            Ms(drawEnd, pixelsBack), FrameProfile::Milliseconds(ProfileSection::Rasterise),
-            FrameProfile::Milliseconds(ProfileSection::TextRender),
-            FrameProfile::Milliseconds(ProfileSection::FontOpen), FrameProfile::Milliseconds(ProfileSection::UILayout),
-            FrameProfile::Milliseconds(ProfileSection::UIDraw), made.empty() ? "" : " made:", made.c_str());
+        worstFirst = std::max(worstFirst, frame(true));
         for (int i = 1; i < openFrames; ++i) {
             where = name + " open " + std::to_string(i);
             frame();
