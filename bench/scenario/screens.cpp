@@ -1,5 +1,5 @@
-// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] [--overdraw]
-//                        [--shots DIR]: the cost of opening a screen. Launches the real game in a fresh data folder on
+// kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] [--new-player]
+//                        [--overdraw] [--shots DIR]: the cost of opening a screen. Launches the real game in a fresh data folder on
 // the built content, drawn in a 1080 × 1920 window with the OpenGL renderer (headless: SDL_VIDEODRIVER=offscreen, the
 // default here, or xvfb-run), enters the first sea area and then opens every view the screen stack has registered, one
 // after the other, as its button would (ViewBase::Open), keeps it up for N frames and closes it. Every frame from the
@@ -11,7 +11,8 @@
 // worst frame, ending in ms_per_frame=<worst>. On standard error, each opening's first frame split into the game's
 // update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile), with the
 // pictures it rasterised; every later frame over the 16 ms budget gets the same split on a "slow" line. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
-// comparison. --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
+// comparison; --live-world draws the sea under every popup instead of holding its picture (ViewBase::holdsWorld).
+// --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
 // fills and the renderables that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR
 // saves each view's last open frame there as a PNG, as the GL renderer drew it.
 #include "bench/scenario/screens.h"
@@ -38,6 +39,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StorageDirs.h"
 #include "src/data/GameData.h"
@@ -60,8 +62,8 @@ constexpr int kWidth = 1080, kHeight = 1920;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--new-player] "
-                 "[--overdraw] [--shots DIR]\n");
+                 "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] "
+                 "[--new-player] [--overdraw] [--shots DIR]\n");
     return 2;
 }
 
@@ -92,6 +94,8 @@ int RunScreens(int argc, char** argv) {
             shots = argv[++i];
         } else if (std::strcmp(argv[i], "--new-player") == 0) {
             newPlayer = true;
+        } else if (std::strcmp(argv[i], "--live-world") == 0) {
+            ViewStack::holdEnabled = false;
         } else if (std::strcmp(argv[i], "--no-prewarm") == 0) {
             ViewStack::prewarmEnabled = false;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--close-frames") == 0) {
@@ -140,6 +144,7 @@ int RunScreens(int argc, char** argv) {
     for (int i = 0; i < 600 && (!FishManager::Instance || FishManager::Instance->building); ++i) engine.StepFixed();
     engine.StepFixed(120);  // the loading cover has faded and the deck is steady
 
+    std::fprintf(stderr, "after loading: text_textures=%zu text_pixels=%zu\n", TextTextureCount(), TextTexturePixels());
     std::vector<double> times;
     double worstFirst = 0;
     // Where the worst frame fell: "<view> open <n>" or "<view> closed <n>".

@@ -32,6 +32,10 @@ public:
     // its hole; any other effect washes the frame with "_Color", whose alpha is the strength). A camera that
     // clears with Nothing starts its target from what is already on the output. nullptr: no target, no cost.
     std::shared_ptr<Material> postProcess;
+    // Held still: the render pass draws the camera once and then shows that picture again each frame instead of
+    // drawing it (RenderSystem, HeldFrame), for a world under a dimmed popup. Only the cameras drawn first can be
+    // held (a held camera after a live one, or one with a postProcess, is drawn live). Cleared: live again.
+    bool holdFrame = false;
 
     // The camera tagged "MainCamera" that is active and enabled (lowest depth wins), else nullptr.
     static Camera* main();

@@ -21,8 +21,10 @@ RenderSystem::RenderSystem(RenderDevice& device)
     : presentOnRender(!device.headless()),
       device_(device),
       context_(device.renderer(), device.textures()),
-      post_(device.renderer()) {
+      post_(device.renderer()),
+      held_(device.renderer()) {
     cameras_.reserve(8);
+    heldCameras_.reserve(8);
     items_.reserve(1024);
     drawList_.reserve(1024);
     frameCoverage_.reserve(1024);
@@ -42,13 +44,45 @@ void RenderSystem::Render() {
     std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->creationIndex() < b->creationIndex();
     });
+    // A camera that clears the whole output with its colour paints over every pixel the cameras before it drew.
+    auto clearsWholeOutput = [](const Camera* c) {
+        return c->clearFlags == CameraClear::SolidColor && c->viewport == Rect{0, 0, 1, 1} && !c->postProcess;
+    };
+    size_t first = 0;
+    for (size_t i = cameras_.size(); i-- > 0;)
+        if (clearsWholeOutput(cameras_[i])) {
+            first = i;
+            break;
+        }
+    stats_.hiddenCameras = static_cast<int>(first);
     // The first camera clears the whole output itself when it covers it; a second clear would cost a fill.
-    bool coveredByFirst = !cameras_.empty() && cameras_.front()->clearFlags == CameraClear::SolidColor &&
-                          cameras_.front()->viewport == Rect{0, 0, 1, 1};
-    if (!coveredByFirst) device_.Clear();
-    for (Camera* c : cameras_) RenderCamera(*c);
+    const bool coveredByFirst = first < cameras_.size() && clearsWholeOutput(cameras_[first]);
+    size_t heldEnd = first;
+    heldCameras_.clear();
+    while (heldEnd < cameras_.size() && cameras_[heldEnd]->holdFrame && !cameras_[heldEnd]->postProcess)
+        heldCameras_.push_back(cameras_[heldEnd++]->creationIndex());
+    size_t live = first;
+    if (heldCameras_.empty()) {
+        held_.Forget();
+    } else if (held_.Holds(heldCameras_, device_.width(), device_.height())) {
+        live = heldEnd;
+    } else if (held_.BeginCapture(device_.width(), device_.height())) {
+        if (!coveredByFirst) device_.Clear();
+        for (size_t i = first; i < heldEnd; ++i) RenderCamera(*cameras_[i]);
+        held_.EndCapture(heldCameras_);
+        stats_.heldCaptured = true;
+        live = heldEnd;
+    }
+    if (live > first) {
+        held_.CopyToOutput();  // covers the whole output: no clear under it
+        stats_.heldCameras = static_cast<int>(live - first);
+    } else if (!coveredByFirst) {
+        device_.Clear();
+    }
+    for (size_t i = live; i < cameras_.size(); ++i) RenderCamera(*cameras_[i]);
     stats_.cameras = static_cast<int>(cameras_.size());
     stats_.coveredPixels = context_.coveredPixels();
+    if (stats_.heldCameras > 0) stats_.coveredPixels += static_cast<double>(device_.width()) * device_.height();
     if (presentOnRender) device_.Present();
 }
 

@@ -2,11 +2,15 @@
 // The render pass: hooked into Phase::Render of an engine, it clears the device, then for every active and
 // enabled camera in depth order collects the renderables it sees (layer in mask, bounds overlapping the view),
 // sorts them and draws them (through an offscreen target and its material when the camera has a postProcess);
-// on a window it then presents. Steady-state frames allocate nothing.
+// on a window it then presents. Cameras drawn before one that clears the whole output are not drawn at all (their
+// pixels would all be painted over). The first cameras, while they hold their frame (Camera::holdFrame), are drawn
+// once into a held picture that is then copied to the output each frame (HeldFrame). Steady-state frames allocate
+// nothing.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/HeldFrame.h"
 #include "engine/render/PostProcessPass.h"
 #include "engine/render/RenderContext.h"
 
@@ -22,6 +26,9 @@ struct RenderStats {
     int culled = 0;
     int drawn = 0;
     int postPasses = 0;        // cameras drawn through their post-process material
+    int hiddenCameras = 0;     // not drawn: a later camera clears the whole output
+    int heldCameras = 0;       // shown from the held picture (drawn into it this frame or earlier)
+    bool heldCaptured = false; // the held picture was drawn this frame
     double coveredPixels = 0;  // output pixels filled, overlaps counted again (see RenderContext::coveredPixels)
 };
 
@@ -51,6 +58,7 @@ public:
     RenderContext& context() { return context_; }
     // The offscreen target of the cameras' full-screen passes (0 × 0 until a camera has a postProcess material).
     const PostProcessPass& postPass() const { return post_; }
+    const HeldFrame& heldFrame() const { return held_; }
 
 private:
     void RenderCamera(Camera& camera);
@@ -65,6 +73,8 @@ private:
     RenderDevice& device_;
     RenderContext context_;
     PostProcessPass post_;
+    HeldFrame held_;
+    std::vector<uint64_t> heldCameras_;  // this frame's held cameras, by creation index
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
     std::vector<Renderable*> drawList_;

@@ -130,5 +130,10 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const TextDraw
 
 void ClearTextTextures() { TheCache().Clear(); }
 size_t TextTextureCount() { return TheCache().map.size(); }
+size_t TextTexturePixels() {
+    size_t n = 0;
+    for (const auto& [key, value] : TheCache().map) n += static_cast<size_t>(value.w) * static_cast<size_t>(value.h);
+    return n;
+}
 
 }  // namespace kl

@@ -26,5 +26,7 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const TextDraw
 // Frees every cached text texture (the renderer is going away or fonts changed).
 void ClearTextTextures();
 size_t TextTextureCount();
+// The pixels of every cached text texture together (4 bytes each).
+size_t TextTexturePixels();
 
 }  // namespace kl

@@ -39,6 +39,10 @@ public:
     kl::Button* defaultButton = nullptr;     // Enter (and Escape without a close button); may be empty
     kl::Button* closeButton = nullptr;       // Escape; may be empty
     bool stacked = true;                     // false: not on the screen stack (the deck's own screen)
+    // While it is open the world behind holds still (ViewStack): a popup whose dim backdrop covers the deck shows
+    // the world as it was when it opened, and the frame costs one copy of that picture instead of drawing the sea.
+    // Set by the popup scaffold; a view the player plays through (the tutorial, the scraping screen) leaves it off.
+    bool holdsWorld = false;
 
     // Clear the busy flag and activate / deactivate `content`; also push the view onto / take it off the stack.
     virtual void ShowWithoutAnim();

@@ -6,9 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
 #include "src/common/GameInput.h"
 #include "src/view/ViewBase.h"
 #include "src/view/ViewFocus.h"
@@ -21,6 +23,8 @@ namespace {
 
 // After the input system and the UI's pointer pass (both earlier in BeginFrame), before any Update.
 constexpr int kDispatchOrder = 100;
+// Before the render pass (order 0).
+constexpr int kHoldOrder = -100;
 
 struct StackState {
     std::vector<ViewBase*> open;        // bottom first
@@ -44,7 +48,10 @@ StackState* State() {
                                        {{Phase::BeginFrame, kDispatchOrder, [](StackState&) {
                                              ViewStack::PrewarmNew();
                                              ViewStack::DispatchInput();
-                                         }}}};
+                                         }},
+                                        // After every update and tween of the frame, so a view that opened or
+                                        // closed in it counts in its drawing.
+                                        {Phase::Render, kHoldOrder, [](StackState&) { ViewStack::HoldWorld(); }}}};
     });
 }
 
@@ -127,6 +134,14 @@ void ViewStack::PrewarmNew() {
         else
             canvas->Prewarm(v->content);
     }
+}
+
+void ViewStack::HoldWorld() {
+    bool hold = false;
+    if (holdEnabled)
+        for (ViewBase* v : OpenViews()) hold = hold || v->holdsWorld;
+    for (Camera* camera : Camera::all())
+        if (!(camera->cullingMask & (1u << kUILayer))) camera->holdFrame = hold;
 }
 
 void ViewStack::DispatchInput() {

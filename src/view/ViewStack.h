@@ -12,6 +12,9 @@
 // The deck (walking, station taps, the action and stop buttons, steering) asks BlocksDeck() and stays still while
 // any view is open and in the frame one closed, so the key or tap that closed a popup starts nothing behind it.
 //
+// While an open view holds the world (ViewBase::holdsWorld), every camera but the UI's holds its frame
+// (kl::Camera::holdFrame): the sea under the popup's dim is the picture of the moment it opened, copied each frame.
+//
 // A view made in one frame has its pictures rasterised in that frame's draw, hidden (Canvas::Prewarm), so its first
 // opening costs no rasterising. The stack also lists every stacked view alive (registered as it is made), for the
 // benchmark and the tests that open them all. State lives with the current engine: a new engine starts with an empty
@@ -56,6 +59,11 @@ public:
     // Hands this frame's Confirm / Cancel / Navigate to the top view. Runs by itself once a frame after the
     // pointer pass; tests may call it directly.
     static void DispatchInput();
+    // Holds the world cameras while an open view asks for it, else lets them go. Runs by itself once a frame
+    // before the drawing.
+    static void HoldWorld();
+    // Off: the world is drawn live under every view (the benchmark compares the two). On by default.
+    static inline bool holdEnabled = true;
 };
 
 }  // namespace kelpline

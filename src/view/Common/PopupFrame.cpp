@@ -17,6 +17,7 @@ PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Look& look) {
     Transform* root = &view.transform();
     parts.content = CreateStretched("Content", root);
     view.content = parts.content;
+    view.holdsWorld = true;  // the dim covers the deck
     UIKit::Backdrop(&parts.content->transform());
 
     GameObject* board = CreateUIObject("Panel", &parts.content->transform(), {0.5f, 0.5f}, {0, 0}, look.size);

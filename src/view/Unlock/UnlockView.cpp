@@ -59,6 +59,7 @@ UnlockView* UnlockView::Create(Transform* canvas) {
     auto* view = CreateStretched("UnlockView", canvas)->AddComponent<UnlockView>();
     GameObject* content = CreateStretched("Content", &view->gameObject()->transform());
     view->content = content;
+    view->holdsWorld = true;  // the dim covers the deck
     UIKit::Backdrop(&content->transform());
 
     // The glow the icons rise into, turning slowly, and the banner under it (the hub's buttons stay in sight).

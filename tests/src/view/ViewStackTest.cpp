@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIBuild.h"
+#include "src/view/Common/PopupFrame.h"
 #include "src/view/ViewBase.h"
 #include "src/view/ViewFocus.h"
 #include "src/view/ViewStack.h"
@@ -182,3 +184,45 @@ TEST_F(ViewStackTest, ArrowsAndTabMoveAVisibleFocusAndEnterPressesTheFocusedButt
 }
 
 }  // namespace
+
+TEST(ViewStackHold, TheWorldHoldsStillWhileAViewThatAsksForItIsOpenAndTheUIStaysLive) {
+    Engine engine;
+    GameObject* canvas = CreateUIRoot();
+    auto* worldCam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    worldCam->cullingMask = ~(1u << kUILayer);
+    Camera* uiCam = nullptr;
+    for (Camera* c : Camera::all())
+        if (c != worldCam) uiCam = c;
+    ASSERT_NE(uiCam, nullptr);
+    auto makeView = [&](const char* name, bool holds) {
+        GameObject* root = CreateStretched(name, &canvas->transform());
+        auto* view = root->AddComponent<ViewBase>();
+        view->content = CreateStretched("Content", &root->transform());
+        view->content->SetActive(false);
+        view->holdsWorld = holds;
+        return view;
+    };
+    ViewBase* popup = makeView("Popup", true);
+    ViewBase* tutorial = makeView("Tutorial", false);  // played through: the world stays live under it
+    engine.StepFixed();
+    EXPECT_FALSE(worldCam->holdFrame);
+
+    tutorial->ShowWithoutAnim();
+    engine.StepFixed();
+    EXPECT_FALSE(worldCam->holdFrame);
+    popup->ShowWithoutAnim();  // over the tutorial: held from the frame it opens
+    engine.StepFixed();
+    EXPECT_TRUE(worldCam->holdFrame);
+    EXPECT_FALSE(uiCam->holdFrame);
+    tutorial->HideWithoutAnim();  // still held while the popup is open
+    engine.StepFixed();
+    EXPECT_TRUE(worldCam->holdFrame);
+    popup->HideWithoutAnim();
+    engine.StepFixed();
+    EXPECT_FALSE(worldCam->holdFrame);
+
+    // Every popup on the scaffold has the dim backdrop, so it asks for it.
+    auto* framed = PopupFrame::Make<ViewBase>(&canvas->transform(), "Framed");
+    PopupFrame::Build(*framed, {.title = "Framed"});
+    EXPECT_TRUE(framed->holdsWorld);
+}
