@@ -85,6 +85,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         return nullptr;
     }
     dev->Init();
+    dev->textures_->spreadRasters = true;  // a window draws live: no frame piles up rasterising
     return dev;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/TextureCache.h"
 
 namespace kl {
 
@@ -36,6 +37,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     stats_ = {};
+    device_.textures().BeginFrame();
     context_.ResetCounters();
     frameCoverage_.clear();
     cameras_.clear();

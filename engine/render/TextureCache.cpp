@@ -120,6 +120,7 @@ uint64_t TextureCache::NextGeneration() {
 void TextureCache::Clear() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
     entries_.clear();
+    requests_.clear();
     opaqueTextures_.clear();
     for (auto& h : holes_) SDL_DestroyTexture(h.texture);
     holes_.clear();
@@ -247,6 +248,18 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     if (src.svg && bucket < kMaxBucket && ScaleOfBucket(bucket + 1) <= std::min(maxScale, scale * 1.25f))
         if (auto it = entries_.find(Key(sourceId, bucket + 1, grey)); it != entries_.end()) return it->second;
 
+    // A size still changing (asked for only in the last few frames) makes do with the nearest one there is.
+    if (src.svg && spreadRasters) {
+        Request& r = requests_[key];
+        if (r.last + 1 < frame_ || r.first == 0) r.first = frame_;
+        r.last = frame_;
+        if (frame_ - r.first + 1 < kSteadyFrames)
+            for (int d = 1; d <= 2 * kBucketsPerOctave; ++d)
+                for (int b : {bucket + d, bucket - d})
+                    if (auto it = entries_.find(Key(sourceId, b, grey)); it != entries_.end()) return it->second;
+        requests_.erase(key);
+    }
+
     ScopedProfile timed(ProfileSection::Rasterise);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     SDL_Surface* surf = Rasterise(src, sourceId, s);
@@ -277,6 +290,7 @@ void TextureCache::Preload(std::string_view path, int pixelWidth, int pixelHeigh
     float sx = pixelWidth > 0 ? pixelWidth / n.x : 0, sy = pixelHeight > 0 ? pixelHeight / n.y : 0;
     float scale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
     if (scale <= 0) scale = 1;
+    Immediate now(*this);  // made ahead of time is the point: never a stand-in
     Get(id, scale, false);
     if (grey) Get(id, scale, true);
 }

@@ -7,7 +7,12 @@
 // A missing or unreadable source logs one line with its path and yields a magenta/black checker placeholder; so
 // does an SVG that declares no size or would cost too much to rasterise (SvgHeader). No texture is ever larger
 // than kMaxTextureSide a side, whatever size a picture declares.
-// Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame.
+// Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame. With
+// `spreadRasters` on (the windowed game), a picture wanted at a size it has no texture for, while it has one at
+// another size, is drawn with the nearest one it has until the new size has been asked for kSteadyFrames frames
+// in a row; only then is that size made. A popup growing in over many sizes, or a zoom, then rasterises once
+// where it comes to rest, not at every step on the way. Off (headless runs), every draw gets its own size at
+// once, so screenshots are exact.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +67,24 @@ public:
     static float BucketScale(float scale);
     static constexpr int kMaxTextureSide = 4096;
 
+    static constexpr uint64_t kSteadyFrames = 4;
+    bool spreadRasters = false;
+    // A new frame (the render pass calls it).
+    void BeginFrame() { ++frame_; }
+    // While held (a screen's pictures prepared ahead), every draw is rasterised at its size at once.
+    struct Immediate {
+        explicit Immediate(TextureCache& cache) : cache_(cache), was_(cache.spreadRasters) {
+            cache.spreadRasters = false;
+        }
+        ~Immediate() { cache_.spreadRasters = was_; }
+        Immediate(const Immediate&) = delete;
+        Immediate& operator=(const Immediate&) = delete;
+
+    private:
+        TextureCache& cache_;
+        bool was_;
+    };
+
     size_t textureCount() const { return entries_.size(); }
     int rasterCount() const { return rasterCount_; }  // SVG rasterisations and PNG decodes done so far
     // The sources of the last rasterisations, oldest first (at most kRecentRasters): which picture a slow frame made.
@@ -102,6 +125,12 @@ private:
     };
     std::vector<Hole> holes_;
     int rasterCount_ = 0;
+    uint64_t frame_ = 0;
+    // Sizes asked for that have no texture yet, with the first and last frame of the run of frames they were.
+    struct Request {
+        uint64_t first = 0, last = 0;
+    };
+    std::unordered_map<uint64_t, Request> requests_;
     std::vector<uint32_t> recentRasters_;
     std::unordered_set<SDL_Texture*> opaqueTextures_;
     // Unique across every cache of the process, so a sprite's memo of another (destroyed) device's cache never

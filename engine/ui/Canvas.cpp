@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -80,6 +81,7 @@ void Canvas::Draw(RenderContext& ctx) {
     if (prewarm_.empty()) return;
     std::vector<PendingWarm> pending;
     pending.swap(prewarm_);
+    TextureCache::Immediate allSizes(ctx.textures());
     for (auto& p : pending) {
         GameObject* go = p.root.Get();
         if (!go) continue;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/game/GameStatus.h"
+#include "src/game/LightShaft.h"
 #include "src/game/SeaContext.h"
 #include "src/game/SeaLook.h"
 
@@ -74,7 +75,10 @@ void SeaAmbience::Start() {
     }
     for (int i = 0; i < kShafts; ++i) {
         float width = random.Range(2.5f, 4.0f);
-        auto* r = Add(root, "shaft", "sprites/env/sea_shaft", {width, kShaftLength}, kOrderShaft);
+        GameObject* go = GameObject::Create("shaft", &root);
+        auto* r = go->AddComponent<LightShaft>();
+        r->size = {width, kShaftLength};
+        r->sortingOrder = kOrderShaft;
         // Hung from the surface: at its steepest lean the top corner still sits under the waves, not in the sky.
         float lean = std::sin((std::fabs(kShaftTilt) + kShaftSway) * kDeg2Rad);
         float centreY = kWaterTop - 0.5f * width * lean - 0.5f * kShaftLength;
@@ -97,7 +101,7 @@ void SeaAmbience::Show(bool on) {
     shown_ = on;
     for (Speck& s : snow_) s.sprite->SetEnabled(on);
     for (Speck& s : far_) s.sprite->SetEnabled(on);
-    for (SpriteRenderer* r : shafts_) r->SetEnabled(on);
+    for (LightShaft* r : shafts_) r->SetEnabled(on);
     for (Bubble& b : bubbles_) b.sprite->SetEnabled(on);
 }
 
@@ -155,7 +159,7 @@ void SeaAmbience::PlaceShafts(float metres, float t) {
     static const float strength[] = {0.55f, 0.45f, 0.25f, 0.2f};
     float alpha = std::clamp(1.0f - metres / kShaftMetres, 0.0f, 1.0f) * strength[std::clamp(area, 0, 3)];
     for (size_t i = 0; i < shafts_.size(); ++i) {
-        SpriteRenderer* r = shafts_[i];
+        LightShaft* r = shafts_[i];
         r->SetEnabled(alpha > 0.01f);
         r->color.a = alpha * (0.75f + 0.25f * std::sin(t * 0.5f + static_cast<float>(i)));
         r->transform().SetRotationZ(kShaftSway * std::sin(t * 0.25f + 1.3f * static_cast<float>(i)) + kShaftTilt);

@@ -17,6 +17,8 @@ class Transform;
 
 namespace kelpline {
 
+class LightShaft;
+
 class SeaAmbience : public kl::Component {
 public:
     static constexpr int kSnow = 48;
@@ -50,7 +52,7 @@ private:
     };
     std::vector<Speck> snow_, far_;
     std::vector<Bubble> bubbles_;
-    std::vector<kl::SpriteRenderer*> shafts_;
+    std::vector<LightShaft*> shafts_;
     bool shown_ = true;
 
     void Show(bool on);

@@ -30,6 +30,7 @@ struct StackState {
     std::vector<ViewBase*> open;        // bottom first
     std::vector<ViewBase*> registered;  // creation order
     int64_t closedFrame = -1;
+    int64_t warmFrame = -1;  // the frame held once under the loading cover
 };
 
 // The current engine's state, or nullptr when none was made (readers and removals never make one: a view
@@ -138,10 +139,17 @@ void ViewStack::PrewarmNew() {
 
 void ViewStack::HoldWorld() {
     bool hold = false;
-    if (holdEnabled)
+    if (holdEnabled) {
         for (ViewBase* v : OpenViews()) hold = hold || v->holdsWorld;
+        StackState* s = Existing();
+        hold = hold || (s && s->warmFrame == Time::frameCount());
+    }
     for (Camera* camera : Camera::all())
         if (!(camera->cullingMask & (1u << kUILayer))) camera->holdFrame = hold;
+}
+
+void ViewStack::WarmHeldWorld() {
+    if (StackState* s = State()) s->warmFrame = Time::frameCount();
 }
 
 void ViewStack::DispatchInput() {

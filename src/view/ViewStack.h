@@ -62,6 +62,9 @@ public:
     // Holds the world cameras while an open view asks for it, else lets them go. Runs by itself once a frame
     // before the drawing.
     static void HoldWorld();
+    // Holds the world in the next drawing only: under the loading cover, so that the first popup does not pay for
+    // making the held picture (its target and the renderer's first drawing into it).
+    static void WarmHeldWorld();
     // Off: the world is drawn live under every view (the benchmark compares the two). On by default.
     static inline bool holdEnabled = true;
 };

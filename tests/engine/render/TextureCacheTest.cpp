@@ -46,6 +46,43 @@ TEST_F(RenderFixture, SvgIsRasterisedAtTheDrawnSizeAndSmallChangesReuseTheTextur
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
 }
 
+// With rasters spread (the windowed game), a picture whose size keeps changing is drawn with the texture it has
+// and gets its own size only once that size has held for a few frames; a first size, a preload and a prepared
+// screen are made at once.
+TEST_F(RenderFixture, SpreadRastersWaitForASizeToHoldBeforeMakingIt) {
+    auto* r = AddSprite("fish.svg", {0, 0, 0}, {0, 0});
+    TextureCache& cache = device->textures();
+    cache.spreadRasters = true;
+    Frame();
+    ASSERT_EQ(cache.textureCount(), 1u) << "a picture with no texture yet is rasterised at once";
+    const int rasters = cache.rasterCount();
+
+    // A zoom that passes through sizes for a frame each, as a popup growing in does: nothing new is made.
+    for (float s : {1.6f, 2.2f, 3.0f}) {
+        r->transform().SetLocalScale({s, s, 1});
+        Frame();
+    }
+    EXPECT_EQ(cache.rasterCount(), rasters);
+    // It comes to rest: the size it rests at is made after it held for kSteadyFrames frames, once.
+    r->transform().SetLocalScale({4, 4, 1});
+    for (uint64_t i = 1; i < TextureCache::kSteadyFrames; ++i) Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters);
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+
+    // Made ahead of time: a preload and a prepared screen never wait.
+    cache.Preload(RenderData("fish.svg"), 20, 0);
+    EXPECT_EQ(cache.rasterCount(), rasters + 2);
+    {
+        TextureCache::Immediate now(cache);
+        cache.Get(r->sprite.sourceId(), 2.0f);
+    }
+    EXPECT_EQ(cache.rasterCount(), rasters + 3);
+    EXPECT_TRUE(cache.spreadRasters) << "the setting comes back after a prepared screen";
+}
+
 // A released source loses its textures (and only its own); drawing it again rasterises it afresh.
 TEST_F(RenderFixture, AReleasedSourceIsFreedAndLoadsAgainWhenDrawn) {
     auto* fish = AddSprite("fish.svg", {0, 0, 0}, {0, 0});

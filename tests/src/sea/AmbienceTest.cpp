@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/game/LightShaft.h"
 #include "src/game/SeaAmbience.h"
 #include "tests/src/sea/SeaFixture.h"
 
@@ -26,7 +27,8 @@ Shown Count(GameObject& root, Vec3 camera) {
     for (int i = 0; i < root.transform().childCount(); ++i) {
         GameObject* go = root.transform().GetChild(i)->gameObject();
         auto* r = go->GetComponent<SpriteRenderer>();
-        if (!r || !r->enabled()) continue;
+        auto* shaft = go->GetComponent<LightShaft>();
+        if (!(r && r->enabled()) && !(shaft && shaft->enabled())) continue;
         ++s.total;
         if (go->name == "snow") ++s.snow;
         if (go->name == "bubble") ++s.bubbles;
@@ -36,7 +38,7 @@ Shown Count(GameObject& root, Vec3 camera) {
             // A tilted shaft reaches highest at one of its top corners.
             float a = go->transform().rotationZ() * kDeg2Rad;
             for (float side : {-0.5f, 0.5f}) {
-                Vec2 corner{side * r->size.x, 0.5f * r->size.y};
+                Vec2 corner{side * shaft->size.x, 0.5f * shaft->size.y};
                 s.highest = std::max(s.highest, p.y + corner.x * std::sin(a) + corner.y * std::cos(a));
             }
         }
