@@ -245,6 +245,7 @@ int RunScreens(int argc, char** argv) {
         return 1;
     }
     std::fprintf(stderr, "worst frame %.2f ms: %s\n", worstFrame.ms, worstFrame.where.c_str());
+    std::fprintf(stderr, "held pictures made: %d\n", render.heldFrame().captures());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(sorted.size())))];

@@ -9,9 +9,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace kl {
 
+class GameObject;
 class Material;
 
 enum class CameraClear { SolidColor, Nothing };
@@ -36,6 +38,11 @@ public:
     // drawing it (RenderSystem, HeldFrame), for a world under a dimmed popup. Only the cameras drawn first can be
     // held (a held camera after a live one, or one with a postProcess, is drawn live). Cleared: live again.
     bool holdFrame = false;
+    // With holdFrame: the first object drawn live. What the camera draws before it is held; the renderable it
+    // belongs to draws the rest of itself from it on live (Renderable::DrawSplit: a canvas holds the screens under
+    // a popup and keeps the popup live), and so do the renderables after that one, and the cameras after this.
+    // Empty, or not found among what the camera draws: the whole camera is held.
+    Handle<GameObject> liveFrom;
 
     // The camera tagged "MainCamera" that is active and enabled (lowest depth wins), else nullptr.
     static Camera* main();

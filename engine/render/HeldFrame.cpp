@@ -33,13 +33,11 @@ bool HeldFrame::BeginCapture(int width, int height) {
             warned_ = true;
             return false;
         }
-        // The output's own layout (ARGB on the software renderer, ABGR on GL), so the copy needs no channel swap.
-        SDL_RendererInfo info;
-        bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        // The window's own layout: a software-rendered GL then draws into it with the shader variants it already
+        // made for the window, instead of compiling a set of its own (tens of milliseconds) in the first held frame.
         const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(width) * scale_)));
         const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(height) * scale_)));
-        target_ = SDL_CreateTexture(renderer_, software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
-                                    SDL_TEXTUREACCESS_TARGET, w, h);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!target_) {
             if (!warned_) Log::Error(std::string("render: cannot create the held frame: ") + SDL_GetError());
             warned_ = true;

@@ -59,10 +59,26 @@ void RenderSystem::Render() {
     stats_.hiddenCameras = static_cast<int>(first);
     // The first camera clears the whole output itself when it covers it; a second clear would cost a fill.
     const bool coveredByFirst = first < cameras_.size() && clearsWholeOutput(cameras_[first]);
+    // The held cameras: those from the first that hold their frame; one that holds only what it draws before an
+    // object (liveFrom) is held in part and ends them.
     size_t heldEnd = first;
+    Camera* split = nullptr;
     heldCameras_.clear();
-    while (heldEnd < cameras_.size() && cameras_[heldEnd]->holdFrame && !cameras_[heldEnd]->postProcess)
-        heldCameras_.push_back(cameras_[heldEnd++]->creationIndex());
+    while (heldEnd < cameras_.size() && cameras_[heldEnd]->holdFrame && !cameras_[heldEnd]->postProcess) {
+        Camera* c = cameras_[heldEnd];
+        if (GameObject* marker = c->liveFrom.Get()) {
+            const Renderable* owner = SplitOwner(*c, marker);
+            if (!owner) break;  // not drawn by it: the camera stays live
+            split = c;
+            heldCameras_.push_back(c->creationIndex());
+            heldCameras_.push_back(marker->GetInstanceId());
+            heldCameras_.push_back(owner->SplitRevision());
+            ++heldEnd;
+            break;
+        }
+        heldCameras_.push_back(c->creationIndex());
+        ++heldEnd;
+    }
     size_t live = first;
     if (heldCameras_.empty()) {
         held_.Forget();
@@ -70,7 +86,8 @@ void RenderSystem::Render() {
         live = heldEnd;
     } else if (held_.BeginCapture(device_.width(), device_.height())) {
         if (!coveredByFirst) device_.Clear();
-        for (size_t i = first; i < heldEnd; ++i) RenderCamera(*cameras_[i]);
+        for (size_t i = first; i < heldEnd; ++i)
+            RenderCamera(*cameras_[i], cameras_[i] == split ? Part::Held : Part::Whole);
         held_.EndCapture(heldCameras_);
         stats_.heldCaptured = true;
         live = heldEnd;
@@ -78,6 +95,7 @@ void RenderSystem::Render() {
     if (live > first) {
         held_.CopyToOutput();  // covers the whole output: no clear under it
         stats_.heldCameras = static_cast<int>(live - first);
+        if (split) RenderCamera(*split, Part::Live);
     } else if (!coveredByFirst) {
         device_.Clear();
     }
@@ -88,7 +106,41 @@ void RenderSystem::Render() {
     if (presentOnRender) device_.Present();
 }
 
-void RenderSystem::RenderCamera(Camera& camera) {
+Renderable* RenderSystem::SplitOwner(const Camera& camera, const GameObject* marker) const {
+    for (Renderable* r : Renderable::all()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const GameObject* go = r->gameObject();
+        if (go->layer < 0 || go->layer > 31 || !((camera.cullingMask >> go->layer) & 1u)) continue;
+        if (r->Owns(marker)) return r;
+    }
+    return nullptr;
+}
+
+void RenderSystem::RenderCamera(Camera& camera, Part part) {
+    // The live part of a camera drawn in two goes is the second: the held picture is under it, so no clear.
+    if (part == Part::Live) {
+        context_.BeginCamera(camera, device_.width(), device_.height());
+        const GameObject* marker = camera.liveFrom.Get();
+        bool reached = false;
+        CollectItems(camera);
+        drawList_.clear();
+        for (const Item& it : items_) {
+            const double before = context_.coveredPixels();
+            if (!reached && marker && it.renderable->Owns(marker)) {
+                reached = true;
+                it.renderable->DrawSplit(context_, marker, false);
+            } else if (reached) {
+                it.renderable->Draw(context_);
+            } else {
+                continue;
+            }
+            drawList_.push_back(it.renderable);
+            frameCoverage_.push_back({it.renderable, context_.coveredPixels() - before});
+        }
+        stats_.drawn += static_cast<int>(drawList_.size());
+        context_.EndCamera();
+        return;
+    }
     context_.BeginCamera(camera, device_.width(), device_.height());
     // Held for the whole camera: a renderer that swaps the camera's material mid-draw must not free it under us.
     std::shared_ptr<Material> post = camera.postProcess;
@@ -96,6 +148,29 @@ void RenderSystem::RenderCamera(Camera& camera) {
         post = nullptr;
     if (camera.clearFlags == CameraClear::SolidColor)
         context_.ClearViewport(camera.backgroundColor, device_.width(), device_.height());
+    CollectItems(camera);
+    const GameObject* marker = part == Part::Held ? camera.liveFrom.Get() : nullptr;
+    drawList_.clear();
+    for (const Item& it : items_) {
+        const double before = context_.coveredPixels();
+        const bool last = marker && it.renderable->Owns(marker);
+        if (last)
+            it.renderable->DrawSplit(context_, marker, true);
+        else
+            it.renderable->Draw(context_);
+        drawList_.push_back(it.renderable);
+        frameCoverage_.push_back({it.renderable, context_.coveredPixels() - before});
+        if (last) break;
+    }
+    stats_.drawn += static_cast<int>(drawList_.size());
+    if (post) {
+        post_.End(context_, *post);
+        ++stats_.postPasses;
+    }
+    context_.EndCamera();
+}
+
+void RenderSystem::CollectItems(const Camera& camera) {
     Rect view = context_.viewRect();
     items_.clear();
     for (Renderable* r : Renderable::all()) {
@@ -117,19 +192,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
         if (a.z != b.z) return a.z > b.z;  // farther (larger z) first
         return a.creation < b.creation;
     });
-    drawList_.clear();
-    for (const Item& it : items_) {
-        const double before = context_.coveredPixels();
-        it.renderable->Draw(context_);
-        drawList_.push_back(it.renderable);
-        frameCoverage_.push_back({it.renderable, context_.coveredPixels() - before});
-    }
-    stats_.drawn += static_cast<int>(items_.size());
-    if (post) {
-        post_.End(context_, *post);
-        ++stats_.postPasses;
-    }
-    context_.EndCamera();
 }
 
 }  // namespace kl

@@ -17,6 +17,7 @@
 namespace kl {
 
 class Camera;
+class GameObject;
 class Renderable;
 class RenderDevice;
 
@@ -61,7 +62,14 @@ public:
     const HeldFrame& heldFrame() const { return held_; }
 
 private:
-    void RenderCamera(Camera& camera);
+    // A camera drawn whole, or in two goes around its liveFrom object: the part before it (into the held
+    // picture) and the part from it on (over the held picture).
+    enum class Part { Whole, Held, Live };
+    void RenderCamera(Camera& camera, Part part = Part::Whole);
+    // This frame's renderables of the camera, culled and in draw order, into items_.
+    void CollectItems(const Camera& camera);
+    // The renderable the camera draws that has `marker` among its parts, or nullptr.
+    Renderable* SplitOwner(const Camera& camera, const GameObject* marker) const;
     struct Item {
         int layer, order;
         float z;

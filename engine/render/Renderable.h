@@ -11,6 +11,7 @@
 
 namespace kl {
 
+class GameObject;
 class RenderContext;
 
 class Renderable : public Component {
@@ -25,6 +26,19 @@ public:
     // World-space axis-aligned bounds for culling. Return false to be drawn by every camera that sees the
     // layer (screen-space overlays).
     virtual bool GetWorldBounds(Rect& out) const = 0;
+    // For a renderable made of many parts in its own order (a canvas): draws only the parts before `marker`
+    // (before = true) or only `marker` and the parts after it, and says whether `marker` is one of its parts.
+    // The render pass uses it to hold what is under a popup (Camera::liveFrom). By default nothing splits.
+    virtual bool Owns(const GameObject* marker) const {
+        (void)marker;
+        return false;
+    }
+    virtual void DrawSplit(RenderContext& ctx, const GameObject* marker, bool before) {
+        (void)marker;
+        if (!before) Draw(ctx);
+    }
+    // Changes when the held part would look different (the render pass then makes the held picture again).
+    virtual uint64_t SplitRevision() const { return 0; }
 
     uint64_t creationIndex() const { return creationIndex_; }
     static const std::vector<Renderable*>& all();

@@ -77,8 +77,9 @@ void Canvas::Draw(RenderContext& ctx) {
         Layout(false);
     }
     raycastList_.clear();
+    passedMarker_ = false;
     DrawNode(ctx, gameObject(), 1.0f, true);
-    if (prewarm_.empty()) return;
+    if (prewarm_.empty() || (splitMarker_ && splitBefore_)) return;
     std::vector<PendingWarm> pending;
     pending.swap(prewarm_);
     TextureCache::Immediate allSizes(ctx.textures());
@@ -87,6 +88,19 @@ void Canvas::Draw(RenderContext& ctx) {
         if (!go) continue;
         for (float scale : p.scales) WarmNode(ctx, go, scale);
     }
+}
+
+bool Canvas::Owns(const GameObject* marker) const {
+    for (const Transform* t = marker ? &marker->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == gameObject()) return true;
+    return false;
+}
+
+void Canvas::DrawSplit(RenderContext& ctx, const GameObject* marker, bool before) {
+    splitMarker_ = marker;
+    splitBefore_ = before;
+    Draw(ctx);
+    splitMarker_ = nullptr;
 }
 
 void Canvas::Prewarm(GameObject* root, std::vector<float> scales) {
@@ -120,6 +134,10 @@ void Canvas::WarmNode(RenderContext& ctx, GameObject* go, float scale) {
 
 void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool blocksRaycasts) {
     if (!go->activeInHierarchy()) return;
+    if (go == splitMarker_) passedMarker_ = true;
+    // The part before the marker is done once the marker is reached; the part after it draws nothing before.
+    if (splitMarker_ && splitBefore_ && passedMarker_) return;
+    const bool draws = !splitMarker_ || passedMarker_ || splitBefore_;
     if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) {
         alpha *= group->alpha;
         blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
@@ -143,7 +161,7 @@ void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool bloc
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->enabled()) continue;
             UIDrawContext dc{ctx, *this, alpha, toPixel * rt->CanvasMatrix(), s};
-            g->DrawUI(dc);
+            if (draws) g->DrawUI(dc);
             if (g->raycastTarget && blocksRaycasts) raycastList_.push_back(g);
         }
     } else if (rt && blocksRaycasts) {

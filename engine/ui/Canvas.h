@@ -46,6 +46,14 @@ public:
 
     void Awake() override;
     void Draw(RenderContext& ctx) override;
+    // Split at an element (held under a popup, Camera::liveFrom): the elements drawn before it, or it and those
+    // after it. Every pass still lists the graphics that catch pointers, drawn or not.
+    bool Owns(const GameObject* marker) const override;
+    void DrawSplit(RenderContext& ctx, const GameObject* marker, bool before) override;
+    // Changes whenever a label's text changes (Text::SetText): a counter or a timer under a popup is then drawn
+    // into the held picture again.
+    uint64_t SplitRevision() const override { return textRevision_; }
+    static void MarkTextChanged() { ++textRevision_; }
     bool GetWorldBounds(Rect& out) const override {
         (void)out;
         return false;
@@ -71,6 +79,9 @@ private:
     std::vector<PendingWarm> prewarm_;
     std::vector<Graphic*> raycastList_;
     std::vector<Rect> clipStack_;
+    static inline uint64_t textRevision_ = 0;
+    const GameObject* splitMarker_ = nullptr;  // while drawing one part of a split
+    bool splitBefore_ = false, passedMarker_ = false;
     std::vector<GameObject*> layoutStack_;
     friend class Graphic;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "engine/text/TextDrawer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +18,7 @@ void Text::SetText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
     valid_ = false;
+    Canvas::MarkTextChanged();  // a held picture with this label in it is out of date
 }
 
 const TextLayout& Text::layout() {

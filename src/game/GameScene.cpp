@@ -85,7 +85,7 @@ public:
         }
         if (auto* cover = LoadingView::Instance()) {
             cover->Show(AreaManager::exists() ? AreaManager::single().CurrentArea : 0);
-            ViewStack::WarmHeldWorld();  // hidden by the cover
+            ViewStack::WarmHeldWorld(cover->gameObject());  // hidden by the cover
             kl::Tweens::DelayedCall(0.2f, kl::Bind(cover, &LoadingView::Hide), true).SetTarget(cover);
         }
     }

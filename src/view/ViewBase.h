@@ -43,6 +43,10 @@ public:
     // the world as it was when it opened, and the frame costs one copy of that picture instead of drawing the sea.
     // Set by the popup scaffold; a view the player plays through (the tutorial, the scraping screen) leaves it off.
     bool holdsWorld = false;
+    // With holdsWorld: the first element of the view drawn live (the popup's board). Everything the canvases draw
+    // before it (the deck's buttons and counters, the dim) is held with the world once the view is fully shown;
+    // the board and what is drawn after it stay live. Empty: the canvases stay live.
+    kl::GameObject* holdFrom = nullptr;
 
     // Clear the busy flag and activate / deactivate `content`; also push the view onto / take it off the stack.
     virtual void ShowWithoutAnim();

@@ -31,6 +31,7 @@ struct StackState {
     std::vector<ViewBase*> registered;  // creation order
     int64_t closedFrame = -1;
     int64_t warmFrame = -1;  // the frame held once under the loading cover
+    Handle<GameObject> warmLiveFrom;
 };
 
 // The current engine's state, or nullptr when none was made (readers and removals never make one: a view
@@ -139,17 +140,36 @@ void ViewStack::PrewarmNew() {
 
 void ViewStack::HoldWorld() {
     bool hold = false;
+    GameObject* liveFrom = nullptr;
     if (holdEnabled) {
-        for (ViewBase* v : OpenViews()) hold = hold || v->holdsWorld;
+        for (ViewBase* v : OpenViews()) {
+            if (!v->holdsWorld) continue;
+            hold = true;
+            // The canvases are held under the topmost such view once it is fully shown (a fading dim is not).
+            const bool shown = !v->isWaiting() && (!v->canvasGroup || v->canvasGroup->alpha >= 0.999f);
+            liveFrom = shown ? v->holdFrom : nullptr;
+        }
         StackState* s = Existing();
-        hold = hold || (s && s->warmFrame == Time::frameCount());
+        if (s && s->warmFrame == Time::frameCount()) {
+            hold = true;
+            if (!liveFrom) liveFrom = s->warmLiveFrom.Get();
+        }
     }
-    for (Camera* camera : Camera::all())
-        if (!(camera->cullingMask & (1u << kUILayer))) camera->holdFrame = hold;
+    for (Camera* camera : Camera::all()) {
+        if (!(camera->cullingMask & (1u << kUILayer))) {
+            camera->holdFrame = hold;
+        } else {
+            camera->holdFrame = hold && liveFrom;
+            camera->liveFrom = hold ? liveFrom : nullptr;
+        }
+    }
 }
 
-void ViewStack::WarmHeldWorld() {
-    if (StackState* s = State()) s->warmFrame = Time::frameCount();
+void ViewStack::WarmHeldWorld(GameObject* liveFrom) {
+    if (StackState* s = State()) {
+        s->warmFrame = Time::frameCount();
+        s->warmLiveFrom = liveFrom;
+    }
 }
 
 void ViewStack::DispatchInput() {

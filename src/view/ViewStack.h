@@ -64,7 +64,8 @@ public:
     static void HoldWorld();
     // Holds the world in the next drawing only: under the loading cover, so that the first popup does not pay for
     // making the held picture (its target and the renderer's first drawing into it).
-    static void WarmHeldWorld();
+    // liveFrom: the cover itself, so the canvases under it are drawn into the held picture too.
+    static void WarmHeldWorld(kl::GameObject* liveFrom = nullptr);
     // Off: the world is drawn live under every view (the benchmark compares the two). On by default.
     static inline bool holdEnabled = true;
 };

@@ -23,6 +23,7 @@ PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Look& look) {
     GameObject* board = CreateUIObject("Panel", &parts.content->transform(), {0.5f, 0.5f}, {0, 0}, look.size);
     UIKit::Board(board);
     view.anim = &board->transform();
+    view.holdFrom = board;  // what is under the board stays as it was when the popup opened
     parts.board = board->GetComponent<RectTransform>();
 
     // Placed by its top edge (the pivot follows the anchor).

@@ -221,8 +221,25 @@ TEST(ViewStackHold, TheWorldHoldsStillWhileAViewThatAsksForItIsOpenAndTheUIStays
     engine.StepFixed();
     EXPECT_FALSE(worldCam->holdFrame);
 
-    // Every popup on the scaffold has the dim backdrop, so it asks for it.
+    // Every popup on the scaffold has the dim backdrop, so it asks for it, and holds the canvases under its board
+    // too once it is fully shown; fading in, the canvases stay live.
     auto* framed = PopupFrame::Make<ViewBase>(&canvas->transform(), "Framed");
     PopupFrame::Build(*framed, {.title = "Framed"});
     EXPECT_TRUE(framed->holdsWorld);
+    ASSERT_NE(framed->holdFrom, nullptr);
+    EXPECT_EQ(&framed->holdFrom->transform(), framed->anim);
+    framed->ShowWithoutAnim();
+    engine.StepFixed();
+    EXPECT_TRUE(worldCam->holdFrame);
+    EXPECT_TRUE(uiCam->holdFrame);
+    EXPECT_EQ(uiCam->liveFrom.Get(), framed->holdFrom);
+    framed->canvasGroup = framed->content->AddComponent<CanvasGroup>();
+    framed->canvasGroup->alpha = 0.5f;
+    engine.StepFixed();
+    EXPECT_TRUE(worldCam->holdFrame);
+    EXPECT_FALSE(uiCam->holdFrame);
+    framed->HideWithoutAnim();
+    engine.StepFixed();
+    EXPECT_FALSE(uiCam->holdFrame);
+    EXPECT_EQ(uiCam->liveFrom.Get(), nullptr);
 }

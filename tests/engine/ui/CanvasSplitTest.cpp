@@ -1,0 +1,103 @@
+// A canvas held under a popup: what it draws before the popup's board stays as it was when the hold began, the
+// board and what follows are drawn live, and every graphic that catches pointers is still listed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIImage.h"
+
+using namespace kl;
+
+namespace {
+
+Color PixelAt(const Image& img, int x, int y) {
+    const uint8_t* p = img.At(x, y);
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1};
+}
+
+bool Near(Color a, Color b) {
+    return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+}
+
+TEST(CanvasSplit, WhatIsDrawnBeforeTheMarkerIsHeldAndTheRestStaysLive) {
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(270, 480);  // a quarter of the reference canvas
+    RenderSystem render(engine, *device);
+    auto* world = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    world->backgroundColor = Color::Black();
+    GameObject* root = CreateUIRoot();
+    auto* canvas = root->GetComponent<Canvas>();
+    Camera* ui = nullptr;
+    for (Camera* c : Camera::all())
+        if (c != world) ui = c;
+    ASSERT_NE(ui, nullptr);
+    // A counter at the top of the deck, a popup's dim that swallows taps, the popup's board in the middle and a
+    // toast drawn after it.
+    GameObject* counter = CreateUIObject("Counter", &root->transform(), {0.5f, 1}, {0, -100}, {400, 120});
+    UIImage* counterImg = AddImage(counter, Sprite(), Color::Red());
+    counterImg->raycastTarget = true;
+    GameObject* popup = CreateStretched("Popup", &root->transform());
+    GameObject* dim = CreateStretched("Dim", &popup->transform());
+    UIImage* dimImg = AddImage(dim, Sprite(), Color{0, 0, 0, 0.5f});
+    dimImg->raycastTarget = true;
+    GameObject* board = CreateUIObject("Board", &popup->transform(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    UIImage* boardImg = AddImage(board, Sprite(), Color(0, 1, 0));
+    GameObject* toast = CreateUIObject("Toast", &root->transform(), {0.5f, 0}, {0, 160}, {400, 120});
+    UIImage* toastImg = AddImage(toast, Sprite(), Color(0, 0, 1));
+    const int counterY = 40, boardY = 240, toastY = 425;  // output rows of each, 270 × 480
+
+    world->holdFrame = true;
+    ui->holdFrame = true;
+    ui->liveFrom = board;
+    engine.StepFixed();
+    Image img = device->ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(img, 135, counterY), Color(0.5f, 0, 0)));
+    EXPECT_TRUE(render.stats().heldCaptured);
+
+    // Changed while held: the counter under the dim keeps its look, the board and the toast show theirs.
+    counterImg->color = Color(1, 1, 1);
+    boardImg->color = Color(1, 1, 0);
+    toastImg->color = Color(1, 0, 1);
+    engine.StepFixed();
+    img = device->ReadPixels();
+    EXPECT_FALSE(render.stats().heldCaptured);
+    EXPECT_TRUE(Near(PixelAt(img, 135, counterY), Color(0.5f, 0, 0)));
+    EXPECT_TRUE(Near(PixelAt(img, 135, boardY), Color(1, 1, 0)));
+    EXPECT_TRUE(Near(PixelAt(img, 135, toastY), Color(1, 0, 1)));
+    const auto& hits = canvas->raycastList();
+    EXPECT_NE(std::find(hits.begin(), hits.end(), dimImg), hits.end()) << "the held dim still swallows taps";
+    EXPECT_NE(std::find(hits.begin(), hits.end(), counterImg), hits.end());
+
+    // A label under the dim that changes (a counter) is drawn into the picture again; setting the same text is not
+    // a change.
+    Text* label = AddText(counter, "0", 40, Color::White());
+    engine.StepFixed(2);
+    EXPECT_FALSE(render.stats().heldCaptured);
+    label->SetText("12");
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured);
+    label->SetText("12");
+    engine.StepFixed();
+    EXPECT_FALSE(render.stats().heldCaptured);
+
+    // Another marker (a popup over it) makes a new picture; none draws it all live again.
+    ui->liveFrom = toast;
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured);
+    ui->holdFrame = false;
+    ui->liveFrom.Reset();
+    world->holdFrame = false;
+    engine.StepFixed();
+    img = device->ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(img, 135, counterY), Color(0.5f, 0.5f, 0.5f)));
+    EXPECT_EQ(render.stats().heldCameras, 0);
+}
+
+}  // namespace
