@@ -65,6 +65,10 @@ public:
     // Opens the view as its button in the game would, with the game's current state (the benchmark and the tests
     // that open every registered view use it). By default a popup show.
     virtual void Open() { AnimPopupShow(); }
+    // Fills the view with the game's state as its opening would, without showing it, sounding or saving: called
+    // once, just before the stack prepares the view's pictures and texts (ViewStack::PrewarmNew), so the texts
+    // its opening sets are already made. By default nothing.
+    virtual void FillForPrewarm() {}
 
     bool isWaiting() const { return waiting; }
     // The frame of the last show (-1 before the first): the stack gives a view no keys in that frame.

@@ -129,6 +129,7 @@ void ViewStack::PrewarmNew() {
         Canvas* canvas = rt ? rt->canvas() : nullptr;
         if (!canvas) continue;  // not under a canvas yet: next frame
         v->prewarmed_ = true;
+        v->FillForPrewarm();
         // A popup grows from half size with a small overshoot: each step of the texture caches' sizes
         // (2^(1/4) apart) on the way is prepared, so no frame of the animation rasterises.
         if (v->anim)

@@ -243,3 +243,34 @@ TEST(ViewStackHold, TheWorldHoldsStillWhileAViewThatAsksForItIsOpenAndTheUIStays
     EXPECT_FALSE(uiCam->holdFrame);
     EXPECT_EQ(uiCam->liveFrom.Get(), nullptr);
 }
+
+// A view is filled with the game's state once, right before its pictures and texts are prepared, and never again
+// by the stack; with preparing off it is not filled either.
+TEST(ViewStackPrewarm, AViewIsFilledOnceJustBeforeItIsPrepared) {
+    struct Counting : ViewBase {
+        int fills = 0;
+        void FillForPrewarm() override { ++fills; }
+    };
+    Engine engine;
+    GameObject* canvas = CreateUIRoot();
+    auto make = [&](const char* name) {
+        GameObject* root = CreateStretched(name, &canvas->transform());
+        auto* view = root->AddComponent<Counting>();
+        view->content = CreateStretched("Content", &root->transform());
+        view->content->SetActive(false);
+        return view;
+    };
+    Counting* view = make("Filled");
+    engine.StepFixed(3);
+    EXPECT_EQ(view->fills, 1);
+    view->ShowWithoutAnim();
+    view->HideWithoutAnim();
+    engine.StepFixed(2);
+    EXPECT_EQ(view->fills, 1);
+
+    ViewStack::prewarmEnabled = false;
+    Counting* later = make("NotPrepared");
+    engine.StepFixed(2);
+    ViewStack::prewarmEnabled = true;
+    EXPECT_EQ(later->fills, 0);
+}

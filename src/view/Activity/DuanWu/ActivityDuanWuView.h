@@ -66,6 +66,7 @@ public:
     void Show();
     void Hide();
     void Open() override { Show(); }
+    void FillForPrewarm() override { RefreshDuiHuan(); }  // the exchange list, the tab it opens on
     void ClickClose();
     void OnClickTable(int index);
     void ClickGetDuiHuan(int index);
