@@ -118,6 +118,7 @@ uint64_t TextureCache::NextGeneration() {
 }
 
 void TextureCache::Clear() {
+    DropBackground(0, true);
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
     entries_.clear();
     requests_.clear();
@@ -128,6 +129,7 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::ReleaseSource(uint32_t sourceId) {
+    DropBackground(sourceId, false);
     bool freed = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (static_cast<uint32_t>(it->first >> 32) == sourceId) {
@@ -208,15 +210,15 @@ bool TextureCache::IsFixedSize(uint32_t sourceId) {
     return s.missing || !s.svg;
 }
 
-SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t sourceId, float scale) {
-    if (recentRasters_.size() == kRecentRasters) recentRasters_.erase(recentRasters_.begin());
-    recentRasters_.push_back(sourceId);
-    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+// The picture's pixels at `scale` (SVG) or as stored (PNG), ARGB; nullptr when it cannot be read. Touches no
+// cache state, so it may run off the main thread.
+static SDL_Surface* RasteriseBytes(const std::vector<uint8_t>& bytes, bool svg, Vec2 natural, float scale) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = nullptr;
-    if (src.svg) {
+    if (svg) {
         // Never larger than the texture limit, whatever the picture declares and the bucket asks.
-        float w = src.natural.x * scale, h = src.natural.y * scale;
-        float over = std::max(w, h) / kMaxTextureSide;
+        float w = natural.x * scale, h = natural.y * scale;
+        float over = std::max(w, h) / TextureCache::kMaxTextureSide;
         if (over > 1) w /= over, h /= over;
         s = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(std::lround(w))),
                                 std::max(1, static_cast<int>(std::lround(h))));
@@ -224,8 +226,70 @@ SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t sourceId, float scale
         s = IMG_LoadPNG_RW(rw);
     }
     SDL_RWclose(rw);
-    ++rasterCount_;
     return ToArgb(s);
+}
+
+SDL_Surface* TextureCache::Rasterise(Source& src, uint32_t sourceId, float scale) {
+    NoteRaster(sourceId);
+    return RasteriseBytes(src.bytes, src.svg, src.natural, scale);
+}
+
+void TextureCache::NoteRaster(uint32_t sourceId) {
+    if (recentRasters_.size() == kRecentRasters) recentRasters_.erase(recentRasters_.begin());
+    recentRasters_.push_back(sourceId);
+    ++rasterCount_;
+}
+
+const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Surface* surf, bool grey) {
+    if (!surf) {
+        Log::Warning("render: cannot rasterise sprite " + Sprite::PathOf(sourceId));
+        return placeholder_;
+    }
+    if (grey) MakeGrey(surf);
+    TextureEntry e;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+    e.width = surf->w;
+    e.height = surf->h;
+    e.scale = static_cast<float>(surf->w) / sources_[sourceId].natural.x;
+    e.opaque = AllOpaque(surf);
+    SDL_FreeSurface(surf);
+    if (!e.texture) {
+        Log::Warning("render: cannot make a texture for " + Sprite::PathOf(sourceId) + ": " + SDL_GetError());
+        return placeholder_;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (e.opaque) opaqueTextures_.insert(e.texture);
+    return entries_.emplace(key, e).first->second;
+}
+
+void TextureCache::BeginFrame() {
+    ++frame_;
+    // Pictures rasterised in the background since the last frame become textures now.
+    for (auto it = background_.begin(); it != background_.end();) {
+        if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SDL_Surface* surf = it->result.get();
+        if (entries_.count(it->key) || !sources_.count(it->sourceId)) {
+            if (surf) SDL_FreeSurface(surf);
+        } else {
+            NoteRaster(it->sourceId);
+            Insert(it->key, it->sourceId, surf, it->grey);
+        }
+        it = background_.erase(it);
+    }
+}
+
+void TextureCache::DropBackground(uint32_t sourceId, bool all) {
+    for (auto it = background_.begin(); it != background_.end();) {
+        if (!all && it->sourceId != sourceId) {
+            ++it;
+            continue;
+        }
+        if (SDL_Surface* surf = it->result.get()) SDL_FreeSurface(surf);
+        it = background_.erase(it);
+    }
 }
 
 const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey) {
@@ -253,35 +317,28 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
         Request& r = requests_[key];
         if (r.last + 1 < frame_ || r.first == 0) r.first = frame_;
         r.last = frame_;
-        if (frame_ - r.first + 1 < kSteadyFrames)
-            for (int d = 1; d <= 2 * kBucketsPerOctave; ++d)
-                for (int b : {bucket + d, bucket - d})
-                    if (auto it = entries_.find(Key(sourceId, b, grey)); it != entries_.end()) return it->second;
+        const TextureEntry* standIn = nullptr;
+        for (int d = 1; d <= 2 * kBucketsPerOctave && !standIn; ++d)
+            for (int b : {bucket + d, bucket - d})
+                if (auto it = entries_.find(Key(sourceId, b, grey)); it != entries_.end()) {
+                    standIn = &it->second;
+                    break;
+                }
+        if (standIn) {
+            // Come to rest: made in the background, the stand-in shown until it is ready.
+            if (frame_ - r.first + 1 >= kSteadyFrames &&
+                std::none_of(background_.begin(), background_.end(), [&](const Background& b) { return b.key == key; }))
+                background_.push_back({key, sourceId, grey,
+                                       std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
+                                                  ScaleOfBucket(bucket))});
+            return *standIn;
+        }
         requests_.erase(key);
     }
 
     ScopedProfile timed(ProfileSection::Rasterise);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
-    SDL_Surface* surf = Rasterise(src, sourceId, s);
-    if (!surf) {
-        Log::Warning("render: cannot rasterise sprite " + Sprite::PathOf(sourceId));
-        return placeholder_;
-    }
-    if (grey) MakeGrey(surf);
-    TextureEntry e;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    e.width = surf->w;
-    e.height = surf->h;
-    e.scale = static_cast<float>(surf->w) / src.natural.x;
-    e.opaque = AllOpaque(surf);
-    SDL_FreeSurface(surf);
-    if (!e.texture) {
-        Log::Warning("render: cannot make a texture for " + Sprite::PathOf(sourceId) + ": " + SDL_GetError());
-        return placeholder_;
-    }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    if (e.opaque) opaqueTextures_.insert(e.texture);
-    return entries_.emplace(key, e).first->second;
+    return Insert(key, sourceId, Rasterise(src, sourceId, s), grey);
 }
 
 void TextureCache::Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {

@@ -10,11 +10,13 @@
 // Rasterising a large SVG takes milliseconds: Preload() during loading screens, not in the frame. With
 // `spreadRasters` on (the windowed game), a picture wanted at a size it has no texture for, while it has one at
 // another size, is drawn with the nearest one it has until the new size has been asked for kSteadyFrames frames
-// in a row; only then is that size made. A popup growing in over many sizes, or a zoom, then rasterises once
-// where it comes to rest, not at every step on the way. Off (headless runs), every draw gets its own size at
-// once, so screenshots are exact.
+// in a row; then that size is rasterised on a thread of its own and becomes a texture at the start of the frame
+// after it is ready (BeginFrame). A popup growing in over many sizes, or a zoom, then rasterises once where it
+// comes to rest, and never in a frame. Off (headless runs), every draw gets its own size at once, so screenshots
+// are exact.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,8 +71,9 @@ public:
 
     static constexpr uint64_t kSteadyFrames = 4;
     bool spreadRasters = false;
-    // A new frame (the render pass calls it).
-    void BeginFrame() { ++frame_; }
+    // A new frame (the render pass calls it): pictures rasterised in the background become textures.
+    void BeginFrame();
+    size_t backgroundRasters() const { return background_.size(); }  // still being made
     // While held (a screen's pictures prepared ahead), every draw is rasterised at its size at once.
     struct Immediate {
         explicit Immediate(TextureCache& cache) : cache_(cache), was_(cache.spreadRasters) {
@@ -111,6 +114,18 @@ private:
     };
     Source& LoadSource(uint32_t sourceId);
     SDL_Surface* Rasterise(Source& src, uint32_t sourceId, float scale);
+    void NoteRaster(uint32_t sourceId);
+    // Makes the texture of a rasterised picture (frees the surface) and caches it under key.
+    const TextureEntry& Insert(uint64_t key, uint32_t sourceId, SDL_Surface* surf, bool grey);
+    // Waits for and discards the background rasters of one source (or of all).
+    void DropBackground(uint32_t sourceId, bool all);
+    struct Background {
+        uint64_t key;
+        uint32_t sourceId;
+        bool grey;
+        std::future<SDL_Surface*> result;
+    };
+    std::vector<Background> background_;
     static uint64_t Key(uint32_t sourceId, int bucket, bool grey) {
         return (static_cast<uint64_t>(sourceId) << 32) | (static_cast<uint64_t>(bucket + 512) << 1) | (grey ? 1u : 0u);
     }

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -63,23 +65,46 @@ TEST_F(RenderFixture, SpreadRastersWaitForASizeToHoldBeforeMakingIt) {
         Frame();
     }
     EXPECT_EQ(cache.rasterCount(), rasters);
-    // It comes to rest: the size it rests at is made after it held for kSteadyFrames frames, once.
+    // It comes to rest: the size it rests at is made once it has held for kSteadyFrames frames, on another thread,
+    // and drawn from the frame after it is ready; the stand-in is drawn meanwhile.
     r->transform().SetLocalScale({4, 4, 1});
     for (uint64_t i = 1; i < TextureCache::kSteadyFrames; ++i) Frame();
-    EXPECT_EQ(cache.rasterCount(), rasters);
+    EXPECT_EQ(cache.backgroundRasters(), 0u);
     Frame();
+    EXPECT_EQ(cache.backgroundRasters(), 1u);
+    EXPECT_EQ(cache.rasterCount(), rasters) << "not in the frame";
+    for (int i = 0; i < 400 && cache.rasterCount() == rasters; ++i) {
+        SDL_Delay(5);
+        Frame();
+    }
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
+    EXPECT_EQ(cache.backgroundRasters(), 0u);
+    EXPECT_GE(cache.Get(r->sprite.sourceId(), 0.96f).width, 192);
     Frame();
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
 
+    // A picture released while its new size is being made is not brought back by it.
+    r->transform().SetLocalScale({2, 2, 1});
+    for (uint64_t i = 0; i < TextureCache::kSteadyFrames; ++i) Frame();
+    EXPECT_EQ(cache.backgroundRasters(), 1u);
+    r->gameObject()->SetActive(false);
+    cache.ReleaseSource(r->sprite.sourceId());
+    EXPECT_EQ(cache.backgroundRasters(), 0u);
+    Frame();
+    EXPECT_EQ(cache.textureCount(), 0u);
+    r->gameObject()->SetActive(true);
+    r->transform().SetLocalScale({4, 4, 1});
+    Frame();
+    const int afterRelease = cache.rasterCount();
+
     // Made ahead of time: a preload and a prepared screen never wait.
     cache.Preload(RenderData("fish.svg"), 20, 0);
-    EXPECT_EQ(cache.rasterCount(), rasters + 2);
+    EXPECT_EQ(cache.rasterCount(), afterRelease + 1);
     {
         TextureCache::Immediate now(cache);
         cache.Get(r->sprite.sourceId(), 2.0f);
     }
-    EXPECT_EQ(cache.rasterCount(), rasters + 3);
+    EXPECT_EQ(cache.rasterCount(), afterRelease + 2);
     EXPECT_TRUE(cache.spreadRasters) << "the setting comes back after a prepared screen";
 }
 
