@@ -155,6 +155,8 @@ GameScene::Parts GameScene::Build() {
     infoUI->textOpenId = kl::AddText(info, "", 30, kl::Color(1, 1, 1, 0.6f), kl::TextAlign::Left);
 
     MainView* hub = MainViewBuilder::Create(&canvas->transform());  // the hub, under the popups
+    // The aquarium's models are asked for from the sea as well (the aquarium album's cards).
+    AquariumScene::RegisterTemplates();
     AquariumView::Create(&canvas->transform());                     // the aquarium's screen, in its place there
     InventoryView::Create(&canvas->transform());                    // opened from the hub's bag counters
     ResultView* result = ResultView::Create(&canvas->transform());

@@ -37,6 +37,7 @@ public:
     void RefreshUI();
     void ClickEggType(int egg);
     void Open() override { Show(); }
+    void FillForPrewarm() override { RefreshUI(); }  // the egg tabs and the fish cards, as it opens
 
     void Awake() override;
     void OnDestroy() override;

@@ -188,6 +188,18 @@ TEST_F(AquariumScreensTest, TheAlbumShowsASpeciesChanceOnlyOnceItHatched) {
     EXPECT_EQ(AquariumAlbumItem::ChanceText(3, 8), "38%");
 }
 
+// Opened from the sea, not only from inside the aquarium, every card shows its species' model; it is filled with
+// the state before the screen's texts are prepared, so the first opening finds them made.
+TEST_F(AquariumScreensTest, TheAlbumOpenedFromTheSeaShowsEverySpeciesModel) {
+    Start();
+    auto* album = ViewStack::Find<AquariumAlbumView>();
+    ASSERT_NE(album, nullptr);
+    ASSERT_FALSE(album->fishItems.empty()) << "filled before its first opening";
+    album->Show();
+    engine.StepFixed(20);
+    for (AquariumAlbumItem* item : album->fishItems) EXPECT_GT(item->icon->childCount(), 0) << item->config->id;
+}
+
 TEST_F(AquariumScreensTest, TheHubHintsAtAReadyEggWithinTenSeconds) {
     Start();
     MainView* hub = MainView::Instance();
