@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
 
 namespace kl {
 
@@ -28,24 +29,15 @@ bool HeldFrame::BeginCapture(int width, int height) {
         if (target_) SDL_DestroyTexture(target_);
         target_ = nullptr;
         width_ = height_ = 0;
-        if (!SDL_RenderTargetSupported(renderer_)) {
-            if (!warned_) Log::Error("render: no render targets on this renderer; held cameras are drawn live");
-            warned_ = true;
-            return false;
-        }
         // The window's own layout: a software-rendered GL then draws into it with the shader variants it already
         // made for the window, instead of compiling a set of its own (tens of milliseconds) in the first held frame.
+        // Filtered as it is stretched.
         const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(width) * scale_)));
         const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(height) * scale_)));
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!target_) {
-            if (!warned_) Log::Error(std::string("render: cannot create the held frame: ") + SDL_GetError());
-            warned_ = true;
-            return false;
-        }
-        // An opaque copy, filtered as it is stretched.
-        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(target_, scale_ < 1.0f ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        target_ = MakeRenderTarget(renderer_, SDL_PIXELFORMAT_ARGB8888, w, h,
+                                   scale_ < 1.0f ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                                   "held cameras are drawn live", "the held frame", warned_);
+        if (!target_) return false;
         width_ = width;
         height_ = height;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/GreyPixels.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
 
 namespace kl {
 
@@ -31,20 +32,10 @@ bool PostProcessPass::EnsureTarget(int width, int height) {
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     width_ = height_ = 0;
-    if (!SDL_RenderTargetSupported(renderer_)) {
-        if (!warned_) Log::Error("render: no render targets on this renderer; camera passes are skipped");
-        warned_ = true;
-        return false;
-    }
-    target_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target_) {
-        if (!warned_) Log::Error(std::string("render: cannot create the camera pass target: ") + SDL_GetError());
-        warned_ = true;
-        return false;
-    }
     // A 1:1 opaque copy: no filtering, no blending, so a pass with nothing to do leaves the frame unchanged.
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+    target_ = MakeRenderTarget(renderer_, format_, width, height, SDL_ScaleModeNearest, "camera passes are skipped",
+                               "the camera pass target", warned_);
+    if (!target_) return false;
     width_ = width;
     height_ = height;
     ++creations_;
