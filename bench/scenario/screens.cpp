@@ -1,5 +1,5 @@
 // kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] [--new-player]
-//                        [--overdraw] [--shots DIR]: the cost of opening a screen. Launches the real game in a fresh data folder on
+//                        [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only]: the cost of opening a screen. Launches the real game in a fresh data folder on
 // the built content, drawn in a 1080 × 1920 window with the OpenGL renderer (headless: SDL_VIDEODRIVER=offscreen, the
 // default here, or xvfb-run), enters the first sea area and then opens every view the screen stack has registered, one
 // after the other, as its button would (ViewBase::Open), keeps it up for N frames and closes it. Every frame from the
@@ -14,7 +14,9 @@
 // comparison; --live-world draws the sea under every popup instead of holding its picture (ViewBase::holdsWorld).
 // --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
 // fills and the renderables that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR
-// saves each view's last open frame there as a PNG, as the GL renderer drew it.
+// saves each view's last open frame there as a PNG, as the GL renderer drew it. --deck-frames N first times N frames of
+// the bare deck and prints their mean split, 10th, 50th and 90th percentile and worst: the floor under every other
+// figure (the 10th percentile moves least when the machine is shared). --deck-only stops after them (300 by default).
 #include "bench/scenario/screens.h"
 
 #include <SDL.h>
@@ -63,7 +65,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] "
-                 "[--new-player] [--overdraw] [--shots DIR]\n");
+                 "[--new-player] [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only]\n");
     return 2;
 }
 
@@ -82,8 +84,8 @@ std::string PathOf(GameObject* go) {
 }  // namespace
 
 int RunScreens(int argc, char** argv) {
-    int openFrames = 40, closeFrames = 20;
-    bool overdraw = false, newPlayer = false;
+    int openFrames = 40, closeFrames = 20, deckFrames = 0;
+    bool overdraw = false, newPlayer = false, deckOnly = false;
     std::string shots;
     for (int i = 2; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--open-frames") == 0) {
@@ -98,13 +100,18 @@ int RunScreens(int argc, char** argv) {
             ViewStack::holdEnabled = false;
         } else if (std::strcmp(argv[i], "--no-prewarm") == 0) {
             ViewStack::prewarmEnabled = false;
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--deck-frames") == 0) {
+            deckFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--deck-only") == 0) {
+            deckOnly = true;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--close-frames") == 0) {
             closeFrames = std::atoi(argv[++i]);
         } else {
             return Usage();
         }
     }
-    if (openFrames < 1 || closeFrames < 1) return Usage();
+    if (openFrames < 1 || closeFrames < 1 || deckFrames < 0) return Usage();
+    if (deckOnly && deckFrames == 0) deckFrames = 300;
 
     bench::ScratchData scratch("screens");
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -215,6 +222,26 @@ int RunScreens(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) GameData::single().AddFish(fishIds[static_cast<size_t>(i % 2)], false);
     frame();
     printOverdraw("deck");
+    if (deckFrames > 0) {
+        // The bare deck, timed alone: the floor under every other figure.
+        times.clear();
+        where = "deck";
+        double upd = 0, drw = 0, gw = 0;
+        for (int i = 0; i < deckFrames; ++i) {
+            frame();
+            upd += Ms(frameStart, drawStart);
+            drw += Ms(drawStart, drawEnd);
+            gw += Ms(drawEnd, pixelsBack);
+        }
+        std::fprintf(stderr, "deck mean update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f\n", upd / deckFrames,
+                     drw / deckFrames, gw / deckFrames);
+        std::vector<double> deck = times;
+        std::sort(deck.begin(), deck.end());
+        std::fprintf(stderr, "deck frames=%d p10_ms=%.2f median_ms=%.2f p90_ms=%.2f worst_ms=%.2f\n", deckFrames,
+                     deck[deck.size() / 10], deck[deck.size() / 2], deck[deck.size() * 9 / 10], deck.back());
+        if (deckOnly) return 0;
+        worstFrame = {};
+    }
     times.clear();
     std::vector<ViewBase*> views = ViewStack::Registered();
     for (ViewBase* view : views) {

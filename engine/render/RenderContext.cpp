@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -30,8 +31,10 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
     : renderer_(renderer), textures_(textures) {
     clips_.reserve(16);
     SDL_RendererInfo info;
-    software_ =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    const std::string name = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+    software_ = name == "software";
+    // "opengl" and "opengles2": the renderer's context is current, so its glFlush is the one returned.
+    if (name.rfind("opengl", 0) == 0) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
@@ -49,7 +52,16 @@ void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outpu
     ApplyClip();
 }
 
+void RenderContext::SubmitQueued() {
+    drawsSinceSubmit_ = 0;
+    if (!glFlush_) return;
+    SDL_RenderFlush(renderer_);
+    glFlush_();
+}
+
 void RenderContext::EndCamera() {
+    // Handed over by camera, not more often: each hand-over costs the GPU a pass of its own over the output.
+    if (drawsSinceSubmit_ > 0) SubmitQueued();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     camera_ = nullptr;
@@ -105,7 +117,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
     // An opaque picture drawn unfaded replaces what is under it: no blending, a third cheaper on a software GL.
     if (textures_.IsOpaque(texture))
         SDL_SetTextureBlendMode(texture, ToByte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    ++drawCalls_;
+    CountDraw();
 
     bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;
     if (sheared) {
@@ -200,7 +212,7 @@ void RenderContext::FillRectPixels(Rect px, Color color) {
     SDL_FRect r{px.x, px.y, px.w, px.h};
     SDL_RenderFillRectF(renderer_, &r);
     CountCovered(px.x, px.y, px.w, px.h);
-    ++drawCalls_;
+    CountDraw();
 }
 
 void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight) {
@@ -214,7 +226,7 @@ void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight
         SDL_FRect r{v.x, v.y, v.w, v.h};
         SDL_RenderFillRectF(renderer_, &r);
     }
-    ++drawCalls_;
+    CountDraw();
 }
 
 void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
@@ -242,7 +254,7 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
                           texture ? uvs_.data() : nullptr, texture ? 2 * sizeof(float) : 0,
                           static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
-    ++drawCalls_;
+    CountDraw();
     const size_t corners = indices.empty() ? vertices.size() : indices.size();
     for (size_t i = 0; i + 2 < corners; i += 3) {
         auto at = [&](size_t k) { return vertices[indices.empty() ? k : static_cast<size_t>(indices[k])].position; };

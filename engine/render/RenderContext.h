@@ -99,6 +99,10 @@ public:
         drawCalls_ = 0;
         coveredPixels_ = 0;
     }
+    // Hands the draws issued so far to the GPU without waiting for them; nothing where the renderer is not GL.
+    // A software-rendered GL starts filling pixels only when handed work, so a frame handed over camera by camera
+    // is filled by its threads while the main thread still issues the cameras after.
+    void SubmitQueued();
 
 private:
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
@@ -123,8 +127,14 @@ private:
     std::vector<float> xy_, uvs_;
     std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
     void CountCovered(float x, float y, float w, float h);
+    void CountDraw() {
+        ++drawCalls_;
+        ++drawsSinceSubmit_;
+    }
     int drawCalls_ = 0;
     double coveredPixels_ = 0;
+    void (*glFlush_)() = nullptr;  // the renderer's GL, when it is GL
+    int drawsSinceSubmit_ = 0;
 };
 
 }  // namespace kl
