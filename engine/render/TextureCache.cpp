@@ -326,8 +326,7 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
                 }
         if (standIn) {
             // Come to rest: made in the background, the stand-in shown until it is ready.
-            if (frame_ - r.first + 1 >= kSteadyFrames &&
-                std::none_of(background_.begin(), background_.end(), [&](const Background& b) { return b.key == key; }))
+            if (frame_ - r.first + 1 >= kSteadyFrames && !InBackground(key))
                 background_.push_back({key, sourceId, grey,
                                        std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
                                                   ScaleOfBucket(bucket))});
@@ -337,16 +336,66 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     }
 
     ScopedProfile timed(ProfileSection::Rasterise);
+    // Being made in the background already (a preload): wait for it rather than make it twice. Spreading, any size
+    // of it will do as a stand-in; otherwise only this size.
+    if (src.svg && FinishBackground(sourceId, grey, spreadRasters ? 0 : key)) return Get(sourceId, scale, grey);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     return Insert(key, sourceId, Rasterise(src, sourceId, s), grey);
 }
 
+size_t TextureCache::TexturesOf(uint32_t sourceId) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return static_cast<uint32_t>(e.first >> 32) == sourceId;
+    }));
+}
+
+bool TextureCache::InBackground(uint64_t key) const {
+    return std::any_of(background_.begin(), background_.end(), [&](const Background& b) { return b.key == key; });
+}
+
+bool TextureCache::FinishBackground(uint32_t sourceId, bool grey, uint64_t key) {
+    bool made = false;
+    for (auto it = background_.begin(); it != background_.end();) {
+        if (it->sourceId != sourceId || it->grey != grey || (key != 0 && it->key != key)) {
+            ++it;
+            continue;
+        }
+        SDL_Surface* surf = it->result.get();
+        if (entries_.count(it->key)) {
+            if (surf) SDL_FreeSurface(surf);
+        } else {
+            NoteRaster(it->sourceId);
+            Insert(it->key, it->sourceId, surf, it->grey);
+            made = true;
+        }
+        it = background_.erase(it);
+    }
+    return made;
+}
+
+// The scale at which the whole picture is w × h pixels, or fits them keeping its aspect ratio (0 = free).
+static float FitScale(Vec2 natural, int w, int h) {
+    float sx = w > 0 ? w / natural.x : 0, sy = h > 0 ? h / natural.y : 0;
+    float scale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
+    return scale > 0 ? scale : 1;
+}
+
+void TextureCache::PreloadInBackground(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {
+    const uint32_t id = Sprite::InternPath(path);
+    Source& src = LoadSource(id);
+    if (src.missing || !src.svg) return;
+    int bucket = BucketOf(FitScale(src.natural, pixelWidth, pixelHeight));
+    const float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);
+    while (bucket > kMinBucket && ScaleOfBucket(bucket) > maxScale) --bucket;
+    const uint64_t key = Key(id, bucket, grey);
+    if (entries_.count(key) || InBackground(key)) return;
+    background_.push_back(
+        {key, id, grey, std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural, ScaleOfBucket(bucket))});
+}
+
 void TextureCache::Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {
     uint32_t id = Sprite::InternPath(path);
-    Vec2 n = NaturalSize(id);
-    float sx = pixelWidth > 0 ? pixelWidth / n.x : 0, sy = pixelHeight > 0 ? pixelHeight / n.y : 0;
-    float scale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max(sx, sy);
-    if (scale <= 0) scale = 1;
+    const float scale = FitScale(NaturalSize(id), pixelWidth, pixelHeight);
     Immediate now(*this);  // made ahead of time is the point: never a stand-in
     Get(id, scale, false);
     if (grey) Get(id, scale, true);

@@ -55,6 +55,10 @@ public:
     // Rasterises the source so that the whole picture is pixelWidth × pixelHeight (or fits it, keeping the
     // aspect ratio) ahead of time.
     void Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey = false);
+    // As Preload, but on a thread of its own, for a draw expected soon (the next model on the scraping bench): the
+    // picture becomes a texture at the start of the first frame after it is ready, and a draw that finds no
+    // texture of the source before then waits for it instead of rasterising the picture a second time. SVG only.
+    void PreloadInBackground(std::string_view path, int pixelWidth, int pixelHeight, bool grey = false);
     bool IsMissing(uint32_t sourceId);
     // True for sources whose texture does not depend on the drawn size (PNG, missing).
     bool IsFixedSize(uint32_t sourceId);
@@ -98,6 +102,8 @@ public:
     // Frees every texture of one source and forgets its bytes (a picture that is not coming back soon, such as the
     // model of a fish that was just scraped); the next draw of it loads it afresh.
     void ReleaseSource(uint32_t sourceId);
+    // The textures one source has now, at every size.
+    size_t TexturesOf(uint32_t sourceId) const;
     SDL_Renderer* renderer() const { return renderer_; }
     // True for a texture of this cache whose every pixel is fully opaque (a backdrop): drawn unfaded it replaces
     // what is under it, which a software-rendered GL does at about two thirds of the cost of blending.
@@ -119,6 +125,10 @@ private:
     const TextureEntry& Insert(uint64_t key, uint32_t sourceId, SDL_Surface* surf, bool grey);
     // Waits for and discards the background rasters of one source (or of all).
     void DropBackground(uint32_t sourceId, bool all);
+    // Waits for the background rasters of one source (only the one under `key` unless it is 0) and makes them
+    // textures; false when there were none.
+    bool FinishBackground(uint32_t sourceId, bool grey, uint64_t key);
+    bool InBackground(uint64_t key) const;
     struct Background {
         uint64_t key;
         uint32_t sourceId;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Format.h"
@@ -31,6 +32,10 @@ namespace kelpline {
 using namespace kl;
 
 namespace {
+constexpr const char* kUrchinBody = "sprites/scrape/urchin/body";
+constexpr const char* kUrchinSpike = "sprites/scrape/urchin/spike";
+constexpr float kUrchinSide = 4.6f, kSpikeWidth = 0.42f, kUrchinFrame = 6.5f;
+
 // A reference-screen half height that shows w × h world units with a margin (the model at most half the screen's
 // height, between the read-out and the list), in the model's own unit: divided by the screen factor the scraping
 // screen multiplies it with.
@@ -39,7 +44,29 @@ float Framing(float w, float h) {
     const float half = std::max(w / (2 * aspect), h) * ScrapeModels::kFrameMargin;
     return half / ScrapeModels::kScreenBvAtReference;
 }
+// The pictures of the registered models, by model path.
+std::unordered_map<std::string, ScrapeModels::Pictures>& RegisteredPictures() {
+    static std::unordered_map<std::string, ScrapeModels::Pictures> pictures;
+    return pictures;
+}
+
+ScrapeModels::Pictures PicturesOfLook(const ScrapeModels::TilemapLook& look) {
+    ScrapeModels::Pictures p;
+    const ScaleMask& m = look.mask;
+    const float f = m.viewWidth > 0 ? look.bodyWidth / m.viewWidth : 0;
+    if (!look.body.empty()) p.widths.emplace_back(look.body, look.bodyWidth);
+    p.widths.emplace_back(look.tile, m.cell * f * look.tileOverlap);
+    p.framed = {look.bodyWidth, m.viewHeight * f};
+    return p;
+}
 }  // namespace
+
+const ScrapeModels::Pictures* ScrapeModels::PicturesOf(const std::string& modelPath) {
+    auto it = RegisteredPictures().find(modelPath);
+    return it == RegisteredPictures().end() ? nullptr : &it->second;
+}
+
+float ScrapeModels::CameraSizeFor(float w, float h) { return Framing(w, h); }
 
 std::string ScrapeModels::ModelPath(int area, int fishId) {
     return Format("prefab/scrape/{0}/scrape_{1}", area, fishId);
@@ -93,14 +120,14 @@ ScrapeItem* ScrapeModels::BuildUrchinModel(GameObject& root, int spikes) {
     GameObject* scale = GameObject::Create("scale", &root.transform());
     item->scale = &scale->transform();
     GameObject* body = GameObject::Create("body", &scale->transform());
-    body->AddComponent<SpriteRenderer>(Sprite("sprites/scrape/urchin/body"))->size = {4.6f, 4.6f};
+    body->AddComponent<SpriteRenderer>(Sprite(kUrchinBody))->size = {kUrchinSide, kUrchinSide};
     GameObject* crown = GameObject::Create("thorns", &scale->transform());
     auto* thorns = crown->AddComponent<Thorns>();
     thorns->count = spikes;
     thorns->parent = &crown->transform();
     static const Prefab spike{"spike", [](GameObject& go) {
-                                  auto* r = go.AddComponent<SpriteRenderer>(Sprite("sprites/scrape/urchin/spike"));
-                                  r->size = {0.42f, 1.5f};
+                                  auto* r = go.AddComponent<SpriteRenderer>(Sprite(kUrchinSpike));
+                                  r->size = {kSpikeWidth, 1.5f};
                                   r->sortingOrder = 1;
                                   auto* box = go.AddComponent<BoxCollider2D>();
                                   box->SetSize({0.4f, 1.3f});
@@ -114,7 +141,7 @@ ScrapeItem* ScrapeModels::BuildUrchinModel(GameObject& root, int spikes) {
     thorns->LayOut(Random::Stream("scrape_layout"));
     thorns->ci->SetActive(false);
     item->thorns = thorns;
-    item->cameraSize = Framing(6.5f, 6.5f);
+    item->cameraSize = Framing(kUrchinFrame, kUrchinFrame);
     return item;
 }
 
@@ -197,6 +224,7 @@ void ScrapeModels::RegisterLoadedArea() {
                               BuildTilemapModel(root, **mask);
                               if (festival) ZongZiFish::Attach(root, (*mask)->bodyWidth);
                           }};
+            RegisteredPictures()[ModelPath(area, id)] = {{{picture, kBodyWidth}}, {kBodyWidth, 0}};
             resources.RegisterTemplate(ModelPath(area, id), std::move(prefab));
             continue;
         }
@@ -212,8 +240,11 @@ void ScrapeModels::RegisterLoadedArea() {
         if (mask->kind == "urchin") {
             const int spikes = std::max(1, mask->Count());
             prefab.build = [spikes](GameObject& root) { BuildUrchinModel(root, spikes); };
+            RegisteredPictures()[ModelPath(area, id)] = {{{kUrchinBody, kUrchinSide}, {kUrchinSpike, kSpikeWidth}},
+                                                         {kUrchinFrame, kUrchinFrame}};
         } else {
             TilemapLook look = FishLook(area, id, *mask);
+            RegisteredPictures()[ModelPath(area, id)] = PicturesOfLook(look);
             prefab.build = [look, festival](GameObject& root) {
                 BuildTilemapModel(root, look);
                 if (festival) ZongZiFish::Attach(root, look.bodyWidth);

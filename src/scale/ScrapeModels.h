@@ -8,7 +8,10 @@
 // Models are in world units: a fish body is kBodyWidth wide, centred on its root.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "src/scale/FishTileItem.h"
 #include "src/scale/ScaleMask.h"
@@ -48,6 +51,16 @@ public:
     static ScrapeItem* BuildUrchinModel(kl::GameObject& root, int spikes);
     // The look of a fish's model from its mask.
     static TilemapLook FishLook(int area, int fishId, const ScaleMask& mask);
+
+    // What a registered model draws, so its pictures can be rasterised before it is built: each picture with the
+    // world width it is drawn at, and the world size the camera frames (height 0 when only the picture tells).
+    struct Pictures {
+        std::vector<std::pair<std::string, float>> widths;
+        kl::Vec2 framed{0, 0};
+    };
+    static const Pictures* PicturesOf(const std::string& modelPath);
+    // The half view height (in the model's unit, before the screen's factor) that frames w × h world units.
+    static float CameraSizeFor(float w, float h);
 
     static kl::Prefab KnifePrefab(int knifeId);
     static std::shared_ptr<const kl::Prefab> BreakEffect();

@@ -320,6 +320,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     tiles_ = 0;
     perfectDone_ = false;
     RefreshUI();
+    PrepareModelPictures(*item);
     waiting = true;
     if (activityLongLinScrape) activityLongLinScrape->Clear();
     delayedCall.Kill();
@@ -335,14 +336,47 @@ void ScrapeView::Sound(std::string_view name) {
     }
 }
 
+void ScrapeView::ReleasePictures(const std::vector<std::string>& paths) {
+    if (RenderDevice* device = RenderDevice::Current())
+        for (const std::string& path : paths) device->textures().ReleaseSource(Sprite::InternPath(path));
+}
+
 void ScrapeView::ReleaseUnusedAssets(const std::vector<std::string>& keep) {
     ResourceManager::Single().ReleaseUnused();
-    // The pictures of the last model go unless the next model is the same fish.
-    if (RenderDevice* device = RenderDevice::Current())
-        for (const std::string& path : modelSprites_)
-            if (std::find(keep.begin(), keep.end(), path) == keep.end())
-                device->textures().ReleaseSource(Sprite::InternPath(path));
+    // The pictures of the last model go unless the next model is the same fish. The last one has moved out of
+    // sight by now (it leaves faster than the next one comes).
+    std::vector<std::string> gone;
+    for (const std::string& path : modelSprites_)
+        if (std::find(keep.begin(), keep.end(), path) == keep.end()) gone.push_back(path);
+    ReleasePictures(gone);
     modelSprites_ = keep;
+}
+
+std::vector<std::string> ScrapeView::ModelPictures(const FishItemUI& item) const {
+    const std::string model = ScrapeModels::ModelPath(CurrentArea(), item.fishData.id);
+    // Only the model's own: a hand-drawn creature's body is its swimming picture, and urchins share theirs.
+    const std::string own = Format("sprites/scrape/{0}/{1}/", CurrentArea(), item.fishData.id);
+    std::vector<std::string> paths;
+    if (const ScrapeModels::Pictures* pictures = ScrapeModels::PicturesOf(model))
+        for (const auto& [path, width] : pictures->widths)
+            if (path.rfind(own, 0) == 0) paths.push_back(path);
+    return paths;
+}
+
+void ScrapeView::PrepareModelPictures(const FishItemUI& item) {
+    RenderDevice* device = RenderDevice::Current();
+    const ScrapeModels::Pictures* pictures =
+        ScrapeModels::PicturesOf(ScrapeModels::ModelPath(CurrentArea(), item.fishData.id));
+    if (!device || !pictures) return;
+    // Framed as CreateFish frames it: pixels per world unit once the camera has come to rest. A height not known
+    // yet is taken as half the width; the picture is then near its size, and a stand-in until the exact one is made.
+    const Vec2 framed = pictures->framed;
+    const float half = ScrapeModels::CameraSizeFor(framed.x, framed.y > 0 ? framed.y : framed.x * 0.5f) * screenBv;
+    if (!(half > 0)) return;
+    const float pixelsPerUnit = Camera::OutputSize().y / (2 * half);
+    for (const auto& [path, width] : pictures->widths)
+        device->textures().PreloadInBackground(path, static_cast<int>(std::lround(width * pixelsPerUnit)), 0);
+    prepared_ = ModelPictures(item);
 }
 
 void ScrapeView::CreateFish() {
@@ -350,8 +384,8 @@ void ScrapeView::CreateFish() {
         ReleaseUnusedAssets({});
         return;
     }
-    const std::string dir = Format("sprites/scrape/{0}/{1}/", CurrentArea(), nowFish->fishData.id);
-    ReleaseUnusedAssets({dir + "body", dir + "scale"});
+    ReleaseUnusedAssets(ModelPictures(*nowFish));
+    prepared_.clear();
     const std::string path = ScrapeModels::ModelPath(CurrentArea(), nowFish->fishData.id);
     std::shared_ptr<const Prefab> prefab = ResourceManager::Single().LoadObject(path);
     if (!prefab) {
@@ -550,9 +584,15 @@ void ScrapeView::Hide() {
     knifeMove = nullptr;
     for (FishItemUI* e : fishItems) e->Destroy();
     fishItems.clear();
-    if (ScrapeWord* world = scrapeWord.Get()) kl::Destroy(world->gameObject());
+    // Out of sight at once (it is destroyed at the end of the frame), so its pictures can go now.
+    if (ScrapeWord* world = scrapeWord.Get()) {
+        world->gameObject()->SetActive(false);
+        kl::Destroy(world->gameObject());
+    }
     scrapeWord = nullptr;
     ReleaseUnusedAssets({});
+    ReleasePictures(prepared_);
+    prepared_.clear();
     HideWithoutAnim();
     if (activityLongLinScrape) activityLongLinScrape->Close();
 }

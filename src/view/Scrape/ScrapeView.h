@@ -125,8 +125,15 @@ private:
     void Tip(const std::string& text);
     // Releases cached assets nobody holds and the textures of the last model's pictures not in keep.
     void ReleaseUnusedAssets(const std::vector<std::string>& keep);
+    void ReleasePictures(const std::vector<std::string>& paths);
+    // Starts rasterising the pictures of the fish's model at the size they will have once framed, in the
+    // background, while the list's selection settles: the model then shows with no rasterising in its frame.
+    void PrepareModelPictures(const FishItemUI& item);
+    // The pictures the fish's model has to itself (its body and scales), released when it goes.
+    std::vector<std::string> ModelPictures(const FishItemUI& item) const;
     void Sound(std::string_view name);
     std::vector<std::string> modelSprites_;
+    std::vector<std::string> prepared_;  // the own pictures of the model about to show
     int popped_ = 0, tiles_ = 0;
     bool perfectDone_ = false;
     static inline ScrapeView* instance_ = nullptr;

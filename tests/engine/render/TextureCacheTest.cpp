@@ -224,4 +224,38 @@ TEST_F(RenderFixture, AnOpaquePictureReplacesWhatIsUnderItAndStillFades) {
     EXPECT_TRUE(Near(At(shot, *camera, {-1, 1}), {0.5f, 0, 0, 1})) << "half faded over black";
 }
 
+// A picture prepared in the background for a draw expected soon: the draw that comes before it is ready waits for
+// it instead of rasterising the same picture again, exactly at its size without spreading and as the stand-in of a
+// nearby size with it; one that is never drawn is dropped with its source.
+TEST_F(RenderFixture, APictureRasterisedInTheBackgroundIsWhatTheNextDrawUses) {
+    TextureCache& cache = device->textures();
+    const uint32_t id = Sprite::InternPath(RenderData("fish.svg"));
+    const float prepared = 96 / cache.NaturalSize(id).x;
+    struct Case {
+        bool spread;
+        float drawnScale;  // of the prepared one
+    };
+    for (Case c : {Case{false, 1}, Case{true, 1}, Case{true, 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << (c.spread ? "spreading, " : "exact sizes, ") << c.drawnScale);
+        cache.Clear();
+        cache.spreadRasters = c.spread;
+        const int before = cache.rasterCount();
+        cache.PreloadInBackground(RenderData("fish.svg"), 96, 0);
+        cache.PreloadInBackground(RenderData("fish.svg"), 96, 0);
+        EXPECT_EQ(cache.backgroundRasters(), 1u) << "asked twice, made once";
+        // Drawn at once, before any frame could take the picture in.
+        const TextureEntry& e = cache.Get(id, prepared * c.drawnScale);
+        EXPECT_EQ(cache.backgroundRasters(), 0u);
+        EXPECT_EQ(cache.rasterCount(), before + 1) << "the draw took the picture made in the background";
+        EXPECT_EQ(e.width, cache.Get(id, prepared).width);
+        EXPECT_EQ(cache.textureCount(), 1u);
+    }
+    cache.spreadRasters = false;
+    cache.PreloadInBackground(RenderData("fish.svg"), 200, 0);
+    cache.ReleaseSource(id);
+    EXPECT_EQ(cache.backgroundRasters(), 0u);
+    Frame();
+    EXPECT_EQ(cache.textureCount(), 0u);
+}
+
 }  // namespace kl::test

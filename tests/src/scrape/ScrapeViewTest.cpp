@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/scrape/ScrapeFixture.h"
@@ -238,4 +241,38 @@ TEST_F(ScrapeFixture, AHandDrawnCreatureGetsScalesOverItsOwnPicture) {
     EXPECT_LE(view->tileCount(), 60);
     EXPECT_FLOAT_EQ(view->everyScaleValue, 410.0f / static_cast<float>(view->tileCount()));
     for (FishTileItem* t : Tiles()) EXPECT_EQ(t->Durability(), 4);
+}
+
+// The pictures of a model go with it, never under it: taking the next fish lets the last one's go once it has
+// moved out (the next one's were made while the selection settled), and closing the screen takes the scraping world
+// out of sight at once, so its pictures are not rasterised again for the frame it would still have been drawn in.
+TEST_F(ScrapeFixture, AModelsPicturesGoWithItAndAreNotRasterisedAgain) {
+    tables["csv/0/FishConfig_0"] += "11002,1,sunnyclown,0,1,1,25,1,0.7,11002,5,60,28,0,25,1,0,0,0,0,0\r\n";
+    LoadTables(0);
+    ScrapeModels::RegisterLoadedArea();
+    auto device = RenderDevice::CreateHeadless(1080, 1920);
+    RenderSystem render(engine, *device);  // drawn in each frame, before the frame's destroyed objects go
+    TextureCache& cache = device->textures();
+    cache.spreadRasters = true;  // as in a window: a picture that has a texture is never rasterised in a frame
+    const uint32_t oldBody = Sprite::InternPath("sprites/scrape/0/11001/body");
+    const uint32_t newBody = Sprite::InternPath("sprites/scrape/0/11002/body");
+    // Steps a frame, drawn; false when it rasterised the picture.
+    auto frameWithout = [&](uint32_t source) {
+        const int before = cache.rasterCount();
+        engine.StepFixed();
+        const std::vector<uint32_t>& recent = cache.recentRasters();
+        const int made = std::min(cache.rasterCount() - before, static_cast<int>(recent.size()));
+        return std::find(recent.end() - made, recent.end(), source) == recent.end();
+    };
+    Bag({11001, 11002});
+    Open();
+    ASSERT_GT(cache.TexturesOf(oldBody), 0u);
+    view->fishItems[1]->OnClickItem();
+    for (int frame = 0; frame < 90; ++frame) EXPECT_TRUE(frameWithout(oldBody)) << "frame " << frame;
+    EXPECT_EQ(view->nowFish->fishData.id, 11002);
+    EXPECT_EQ(cache.TexturesOf(oldBody), 0u) << "gone with its model";
+    ASSERT_GT(cache.TexturesOf(newBody), 0u);
+    view->Hide();
+    EXPECT_TRUE(frameWithout(newBody));
+    EXPECT_EQ(cache.TexturesOf(newBody), 0u);
 }
