@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/text/RichText.h"
@@ -239,12 +241,26 @@ TextLayout LayoutAtSize(std::string_view text, const TextStyle& style, int fontS
         if (boxWidth > 0 && style.align == TextAlign::Center) offset = (boxWidth - line.width) * 0.5f;
         if (boxWidth > 0 && style.align == TextAlign::Right) offset = boxWidth - line.width;
         float x = offset;
+        const size_t lineStart = layout.pieces.size();
         for (size_t u = line.first; u < line.last; ++u) {
             if (units[u].newline) continue;
             for (const auto& p : units[u].parts) {
                 TextPiece piece = p;
                 piece.x = x + p.x;
                 piece.y = y + (line.height - p.height) * 0.75f;  // rough baseline alignment for mixed sizes
+                // Words of one style side by side on a line become one piece: one texture and one draw for the
+                // run instead of one per word (a software GL pays for every texture switch).
+                if (layout.pieces.size() > lineStart) {
+                    TextPiece& last = layout.pieces.back();
+                    if (last.spriteIndex < 0 && piece.spriteIndex < 0 && !last.text.empty() && !piece.text.empty() &&
+                        last.role == piece.role && last.size == piece.size && last.color == piece.color &&
+                        last.y == piece.y && std::fabs(last.x + last.width - piece.x) < 0.5f) {
+                        last.text += piece.text;
+                        last.width = piece.x + piece.width - last.x;
+                        last.height = std::max(last.height, piece.height);
+                        continue;
+                    }
+                }
                 layout.pieces.push_back(std::move(piece));
             }
             x += units[u].width;

@@ -147,3 +147,25 @@ TEST(FontLibraryTest, EachOutlineIsAFontOfItsOwnAndThePlainFontKeepsNone) {
     ASSERT_EQ(TTF_SizeUTF8(outlined, "Gold", &outlinedW, &outlinedH), 0);
     EXPECT_EQ(outlinedH, plainH + 6) << "three pixels of outline above and below";
 }
+
+// Words of one style side by side on a line are drawn as one piece (one texture, one draw); a change of colour, an
+// inline sprite or a new line starts another, and the run is as wide as its words.
+TEST(TextLayoutTest, WordsOfOneStyleOnALineAreOnePiece) {
+    TextStyle style;
+    style.wrap = false;
+    const auto plain = LayoutText("Dragon Boat Festival", style, 0, 0);
+    ASSERT_EQ(plain.pieces.size(), 1u);
+    EXPECT_EQ(plain.pieces[0].text, "Dragon Boat Festival");
+    EXPECT_NEAR(plain.pieces[0].width, plain.width, 1.0f);
+
+    const auto rich = LayoutText("Cost <color=#FF0000>50 coins</color> <sprite index=0> now", style, 0, 0);
+    std::vector<std::string> texts;
+    for (const TextPiece& p : rich.pieces) texts.push_back(p.spriteIndex >= 0 ? "[s]" : p.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cost ", "50 coins", " ", "[s]", " now"}));
+
+    style.wrap = true;
+    const auto wrapped = LayoutText("one two three four five six seven", style, 260, 0);
+    ASSERT_GT(wrapped.lineCount, 1);
+    EXPECT_EQ(static_cast<int>(wrapped.pieces.size()), wrapped.lineCount);
+    EXPECT_EQ(LineTexts(wrapped).size(), static_cast<size_t>(wrapped.lineCount));
+}
