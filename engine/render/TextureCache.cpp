@@ -270,15 +270,20 @@ void TextureCache::BeginFrame() {
             ++it;
             continue;
         }
-        SDL_Surface* surf = it->result.get();
-        if (entries_.count(it->key) || !sources_.count(it->sourceId)) {
-            if (surf) SDL_FreeSurface(surf);
-        } else {
-            NoteRaster(it->sourceId);
-            Insert(it->key, it->sourceId, surf, it->grey);
-        }
+        Adopt(*it);
         it = background_.erase(it);
     }
+}
+
+bool TextureCache::Adopt(Background& job) {
+    SDL_Surface* surf = job.result.get();
+    if (entries_.count(job.key) || !sources_.count(job.sourceId)) {
+        if (surf) SDL_FreeSurface(surf);
+        return false;
+    }
+    NoteRaster(job.sourceId);
+    Insert(job.key, job.sourceId, surf, job.grey);
+    return true;
 }
 
 void TextureCache::DropBackground(uint32_t sourceId, bool all) {
@@ -360,14 +365,7 @@ bool TextureCache::FinishBackground(uint32_t sourceId, bool grey, uint64_t key) 
             ++it;
             continue;
         }
-        SDL_Surface* surf = it->result.get();
-        if (entries_.count(it->key)) {
-            if (surf) SDL_FreeSurface(surf);
-        } else {
-            NoteRaster(it->sourceId);
-            Insert(it->key, it->sourceId, surf, it->grey);
-            made = true;
-        }
+        made = Adopt(*it) || made;
         it = background_.erase(it);
     }
     return made;

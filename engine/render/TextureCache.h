@@ -135,6 +135,9 @@ private:
         bool grey;
         std::future<SDL_Surface*> result;
     };
+    // Waits for a background raster and makes it a texture, unless one is there already or its source was
+    // released; true when it made one.
+    bool Adopt(Background& job);
     std::vector<Background> background_;
     static uint64_t Key(uint32_t sourceId, int bucket, bool grey) {
         return (static_cast<uint64_t>(sourceId) << 32) | (static_cast<uint64_t>(bucket + 512) << 1) | (grey ? 1u : 0u);
