@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -52,7 +53,19 @@ protected:
     }
     static int DefBait() { return ConfigInit::Instance().GameConfig().defBait; }
 
-    std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
+    // Today at noon, not now: a restart half an hour later must not cross midnight, whose daily reset refills the
+    // bait (run just before midnight, the test saw a full bag and a fresh countdown).
+    static std::chrono::system_clock::time_point TodayAtNoon() {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_hour = 12;
+        local.tm_min = 0;
+        local.tm_sec = 0;
+        local.tm_isdst = -1;
+        return std::chrono::system_clock::from_time_t(std::mktime(&local));
+    }
+    std::chrono::system_clock::time_point start = TodayAtNoon();
 };
 }  // namespace
 
