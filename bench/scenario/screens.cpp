@@ -1,5 +1,5 @@
 // kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] [--new-player]
-//                        [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only]: the cost of opening a screen. Launches the real game in a fresh data folder on
+//                        [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch]: the cost of opening a screen. Launches the real game in a fresh data folder on
 // the built content, drawn in a 1080 × 1920 window with the OpenGL renderer (headless: SDL_VIDEODRIVER=offscreen, the
 // default here, or xvfb-run), enters the first sea area and then opens every view the screen stack has registered, one
 // after the other, as its button would (ViewBase::Open), keeps it up for N frames and closes it. Every frame from the
@@ -17,6 +17,8 @@
 // saves each view's last open frame there as a PNG, as the GL renderer drew it. --deck-frames N first times N frames of
 // the bare deck and prints their mean split, 10th, 50th and 90th percentile and worst: the floor under every other
 // figure (the 10th percentile moves least when the machine is shared). --deck-only stops after them (300 by default).
+// --no-atlas gives every picture and word a texture of its own, as the software renderer does, and --no-batch
+// sends every draw to the renderer as it comes (RenderContext::batchOnGl), for comparison.
 #include "bench/scenario/screens.h"
 
 #include <SDL.h>
@@ -36,6 +38,7 @@
 #include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderable.h"
@@ -65,7 +68,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] "
-                 "[--new-player] [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only]\n");
+                 "[--new-player] [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch]\n");
     return 2;
 }
 
@@ -85,7 +88,7 @@ std::string PathOf(GameObject* go) {
 
 int RunScreens(int argc, char** argv) {
     int openFrames = 40, closeFrames = 20, deckFrames = 0;
-    bool overdraw = false, newPlayer = false, deckOnly = false;
+    bool overdraw = false, newPlayer = false, deckOnly = false, atlas = true;
     std::string shots;
     for (int i = 2; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--open-frames") == 0) {
@@ -104,6 +107,10 @@ int RunScreens(int argc, char** argv) {
             deckFrames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--deck-only") == 0) {
             deckOnly = true;
+        } else if (std::strcmp(argv[i], "--no-atlas") == 0) {
+            atlas = false;
+        } else if (std::strcmp(argv[i], "--no-batch") == 0) {
+            RenderContext::batchOnGl = false;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--close-frames") == 0) {
             closeFrames = std::atoi(argv[++i]);
         } else {
@@ -120,6 +127,7 @@ int RunScreens(int argc, char** argv) {
         std::fprintf(stderr, "screens needs an OpenGL window (SDL_VIDEODRIVER=offscreen or xvfb-run)\n");
         return 1;
     }
+    device->textures().useAtlas = atlas;
     Engine engine;
     Random::Seed(42);
     RenderSystem render(engine, *device);
@@ -151,7 +159,9 @@ int RunScreens(int argc, char** argv) {
     for (int i = 0; i < 600 && (!FishManager::Instance || FishManager::Instance->building); ++i) engine.StepFixed();
     engine.StepFixed(120);  // the loading cover has faded and the deck is steady
 
-    std::fprintf(stderr, "after loading: text_textures=%zu text_pixels=%zu\n", TextTextureCount(), TextTexturePixels());
+    std::fprintf(stderr, "after loading: text_textures=%zu text_pixels=%zu textures=%zu atlas_pages=%zu atlas_pixels=%zu\n",
+                 TextTextureCount(), TextTexturePixels(), device->textures().textureCount(),
+                 device->textures().atlas().pageCount(), device->textures().atlas().usedPixels());
     std::vector<double> times;
     double worstFirst = 0;
     // Where the worst frame fell: "<view> open <n>" or "<view> closed <n>".
@@ -172,13 +182,15 @@ int RunScreens(int argc, char** argv) {
         char line[512];
         std::snprintf(line, sizeof line,
                       "frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f rasterise_ms=%.2f "
-                      "text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f",
+                      "text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f submit_ms=%.2f held_ms=%.2f",
                       ms, rasterised, Ms(frameStart, drawStart), Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
                       FrameProfile::Milliseconds(ProfileSection::Rasterise),
                       FrameProfile::Milliseconds(ProfileSection::TextRender),
                       FrameProfile::Milliseconds(ProfileSection::FontOpen),
                       FrameProfile::Milliseconds(ProfileSection::UILayout),
-                      FrameProfile::Milliseconds(ProfileSection::UIDraw));
+                      FrameProfile::Milliseconds(ProfileSection::UIDraw),
+                      FrameProfile::Milliseconds(ProfileSection::GpuSubmit),
+                      FrameProfile::Milliseconds(ProfileSection::HeldCapture));
         return std::string(line) + (made.empty() ? "" : " made:") + made;
     };
     // Frames after the first of an opening that miss the 60 Hz budget are listed too: what made them slow.
@@ -202,8 +214,9 @@ int RunScreens(int argc, char** argv) {
         const double screen = static_cast<double>(kWidth) * kHeight;
         std::vector<RenderSystem::DrawnCoverage> draws = render.lastFrameCoverage();
         std::sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.pixels > b.pixels; });
-        std::fprintf(stderr, "%s covered_screens=%.2f draw_calls=%d top:", what.c_str(),
-                     render.stats().coveredPixels / screen, render.context().drawCalls());
+        std::fprintf(stderr, "%s covered_screens=%.2f draw_calls=%d texture_runs=%d gpu_calls=%d top:", what.c_str(),
+                     render.stats().coveredPixels / screen, render.context().drawCalls(),
+                     render.context().textureRuns(), render.context().runsSent());
         for (size_t i = 0; i < draws.size() && i < 8; ++i)
             std::fprintf(stderr, " %s=%.2f", PathOf(draws[i].renderable->gameObject()).c_str(),
                          draws[i].pixels / screen);

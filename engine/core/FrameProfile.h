@@ -14,6 +14,8 @@ enum class ProfileSection {
     FontOpen,    // fonts opened at a new size or outline (inside TextRender when a label needs one)
     UILayout,    // the canvases' anchors applied to the shown elements
     UIDraw,      // the canvases' draws (includes the rasterising and text made on the way)
+    GpuSubmit,   // held-back draws handed to the renderer and the GPU (a software GL bins them on this thread)
+    HeldCapture, // the cameras under a popup drawn into their held picture
     Count
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextureCache.h"
@@ -34,6 +35,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
     software_ = name == "software";
     // "opengl" and "opengles2": the renderer's context is current, so its glFlush is the one returned.
     if (name.rfind("opengl", 0) == 0) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    batching_ = batchOnGl && name.rfind("opengl", 0) == 0;
 }
 
 void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
@@ -51,9 +53,25 @@ void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outpu
     ApplyClip();
 }
 
+void RenderContext::Flush() {
+    if (queue_.empty()) return;
+    ScopedProfile timed(ProfileSection::GpuSubmit);
+    queue_.Flush(renderer_);
+}
+
+void RenderContext::SetRendererClip(const SDL_Rect* clip) {
+    const int want[4] = {clip ? clip->x : 0, clip ? clip->y : 0, clip ? clip->w : 0, clip ? clip->h : 0};
+    if (std::equal(want, want + 4, appliedClip_)) return;
+    Flush();  // the held draws were made under the old clip
+    std::copy(want, want + 4, appliedClip_);
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
 void RenderContext::SubmitQueued() {
     drawsSinceSubmit_ = 0;
+    Flush();
     if (!glFlush_) return;
+    ScopedProfile timed(ProfileSection::GpuSubmit);
     SDL_RenderFlush(renderer_);
     glFlush_();
 }
@@ -61,20 +79,27 @@ void RenderContext::SubmitQueued() {
 void RenderContext::EndCamera() {
     // Handed over by camera, not more often: each hand-over costs the GPU a pass of its own over the output.
     if (drawsSinceSubmit_ > 0) SubmitQueued();
+    Flush();
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetRendererClip(nullptr);
     camera_ = nullptr;
 }
 
 void RenderContext::ApplyClip() {
+    Flush();
+    std::fill(appliedClip_, appliedClip_ + 4, -1);  // the renderer's clip may have been reset under us
+    SendClip();
+}
+
+void RenderContext::SendClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SetRendererClip(nullptr);
         return;
     }
     const Rect& r = clips_.back();
     // No scissor at all when the clip is the whole output: GL drivers then skip the per-draw scissor work.
     if (r.x <= 0 && r.y <= 0 && r.x + r.w >= outputW_ && r.y + r.h >= outputH_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SetRendererClip(nullptr);
         return;
     }
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -82,7 +107,7 @@ void RenderContext::ApplyClip() {
     SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     // SDL treats an empty clip rectangle as "no clipping"; a 0-size clip must hide everything instead.
     if (sr.w == 0 || sr.h == 0) sr = {-10, -10, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &sr);
+    SetRendererClip(&sr);
 }
 
 void RenderContext::CountCovered(float x, float y, float w, float h) {
@@ -92,12 +117,12 @@ void RenderContext::CountCovered(float x, float y, float w, float h) {
 
 void RenderContext::PushClip(Rect pixels) {
     clips_.push_back(clips_.empty() ? pixels : Intersect(clips_.back(), pixels));
-    ApplyClip();
+    SendClip();
 }
 
 void RenderContext::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
+    SendClip();
 }
 
 Vec2 RenderContext::NaturalWorldSize(const Sprite& sprite) {
@@ -111,12 +136,35 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
     if (!texture || color.a <= 0) return;
     float w = std::sqrt(m.a * m.a + m.b * m.b), h = std::sqrt(m.c * m.c + m.d * m.d);
     if (w < 1e-3f || h < 1e-3f) return;
+    NoteDrawn(texture);
+    CountDraw();
+    // An opaque picture drawn unfaded replaces what is under it: no blending, a third cheaper on a software GL.
+    const bool replaces = ToByte(color.a) == 255 && textures_.IsOpaque(texture);
+    if (batching_) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const Rect s = src ? *src : Rect{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+        const float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.w) / tw, v1 = (s.y + s.h) / th;
+        const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        DrawQueue::Vertex v[4];
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = m.Apply(corners[i]);
+            v[i] = {p.x, p.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a),
+                    corners[i].x ? u1 : u0, corners[i].y ? v1 : v0};
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        queue_.Add(texture, !replaces, v, 4, kQuad, 6, {x0, y0, x1 - x0, y1 - y0});
+        if (std::fabs(m.b) < 1e-4f * w && std::fabs(m.c) < 1e-4f * h)
+            CountCovered(x0, y0, x1 - x0, y1 - y0);
+        else
+            coveredPixels_ += std::fabs(static_cast<double>(m.Determinant()));
+        return;
+    }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
-    // An opaque picture drawn unfaded replaces what is under it: no blending, a third cheaper on a software GL.
-    if (textures_.IsOpaque(texture))
-        SDL_SetTextureBlendMode(texture, ToByte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    CountDraw();
+    if (textures_.IsOpaque(texture)) SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     bool sheared = std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h;
     if (sheared) {
@@ -129,7 +177,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
         for (int i = 0; i < 4; ++i) {
             Vec2 p = m.Apply(corners[i]);
             v[i].position = {p.x, p.y};
-            v[i].color = {255, 255, 255, 255};
+            v[i].color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};  // per vertex
             v[i].tex_coord = {corners[i].x ? u1 : u0, corners[i].y ? v1 : v0};
         }
         const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -200,12 +248,41 @@ bool RenderContext::TrimToClip(SDL_Texture* texture, const SDL_Rect*& sp, SDL_Re
     return true;
 }
 
+void RenderContext::NoteDrawn(SDL_Texture* texture) {
+    if (texture != lastTexture_ || !texture) ++textureRuns_;
+    lastTexture_ = texture;
+    if (texture && textures_.useAtlas) textures_.atlas().NoteDrawn(texture);
+}
+
 void RenderContext::DrawTexturePixels(SDL_Texture* texture, const Rect* src, Rect dst, Color color) {
     DrawTexture(texture, src, Affine2{dst.w, 0, 0, dst.h, dst.x, dst.y}, color);
 }
 
 void RenderContext::FillRectPixels(Rect px, Color color) {
     if (color.a <= 0 || px.w <= 0 || px.h <= 0) return;
+    // A small fill between draws of an atlas page is drawn from the page's white square: it stays in their batch.
+    // A large one stays flat, which a software GL fills at half the cost of a textured one.
+    if (lastTexture_ && px.w * px.h <= kAtlasFillShare * static_cast<float>(outputW_) * static_cast<float>(outputH_) &&
+        textures_.atlas().IsPage(lastTexture_)) {
+        const Rect white{TextureAtlas::kWhiteX, TextureAtlas::kWhiteY, TextureAtlas::kWhiteSide,
+                         TextureAtlas::kWhiteSide};
+        DrawTexture(lastTexture_, &white, Affine2{px.w, 0, 0, px.h, px.x, px.y}, color);
+        return;
+    }
+    lastTexture_ = nullptr;
+    ++textureRuns_;
+    if (batching_) {
+        const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+        const DrawQueue::Vertex v[4] = {{px.x, px.y, r, g, b, a, 0, 0},
+                                        {px.x + px.w, px.y, r, g, b, a, 0, 0},
+                                        {px.x + px.w, px.y + px.h, r, g, b, a, 0, 0},
+                                        {px.x, px.y + px.h, r, g, b, a, 0, 0}};
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        queue_.Add(nullptr, true, v, 4, kQuad, 6, px);
+        CountCovered(px.x, px.y, px.w, px.h);
+        CountDraw();
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_FRect r{px.x, px.y, px.w, px.h};
@@ -215,6 +292,8 @@ void RenderContext::FillRectPixels(Rect px, Color color) {
 }
 
 void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight) {
+    Flush();
+    lastTexture_ = nullptr;
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
     const Rect& v = viewportPx_;
     if (v.x <= 0 && v.y <= 0 && v.w >= outputWidth && v.h >= outputHeight) {
@@ -231,6 +310,35 @@ void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight
 void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.size() < 3) return;
+    if (batching_) {
+        NoteDrawn(texture);
+        queued_.resize(vertices.size());
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const PixelVertex& pv = vertices[i];
+            queued_[i] = {pv.position.x, pv.position.y, ToByte(pv.color.r), ToByte(pv.color.g), ToByte(pv.color.b),
+                          ToByte(pv.color.a), pv.uv.x, pv.uv.y};
+            x0 = std::min(x0, pv.position.x), y0 = std::min(y0, pv.position.y);
+            x1 = std::max(x1, pv.position.x), y1 = std::max(y1, pv.position.y);
+        }
+        const std::vector<int>* idx = &indices;
+        if (indices.empty()) {
+            queuedIndices_.resize(vertices.size() / 3 * 3);
+            for (size_t i = 0; i < queuedIndices_.size(); ++i) queuedIndices_[i] = static_cast<int>(i);
+            idx = &queuedIndices_;
+        }
+        queue_.Add(texture, true, queued_.data(), static_cast<int>(queued_.size()), idx->data(),
+                   static_cast<int>(idx->size()), {x0, y0, x1 - x0, y1 - y0});
+        CountDraw();
+        const size_t n = idx->size();
+        for (size_t i = 0; i + 2 < n; i += 3) {
+            const Vec2 a = vertices[(*idx)[i]].position, b = vertices[(*idx)[i + 1]].position,
+                       c = vertices[(*idx)[i + 2]].position;
+            coveredPixels_ +=
+                0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+        }
+        return;
+    }
     xy_.resize(vertices.size() * 2);
     uvs_.resize(vertices.size() * 2);
     sdlColors_.resize(vertices.size());
@@ -244,6 +352,7 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
         memcpy(&sdlColors_[i], &c, sizeof c);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    NoteDrawn(texture);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -293,6 +402,7 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
             src = {(part.x + t.x * part.w) * e.scale, (part.y + t.y * part.h) * e.scale, t.w * part.w * e.scale,
                    t.h * part.h * e.scale};
         }
+        src = e.InTexture(src);
         DrawTexture(e.texture, &src, m, {color.r, color.g, color.b, color.a * alpha});
     };
     grey = Clamp01(grey);

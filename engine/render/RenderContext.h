@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -51,6 +52,9 @@ struct SpriteDraw {
 class RenderContext {
 public:
     RenderContext(SDL_Renderer* renderer, TextureCache& textures);
+    // GL renderers hold draws back and join them into few draw calls (DrawQueue); off, every draw goes out as it
+    // comes (for comparison). Read when a context is made.
+    static inline bool batchOnGl = true;
 
     // Set by the render pass for each camera.
     void BeginCamera(const Camera& camera, int outputWidth, int outputHeight);
@@ -92,17 +96,27 @@ public:
     void ApplyClip();
 
     int drawCalls() const { return drawCalls_; }
+    // Draws since the last reset whose texture differed from the draw before: the GPU draw calls, near enough
+    // (SDL joins a run of draws from one texture; a clip change also splits a run).
+    int textureRuns() const { return textureRuns_; }
     // Output pixels the draws since the last reset covered (inside the clip), counting overlaps again: the fill
     // work a frame asks of the GPU. A software-rendered GL spends most of a frame on it.
     double coveredPixels() const { return coveredPixels_; }
     void ResetCounters() {
         drawCalls_ = 0;
+        textureRuns_ = 0;
+        queue_.ResetCounters();
         coveredPixels_ = 0;
     }
     // Hands the draws issued so far to the GPU without waiting for them; nothing where the renderer is not GL.
     // A software-rendered GL starts filling pixels only when handed work, so a frame handed over camera by camera
     // is filled by its threads while the main thread still issues the cameras after.
     void SubmitQueued();
+    // Sends the draws held back so far to the renderer (before anything draws around this context: a pass's
+    // own GL, a render target switch). Draws are held only on GL renderers (DrawQueue).
+    void Flush();
+    // The GPU draw calls the held-back draws went out as, since the last reset.
+    int runsSent() const { return queue_.runsSent(); }
 
 private:
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
@@ -127,13 +141,28 @@ private:
     std::vector<float> xy_, uvs_;
     std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
     void CountCovered(float x, float y, float w, float h);
+    // The texture of the last draw (SDL joins a run of draws from one texture into one GPU draw call).
+    void NoteDrawn(SDL_Texture* texture);
+    SDL_Texture* lastTexture_ = nullptr;
+    // The largest flat fill, as a share of the output, drawn from an atlas page's white square.
+    static constexpr float kAtlasFillShare = 0.15f;
     void CountDraw() {
         ++drawCalls_;
         ++drawsSinceSubmit_;
     }
     int drawCalls_ = 0;
+    int textureRuns_ = 0;
     double coveredPixels_ = 0;
     void (*glFlush_)() = nullptr;  // the renderer's GL, when it is GL
+    // GL: draws are held in the queue until the clip changes or the camera ends, and go out in few calls.
+    bool batching_ = false;
+    DrawQueue queue_;
+    std::vector<DrawQueue::Vertex> queued_;
+    std::vector<int> queuedIndices_;
+    // The clip last given to the renderer ({0,0,0,0}: none), so an unchanged clip does not split the queue.
+    int appliedClip_[4] = {-1, -1, -1, -1};
+    void SetRendererClip(const SDL_Rect* clip);
+    void SendClip();  // the top clip to the renderer, unless it has it already
     int drawsSinceSubmit_ = 0;
 };
 

@@ -86,6 +86,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     }
     dev->Init();
     dev->textures_->spreadRasters = true;  // a window draws live: no frame piles up rasterising
+    dev->textures_->useAtlas = true;       // a GPU: a draw call costs, a run of draws from one page is one call
     return dev;
 }
 
@@ -116,10 +117,12 @@ void RenderDevice::Clear() {
 }
 
 void RenderDevice::Present() {
-    if (window_)
+    if (window_) {
         SDL_RenderPresent(renderer_);
-    else
+        textures_->atlas().Presented();
+    } else {
         SDL_RenderFlush(renderer_);
+    }
 }
 
 Image RenderDevice::ReadPixels() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -84,7 +85,7 @@ void RenderSystem::Render() {
         held_.Forget();
     } else if (held_.Holds(heldCameras_, device_.width(), device_.height())) {
         live = heldEnd;
-    } else if (held_.BeginCapture(device_.width(), device_.height())) {
+    } else if (ScopedProfile timed(ProfileSection::HeldCapture); held_.BeginCapture(device_.width(), device_.height())) {
         if (!coveredByFirst) device_.Clear();
         for (size_t i = first; i < heldEnd; ++i)
             RenderCamera(*cameras_[i], cameras_[i] == split ? Part::Held : Part::Whole);
@@ -164,6 +165,7 @@ void RenderSystem::RenderCamera(Camera& camera, Part part) {
     }
     stats_.drawn += static_cast<int>(drawList_.size());
     if (post) {
+        context_.Flush();  // the pass reads what was drawn
         post_.End(context_, *post);
         ++stats_.postPasses;
     }

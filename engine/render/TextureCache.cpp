@@ -88,7 +88,7 @@ void MakeGrey(SDL_Surface* s) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_LockSurface(s);
     for (int y = 0; y < 8; ++y)
@@ -103,6 +103,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
     }
     placeholder_.width = placeholder_.height = 8;
+    placeholder_.textureWidth = placeholder_.textureHeight = 8;
     placeholder_.scale = 8.0f / 64.0f;
     placeholder_.placeholder = true;
 }
@@ -119,8 +120,10 @@ uint64_t TextureCache::NextGeneration() {
 
 void TextureCache::Clear() {
     DropBackground(0, true);
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_)
+        if (!e.inAtlas) SDL_DestroyTexture(e.texture);
     entries_.clear();
+    atlas_.Clear();
     requests_.clear();
     opaqueTextures_.clear();
     for (auto& h : holes_) SDL_DestroyTexture(h.texture);
@@ -133,8 +136,13 @@ void TextureCache::ReleaseSource(uint32_t sourceId) {
     bool freed = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (static_cast<uint32_t>(it->first >> 32) == sourceId) {
-            opaqueTextures_.erase(it->second.texture);
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            const TextureEntry& e = it->second;
+            if (e.inAtlas) {
+                atlas_.Remove({e.texture, e.x, e.y, e.width, e.height});
+            } else {
+                opaqueTextures_.erase(e.texture);
+                if (e.texture) SDL_DestroyTexture(e.texture);
+            }
             it = entries_.erase(it);
             freed = true;
         } else {
@@ -247,23 +255,54 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     }
     if (grey) MakeGrey(surf);
     TextureEntry e;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    e.width = surf->w;
-    e.height = surf->h;
+    e.width = e.textureWidth = surf->w;
+    e.height = e.textureHeight = surf->h;
     e.scale = static_cast<float>(surf->w) / sources_[sourceId].natural.x;
     e.opaque = AllOpaque(surf);
+    // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
+    if (useAtlas && !e.opaque) {
+        if (AtlasRegion r = atlas_.Add(surf)) {
+            e.texture = r.page;
+            e.x = r.x;
+            e.y = r.y;
+            e.textureWidth = e.textureHeight = TextureAtlas::kPageSide;
+            e.inAtlas = true;
+        }
+    }
+    if (!e.texture) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+        // Made while the pages with room are drawn from: it moves into one at the start of the next frame.
+        if (e.texture && useAtlas && !e.opaque && TextureAtlas::Fits(surf->w, surf->h))
+            atlas_.AddLater(SDL_DuplicateSurface(surf), [this, key, own = e.texture](const AtlasRegion& r) {
+                return MoveIntoAtlas(key, own, r);
+            });
+    }
     SDL_FreeSurface(surf);
     if (!e.texture) {
         Log::Warning("render: cannot make a texture for " + Sprite::PathOf(sourceId) + ": " + SDL_GetError());
         return placeholder_;
     }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (!e.inAtlas) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     if (e.opaque) opaqueTextures_.insert(e.texture);
     return entries_.emplace(key, e).first->second;
 }
 
+bool TextureCache::MoveIntoAtlas(uint64_t key, SDL_Texture* own, const AtlasRegion& r) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.texture != own || it->second.inAtlas) return false;
+    TextureEntry& e = it->second;
+    SDL_DestroyTexture(own);
+    e.texture = r.page;
+    e.x = r.x;
+    e.y = r.y;
+    e.textureWidth = e.textureHeight = TextureAtlas::kPageSide;
+    e.inAtlas = true;
+    return true;
+}
+
 void TextureCache::BeginFrame() {
     ++frame_;
+    atlas_.BeginFrame();
     // Pictures rasterised in the background since the last frame become textures now.
     for (auto it = background_.begin(); it != background_.end();) {
         if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

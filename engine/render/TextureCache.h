@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextureAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,12 +33,33 @@ struct SDL_Surface;
 
 namespace kl {
 
+// A picture's texture: a texture of its own, or its place in an atlas page (x, y in the page).
 struct TextureEntry {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // texture pixels
+    int width = 0, height = 0;  // the picture's pixels
     float scale = 1.0f;         // texture pixels per source pixel
     bool placeholder = false;
     bool opaque = false;  // every pixel fully opaque: drawn unfaded, it needs no blending
+    int x = 0, y = 0;     // where the picture starts in `texture`
+    int textureWidth = 0, textureHeight = 0;  // the whole texture's pixels
+    bool inAtlas = false;                     // `texture` is an atlas page, not the entry's own
+    // A part of the picture (its pixels) as a part of the texture, cut to the picture (a part computed through a
+    // scale can reach a hair past its edge, into a neighbour's pixels in an atlas page).
+    Rect InTexture(Rect part) const {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float x0 = std::clamp(part.x, 0.0f, w), y0 = std::clamp(part.y, 0.0f, h);
+        const float x1 = std::clamp(part.x + part.w, x0, w), y1 = std::clamp(part.y + part.h, y0, h);
+        return {x0 + static_cast<float>(x), y0 + static_cast<float>(y), x1 - x0, y1 - y0};
+    }
+    Rect Whole() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                 static_cast<float>(height)}; }
+    // A point of the picture, 0..1 across it, as texture coordinates.
+    Vec2 TextureUv(Vec2 uv) const {
+        return {(static_cast<float>(x) + Clamp01(uv.x) * static_cast<float>(width)) /
+                    static_cast<float>(std::max(1, textureWidth)),
+                (static_cast<float>(y) + Clamp01(uv.y) * static_cast<float>(height)) /
+                    static_cast<float>(std::max(1, textureHeight))};
+    }
 };
 
 class TextureCache {
@@ -105,6 +127,10 @@ public:
     // The textures one source has now, at every size.
     size_t TexturesOf(uint32_t sourceId) const;
     SDL_Renderer* renderer() const { return renderer_; }
+    // Small pictures go into shared pages (GL renderers, where a draw call costs the main thread): off by default,
+    // so the software renderer's screenshots stay exact to the pixel.
+    bool useAtlas = false;
+    TextureAtlas& atlas() { return atlas_; }
     // True for a texture of this cache whose every pixel is fully opaque (a backdrop): drawn unfaded it replaces
     // what is under it, which a software-rendered GL does at about two thirds of the cost of blending.
     bool IsOpaque(SDL_Texture* texture) const { return opaqueTextures_.count(texture) > 0; }
@@ -123,6 +149,8 @@ private:
     void NoteRaster(uint32_t sourceId);
     // Makes the texture of a rasterised picture (frees the surface) and caches it under key.
     const TextureEntry& Insert(uint64_t key, uint32_t sourceId, SDL_Surface* surf, bool grey);
+    // The picture under key, still in the texture `own`, moves to its place in the atlas; false when it is gone.
+    bool MoveIntoAtlas(uint64_t key, SDL_Texture* own, const AtlasRegion& region);
     // Waits for and discards the background rasters of one source (or of all).
     void DropBackground(uint32_t sourceId, bool all);
     // Waits for the background rasters of one source (only the one under `key` unless it is 0) and makes them
@@ -144,6 +172,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    TextureAtlas atlas_;
     std::unordered_map<uint32_t, Source> sources_;
     std::unordered_map<uint64_t, TextureEntry> entries_;
     TextureEntry placeholder_;

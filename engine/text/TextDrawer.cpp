@@ -26,18 +26,28 @@ struct TexHash {
     }
 };
 struct TexValue {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;  // its own, or an atlas page (inAtlas)
+    int x = 0, y = 0, w = 0, h = 0;  // the words' pixels in the texture
     uint64_t lastUse = 0;
+    bool inAtlas = false;
 };
 struct Cache {
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<TexKey, TexValue, TexHash> map;
     uint64_t tick = 0;
+    uint64_t atlasGeneration = 0;  // the atlas the inAtlas entries are in
+    // Atlas pages belong to the atlas: only the textures of our own are destroyed.
     void Clear() {
         for (auto& [k, v] : map)
-            if (v.texture) SDL_DestroyTexture(v.texture);
+            if (v.texture && !v.inAtlas) SDL_DestroyTexture(v.texture);
         map.clear();
+    }
+    void Release(TexValue& v, TextureAtlas* atlas) {
+        if (v.inAtlas) {
+            if (atlas) atlas->Remove({v.texture, v.x, v.y, v.w, v.h});
+        } else if (v.texture) {
+            SDL_DestroyTexture(v.texture);
+        }
     }
 };
 Cache& TheCache() {
@@ -54,12 +64,34 @@ void ForgetRenderer(SDL_Renderer* renderer) {
     cache.renderer = nullptr;
 }
 
-const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int outline) {
+// The words under key, still in the texture `own`, move to their place in the atlas; false when they are gone.
+bool MoveIntoAtlas(const TexKey& key, SDL_Texture* own, const AtlasRegion& r) {
     Cache& cache = TheCache();
+    auto it = cache.map.find(key);
+    if (it == cache.map.end() || it->second.texture != own || it->second.inAtlas) return false;
+    SDL_DestroyTexture(own);
+    it->second.texture = r.page;
+    it->second.x = r.x;
+    it->second.y = r.y;
+    it->second.inAtlas = true;
+    return true;
+}
+
+const TexValue& GetTexture(RenderContext& ctx, const TextPiece& piece, int outline) {
+    Cache& cache = TheCache();
+    SDL_Renderer* renderer = ctx.renderer();
     if (cache.renderer != renderer) {
         cache.Clear();
         cache.renderer = renderer;
         RenderDevice::AddTeardownHook(&ForgetRenderer);
+    }
+    TextureCache& textures = ctx.textures();
+    TextureAtlas* atlas = textures.useAtlas ? &textures.atlas() : nullptr;
+    if (atlas && cache.atlasGeneration != atlas->generation()) {
+        // Another atlas, or its pages were destroyed: what was in the old one is gone.
+        for (auto i = cache.map.begin(); i != cache.map.end();)
+            i = i->second.inAtlas ? cache.map.erase(i) : std::next(i);
+        cache.atlasGeneration = atlas->generation();
     }
     ++cache.tick;
     TexKey key{static_cast<int>(piece.role), piece.size, outline, piece.text};
@@ -73,7 +105,7 @@ const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int o
         uint64_t cutoff = cache.tick - 750;
         for (auto i = cache.map.begin(); i != cache.map.end();) {
             if (i->second.lastUse < cutoff) {
-                if (i->second.texture) SDL_DestroyTexture(i->second.texture);
+                cache.Release(i->second, atlas);
                 i = cache.map.erase(i);
             } else {
                 ++i;
@@ -86,10 +118,24 @@ const TexValue& GetTexture(SDL_Renderer* renderer, const TextPiece& piece, int o
     if (TTF_Font* font = FontLibrary::Shared().Get(piece.role, piece.size, outline)) {
         SDL_Surface* surf = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (surf) {
-            value.texture = SDL_CreateTextureFromSurface(renderer, surf);
             value.w = surf->w;
             value.h = surf->h;
-            if (value.texture) SDL_SetTextureBlendMode(value.texture, SDL_BLENDMODE_BLEND);
+            if (atlas)
+                if (AtlasRegion r = atlas->Add(surf)) {
+                    value.texture = r.page;
+                    value.x = r.x;
+                    value.y = r.y;
+                    value.inAtlas = true;
+                }
+            if (!value.texture) {
+                value.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                if (value.texture) SDL_SetTextureBlendMode(value.texture, SDL_BLENDMODE_BLEND);
+                // Made while the pages with room are drawn from: it moves into one at the start of the next frame.
+                if (value.texture && atlas && TextureAtlas::Fits(surf->w, surf->h))
+                    atlas->AddLater(SDL_DuplicateSurface(surf), [key, own = value.texture](const AtlasRegion& r) {
+                        return MoveIntoAtlas(key, own, r);
+                    });
+            }
             SDL_FreeSurface(surf);
         }
     }
@@ -111,18 +157,21 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const TextDraw
                         const TextureEntry& tex = ctx.textures().Get(sprite->sourceId(), scale);
                         Color c = Color::White();
                         c.a *= o.alpha;
-                        ctx.DrawTexturePixels(tex.texture, nullptr, {px, py + side * 0.1f, side, side}, c);
+                        const Rect part = tex.Whole();
+                        ctx.DrawTexturePixels(tex.texture, &part, {px, py + side * 0.1f, side, side}, c);
                     }
                 }
                 continue;
             }
             if (p.text.empty()) continue;
-            const TexValue& tex = GetTexture(ctx.renderer(), p, pass == 0 ? outlinePx : 0);
+            const TexValue& tex = GetTexture(ctx, p, pass == 0 ? outlinePx : 0);
             if (!tex.texture) continue;
+            const Rect part{static_cast<float>(tex.x), static_cast<float>(tex.y), static_cast<float>(tex.w),
+                            static_cast<float>(tex.h)};
             Color c = pass == 0 ? o.outlineColor : p.color;
             c.a *= o.alpha;
             float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
-            ctx.DrawTexturePixels(tex.texture, nullptr,
+            ctx.DrawTexturePixels(tex.texture, &part,
                                   {px - inset * o.scale, py - inset * o.scale, tex.w * o.scale, tex.h * o.scale}, c);
         }
     }

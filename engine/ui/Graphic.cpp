@@ -42,6 +42,7 @@ void Graphic::DrawSpriteRect(UIDrawContext& dc, const Sprite& sprite, Rect r, Co
     Color c = color;
     c.a *= dc.alpha;
     if (c.a <= 0.001f) return;
+    src = tex.InTexture(src);
     dc.ctx.DrawTexture(tex.texture, &src, dc.localToPixel * uvToLocal, c);
 }
 

@@ -110,9 +110,17 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
     if (c.a <= 0.001f || !tex.texture) return;  // a prewarm: the texture is made, nothing is drawn
     // The nine parts share their edges' vertices and go out as one draw: one call instead of nine, no seams.
     const Rect whole = sprite.rect ? *sprite.rect : Rect{0, 0, n.x, n.y};
-    const float tw = static_cast<float>(std::max(1, tex.width)), th = static_cast<float>(std::max(1, tex.height));
-    auto texU = [&](float u) { return (whole.x + u * whole.w) * tex.scale / tw; };
-    auto texV = [&](float v) { return (whole.y + v * whole.h) * tex.scale / th; };
+    const float tw = static_cast<float>(std::max(1, tex.textureWidth)),
+                th = static_cast<float>(std::max(1, tex.textureHeight));
+    // Cut to the picture: a part computed through the scale can reach a hair past its edge.
+    auto texU = [&](float u) {
+        return (static_cast<float>(tex.x) + std::clamp((whole.x + u * whole.w) * tex.scale, 0.0f,
+                                                       static_cast<float>(tex.width))) / tw;
+    };
+    auto texV = [&](float v) {
+        return (static_cast<float>(tex.y) + std::clamp((whole.y + v * whole.h) * tex.scale, 0.0f,
+                                                       static_cast<float>(tex.height))) / th;
+    };
     std::vector<PixelVertex>& v = slicedVertices_;
     std::vector<int>& idx = slicedIndices_;
     v.clear();
@@ -148,9 +156,9 @@ void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {
         float k = 1.0f / std::max(std::fabs(dx) / (r.w * 0.5f), std::fabs(dy) / (r.h * 0.5f));
         Vec2 p{centre.x + dx * k, centre.y + dy * k};
         Vec2 uv{(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h};
-        return PixelVertex{dc.localToPixel.Apply(p), c, uv};
+        return PixelVertex{dc.localToPixel.Apply(p), c, tex.TextureUv(uv)};
     };
-    PixelVertex mid{dc.localToPixel.Apply(centre), c, {0.5f, 0.5f}};
+    PixelVertex mid{dc.localToPixel.Apply(centre), c, tex.TextureUv({0.5f, 0.5f})};
     float total = 2 * kPi * Clamp01(fillAmount);
     for (int i = 0; i < count; ++i) {
         float a0 = total * i / count, a1 = total * (i + 1) / count;

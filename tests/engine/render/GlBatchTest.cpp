@@ -1,0 +1,115 @@
+// On GL the render pass holds draws back and joins them into few draw calls, and packs small pictures into
+// atlas pages. Neither may change a pixel: the same scene is drawn with both on and with both off and compared.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/TextureCache.h"
+
+namespace kl::test {
+namespace {
+
+// Draws whatever the test gives it, in output pixels.
+class Scripted : public Renderable {
+public:
+    std::function<void(RenderContext&)> script;
+    void Draw(RenderContext& ctx) override {
+        if (script) script(ctx);
+    }
+    bool GetWorldBounds(Rect&) const override { return false; }
+};
+
+struct GlRun {
+    Image image;
+    int drawCalls = 0, gpuCalls = 0;
+};
+
+GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>& script) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    RenderContext::batchOnGl = batch;
+    Engine engine;
+    auto device = RenderDevice::CreateWindowed("batch", 270, 480, false, false);
+    RenderContext::batchOnGl = true;
+    if (!device) return {};
+    device->textures().useAtlas = atlas;
+    device->textures().spreadRasters = false;
+    RenderSystem system(*device);
+    system.presentOnRender = false;
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->transform().SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>()->backgroundColor = Color::Hex(0x203040);
+    GameObject::Create("Script")->AddComponent<Scripted>()->script = script;
+    // The first frame makes the pictures (into pages once presented); the second draws them from where they are.
+    system.Render();
+    device->Present();
+    system.Render();
+    GlRun run{device->ReadPixels(), system.context().drawCalls(), system.context().runsSent()};
+    engine.scenes().DestroyAll();
+    return run;
+}
+
+int MaxDifference(const Image& a, const Image& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a.At(x, y)[c] - b.At(x, y)[c]));
+    return worst;
+}
+
+TEST(GlBatch, JoinedAndPackedDrawsPaintWhatSeparateDrawsPaint) {
+    const uint32_t fish = Sprite::InternPath(RenderData("fish.svg"));
+    const uint32_t quad = Sprite::InternPath(RenderData("quad.svg"));
+    const uint32_t scale = Sprite::InternPath(RenderData("scale.svg"));
+    // A grid of cells (frame, picture, tint) with a flat fill across some of them, a picture drawn smaller and one
+    // rotated over the grid, a clipped strip, and triangles: overlapping draws must keep their order, others may
+    // join a run of their texture.
+    auto scene = [&](RenderContext& ctx) {
+        TextureCache& cache = ctx.textures();
+        for (int i = 0; i < 12; ++i) {
+            const float x = 10.0f + (i % 3) * 85.0f, y = 10.0f + (i / 3) * 85.0f;
+            const TextureEntry& frame = cache.Get(quad, 0.3f);
+            const Rect whole = frame.Whole();
+            ctx.DrawTexturePixels(frame.texture, &whole, {x, y, 80, 80}, Color::White());
+            const TextureEntry& pic = cache.Get(i % 2 ? fish : scale, 0.25f);
+            const Rect part = pic.Whole();
+            ctx.DrawTexturePixels(pic.texture, &part, {x + 10, y + 10, 60, 60}, {1, 1, 1, i % 3 ? 1.0f : 0.5f});
+            ctx.FillRectPixels({x + 5, y + 70, 70, 6}, {0.9f, 0.3f, 0.2f, 0.8f});
+        }
+        ctx.FillRectPixels({0, 150, 270, 30}, {0, 0, 0, 0.4f});
+        const TextureEntry& big = cache.Get(fish, 0.6f);
+        const Rect bigPart = big.Whole();
+        ctx.DrawTexturePixels(big.texture, &bigPart, {60, 120, 150, 90}, Color::White());
+        const Rect half = big.InTexture({0, 0, static_cast<float>(big.width) / 2, static_cast<float>(big.height)});
+        ctx.DrawTexture(big.texture, &half, Affine2::TRS({150, 60}, 30, {80, 60}), Color::White());
+        ctx.PushClip({20, 360, 120, 40});
+        const TextureEntry& strip = cache.Get(scale, 0.5f);
+        const Rect stripPart = strip.Whole();
+        ctx.DrawTexturePixels(strip.texture, &stripPart, {0, 340, 270, 80}, {0.5f, 1, 0.5f, 1});
+        ctx.PopClip();
+        std::vector<PixelVertex> tri = {{{150, 380}, {1, 1, 0, 1}, strip.TextureUv({0, 0})},
+                                        {{260, 400}, {1, 1, 1, 1}, strip.TextureUv({1, 0})},
+                                        {{200, 470}, {0, 1, 1, 0.7f}, strip.TextureUv({0.5f, 1})}};
+        ctx.DrawGeometry(strip.texture, tri);
+    };
+    const GlRun separate = DrawOnGl(false, false, scene);
+    if (separate.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
+    const GlRun joined = DrawOnGl(true, true, scene);
+    ASSERT_EQ(joined.image.width, separate.image.width);
+    EXPECT_LE(MaxDifference(joined.image, separate.image), 3);
+    EXPECT_EQ(joined.drawCalls, separate.drawCalls);
+    // The grid's 36 draws and the rest go out in a handful of calls.
+    EXPECT_LT(joined.gpuCalls, 12) << "of " << joined.drawCalls << " draws";
+}
+
+}  // namespace
+}  // namespace kl::test
