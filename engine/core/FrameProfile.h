@@ -14,7 +14,8 @@ enum class ProfileSection {
     FontOpen,    // fonts opened at a new size or outline (inside TextRender when a label needs one)
     UILayout,    // the canvases' anchors applied to the shown elements
     UIDraw,      // the canvases' draws (includes the rasterising and text made on the way)
-    GpuSubmit,   // held-back draws handed to the renderer and the GPU (a software GL bins them on this thread)
+    GpuSubmit,   // held-back draws sent to the renderer as draw calls (a software GL sets them up on this thread)
+    GpuHandOver, // the draws sent handed to the GPU at a camera's end (glFlush)
     HeldCapture, // the cameras under a popup drawn into their held picture
     Count
 };

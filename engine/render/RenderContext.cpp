@@ -71,7 +71,7 @@ void RenderContext::SubmitQueued() {
     drawsSinceSubmit_ = 0;
     Flush();
     if (!glFlush_) return;
-    ScopedProfile timed(ProfileSection::GpuSubmit);
+    ScopedProfile timed(ProfileSection::GpuHandOver);
     SDL_RenderFlush(renderer_);
     glFlush_();
 }
