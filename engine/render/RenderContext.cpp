@@ -79,7 +79,6 @@ void RenderContext::SubmitQueued() {
 void RenderContext::EndCamera() {
     // Handed over by camera, not more often: each hand-over costs the GPU a pass of its own over the output.
     if (drawsSinceSubmit_ > 0) SubmitQueued();
-    Flush();
     clips_.clear();
     SetRendererClip(nullptr);
     camera_ = nullptr;
@@ -145,19 +144,9 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Rect* src, const Aff
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         const Rect s = src ? *src : Rect{0, 0, static_cast<float>(tw), static_cast<float>(th)};
         const float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.w) / tw, v1 = (s.y + s.h) / th;
-        const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        DrawQueue::Vertex v[4];
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = m.Apply(corners[i]);
-            v[i] = {p.x, p.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a),
-                    corners[i].x ? u1 : u0, corners[i].y ? v1 : v0};
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        queue_.Add(texture, !replaces, v, 4, kQuad, 6, {x0, y0, x1 - x0, y1 - y0});
+        const Rect box = QueueQuad(texture, !replaces, m, {u0, v0, u1 - u0, v1 - v0}, color);
         if (std::fabs(m.b) < 1e-4f * w && std::fabs(m.c) < 1e-4f * h)
-            CountCovered(x0, y0, x1 - x0, y1 - y0);
+            CountCovered(box.x, box.y, box.w, box.h);
         else
             coveredPixels_ += std::fabs(static_cast<double>(m.Determinant()));
         return;
@@ -248,6 +237,22 @@ bool RenderContext::TrimToClip(SDL_Texture* texture, const SDL_Rect*& sp, SDL_Re
     return true;
 }
 
+Rect RenderContext::QueueQuad(SDL_Texture* texture, bool blend, const Affine2& m, Rect uv, Color color) {
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DrawQueue::Vertex v[4];
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.Apply(corners[i]);
+        v[i] = {p.x, p.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a),
+                uv.x + corners[i].x * uv.w, uv.y + corners[i].y * uv.h};
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const Rect box{x0, y0, x1 - x0, y1 - y0};
+    queue_.Add(texture, blend, v, 4, kQuad, 6, box);
+    return box;
+}
+
 void RenderContext::NoteDrawn(SDL_Texture* texture) {
     if (texture != lastTexture_ || !texture) ++textureRuns_;
     lastTexture_ = texture;
@@ -272,13 +277,7 @@ void RenderContext::FillRectPixels(Rect px, Color color) {
     lastTexture_ = nullptr;
     ++textureRuns_;
     if (batching_) {
-        const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-        const DrawQueue::Vertex v[4] = {{px.x, px.y, r, g, b, a, 0, 0},
-                                        {px.x + px.w, px.y, r, g, b, a, 0, 0},
-                                        {px.x + px.w, px.y + px.h, r, g, b, a, 0, 0},
-                                        {px.x, px.y + px.h, r, g, b, a, 0, 0}};
-        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        queue_.Add(nullptr, true, v, 4, kQuad, 6, px);
+        QueueQuad(nullptr, true, Affine2{px.w, 0, 0, px.h, px.x, px.y}, {}, color);
         CountCovered(px.x, px.y, px.w, px.h);
         CountDraw();
         return;
@@ -310,65 +309,42 @@ void RenderContext::ClearViewport(Color color, int outputWidth, int outputHeight
 void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVertex>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.size() < 3) return;
+    NoteDrawn(texture);
+    CountDraw();
+    queued_.resize(vertices.size());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const PixelVertex& pv = vertices[i];
+        queued_[i] = {pv.position.x, pv.position.y, ToByte(pv.color.r), ToByte(pv.color.g), ToByte(pv.color.b),
+                      ToByte(pv.color.a), Clamp01(pv.uv.x), Clamp01(pv.uv.y)};
+        x0 = std::min(x0, pv.position.x), y0 = std::min(y0, pv.position.y);
+        x1 = std::max(x1, pv.position.x), y1 = std::max(y1, pv.position.y);
+    }
+    const std::vector<int>* idx = &indices;
+    if (indices.empty()) {
+        queuedIndices_.resize(vertices.size() / 3 * 3);
+        for (size_t i = 0; i < queuedIndices_.size(); ++i) queuedIndices_[i] = static_cast<int>(i);
+        idx = &queuedIndices_;
+    }
+    for (size_t i = 0; i + 2 < idx->size(); i += 3) {
+        const Vec2 a = vertices[(*idx)[i]].position, b = vertices[(*idx)[i + 1]].position,
+                   c = vertices[(*idx)[i + 2]].position;
+        coveredPixels_ += 0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
     if (batching_) {
-        NoteDrawn(texture);
-        queued_.resize(vertices.size());
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            const PixelVertex& pv = vertices[i];
-            queued_[i] = {pv.position.x, pv.position.y, ToByte(pv.color.r), ToByte(pv.color.g), ToByte(pv.color.b),
-                          ToByte(pv.color.a), pv.uv.x, pv.uv.y};
-            x0 = std::min(x0, pv.position.x), y0 = std::min(y0, pv.position.y);
-            x1 = std::max(x1, pv.position.x), y1 = std::max(y1, pv.position.y);
-        }
-        const std::vector<int>* idx = &indices;
-        if (indices.empty()) {
-            queuedIndices_.resize(vertices.size() / 3 * 3);
-            for (size_t i = 0; i < queuedIndices_.size(); ++i) queuedIndices_[i] = static_cast<int>(i);
-            idx = &queuedIndices_;
-        }
         queue_.Add(texture, true, queued_.data(), static_cast<int>(queued_.size()), idx->data(),
                    static_cast<int>(idx->size()), {x0, y0, x1 - x0, y1 - y0});
-        CountDraw();
-        const size_t n = idx->size();
-        for (size_t i = 0; i + 2 < n; i += 3) {
-            const Vec2 a = vertices[(*idx)[i]].position, b = vertices[(*idx)[i + 1]].position,
-                       c = vertices[(*idx)[i + 2]].position;
-            coveredPixels_ +=
-                0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
-        }
         return;
     }
-    xy_.resize(vertices.size() * 2);
-    uvs_.resize(vertices.size() * 2);
-    sdlColors_.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const PixelVertex& v = vertices[i];
-        xy_[i * 2] = v.position.x;
-        xy_[i * 2 + 1] = v.position.y;
-        uvs_[i * 2] = v.uv.x;
-        uvs_[i * 2 + 1] = v.uv.y;
-        SDL_Color c{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-        memcpy(&sdlColors_[i], &c, sizeof c);
-    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    NoteDrawn(texture);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_RenderGeometryRaw(renderer_, texture, xy_.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(sdlColors_.data()), sizeof(uint32_t),
-                          texture ? uvs_.data() : nullptr, texture ? 2 * sizeof(float) : 0,
-                          static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
-    CountDraw();
-    const size_t corners = indices.empty() ? vertices.size() : indices.size();
-    for (size_t i = 0; i + 2 < corners; i += 3) {
-        auto at = [&](size_t k) { return vertices[indices.empty() ? k : static_cast<size_t>(indices[k])].position; };
-        Vec2 a = at(i), b = at(i + 1), c = at(i + 2);
-        coveredPixels_ += 0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
-    }
+    const DrawQueue::Vertex* v = queued_.data();
+    SDL_RenderGeometryRaw(renderer_, texture, &v->x, sizeof *v, reinterpret_cast<const SDL_Color*>(&v->r), sizeof *v,
+                          texture ? &v->u : nullptr, texture ? static_cast<int>(sizeof *v) : 0,
+                          static_cast<int>(queued_.size()), idx->data(), static_cast<int>(idx->size()), sizeof(int));
 }
 
 void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey) {

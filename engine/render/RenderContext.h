@@ -138,8 +138,6 @@ private:
     Rect viewportPx_{};
     std::vector<Rect> clips_;
     int outputW_ = 0, outputH_ = 0;
-    std::vector<float> xy_, uvs_;
-    std::vector<uint32_t> sdlColors_;  // SDL_Color, 4 bytes each
     void CountCovered(float x, float y, float w, float h);
     // The texture of the last draw (SDL joins a run of draws from one texture into one GPU draw call).
     void NoteDrawn(SDL_Texture* texture);
@@ -157,12 +155,14 @@ private:
     // GL: draws are held in the queue until the clip changes or the camera ends, and go out in few calls.
     bool batching_ = false;
     DrawQueue queue_;
-    std::vector<DrawQueue::Vertex> queued_;
+    std::vector<DrawQueue::Vertex> queued_;  // a geometry draw's vertices, as SDL takes them
     std::vector<int> queuedIndices_;
     // The clip last given to the renderer ({0,0,0,0}: none), so an unchanged clip does not split the queue.
     int appliedClip_[4] = {-1, -1, -1, -1};
     void SetRendererClip(const SDL_Rect* clip);
     void SendClip();  // the top clip to the renderer, unless it has it already
+    // Queues the unit square (u right, v down) through uvToPixel with texture part uv (0..1); returns its pixel box.
+    Rect QueueQuad(SDL_Texture* texture, bool blend, const Affine2& uvToPixel, Rect uv, Color color);
     int drawsSinceSubmit_ = 0;
 };
 
