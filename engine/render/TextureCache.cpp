@@ -261,13 +261,7 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     e.opaque = AllOpaque(surf);
     // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
     if (useAtlas && !e.opaque) {
-        if (AtlasRegion r = atlas_.Add(surf)) {
-            e.texture = r.page;
-            e.x = r.x;
-            e.y = r.y;
-            e.textureWidth = e.textureHeight = TextureAtlas::kPageSide;
-            e.inAtlas = true;
-        }
+        if (AtlasRegion r = atlas_.Add(surf)) e.PlaceIn(r);
     }
     if (!e.texture) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
@@ -292,11 +286,7 @@ bool TextureCache::MoveIntoAtlas(uint64_t key, SDL_Texture* own, const AtlasRegi
     if (it == entries_.end() || it->second.texture != own || it->second.inAtlas) return false;
     TextureEntry& e = it->second;
     SDL_DestroyTexture(own);
-    e.texture = r.page;
-    e.x = r.x;
-    e.y = r.y;
-    e.textureWidth = e.textureHeight = TextureAtlas::kPageSide;
-    e.inAtlas = true;
+    e.PlaceIn(r);
     return true;
 }
 

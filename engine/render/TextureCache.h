@@ -43,6 +43,13 @@ struct TextureEntry {
     int x = 0, y = 0;     // where the picture starts in `texture`
     int textureWidth = 0, textureHeight = 0;  // the whole texture's pixels
     bool inAtlas = false;                     // `texture` is an atlas page, not the entry's own
+    void PlaceIn(const AtlasRegion& r) {
+        texture = r.page;
+        x = r.x;
+        y = r.y;
+        textureWidth = textureHeight = TextureAtlas::kPageSide;
+        inAtlas = true;
+    }
     // A part of the picture (its pixels) as a part of the texture, cut to the picture (a part computed through a
     // scale can reach a hair past its edge, into a neighbour's pixels in an atlas page).
     Rect InTexture(Rect part) const {
