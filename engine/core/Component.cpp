@@ -22,7 +22,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (value && parked_)
+    if (value && parked_ && gameObject_->activeInHierarchy())
         if (Engine* engine = Engine::TryCurrent()) engine->UnparkComponent(this);
     if (!awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
     if (value && !enableCalled_) {

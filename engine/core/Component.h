@@ -73,7 +73,7 @@ private:
     uint64_t engineSerial_ = 0;  // registration order, the order of both lists
     bool idleUpdate_ = false;    // its Update is the base no-op
     bool idleLateUpdate_ = false;
-    bool parked_ = false;      // left the lists while disabled; enabling puts it back
+    bool parked_ = false;      // left the lists while disabled or inactive; enabling or activating puts it back
     bool behindPass_ = false;  // put back during a pass that had gone past its place: waits for the next
 };
 

@@ -144,7 +144,9 @@ void Engine::RunComponents(bool late) {
             ClearSlot(list, index, c, componentsHaveHoles_);
             continue;
         }
-        if (!c->enabled_ && !c->destroyed_) {
+        // Disabled, or on an inactive object (a hidden screen's thousands of elements): off the list until
+        // enabled or activated again, so a frame walks only what can run.
+        if (!c->destroyed_ && (!c->enabled_ || !c->gameObject_->activeInHierarchy())) {
             ClearSlot(list, index, c, componentsHaveHoles_);
             c->parked_ = true;
             continue;

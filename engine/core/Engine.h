@@ -63,7 +63,8 @@ public:
     // Object model internals.
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
-    // A disabled component leaves the per-frame lists; enabling it puts it back in its place.
+    // A disabled component, or one on an inactive object, leaves the per-frame lists; enabling or activating it
+    // puts it back in its place.
     void UnparkComponent(Component* c);
     void QueueStart(Component* c);
     void QueueDestroy(Object* obj, int64_t atTimeUs);

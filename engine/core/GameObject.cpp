@@ -72,6 +72,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     Engine& engine = Engine::Current();
     if (now) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->parked_ && c->enabled_ && !c->destroyed_) engine.UnparkComponent(c);
+        }
         if (engine.constructing()) {
             engine.DeferActivation(this);
         } else {

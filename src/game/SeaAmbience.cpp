@@ -124,16 +124,18 @@ void SeaAmbience::PlaceSnow(Vec2 camera, float metres, float t) {
     float alpha = std::clamp(0.3f + metres / 400.0f, 0.3f, 0.75f);
     for (int i = 0; i < kSnow; ++i) {
         Speck& s = snow_[static_cast<size_t>(i)];
-        bool on = i < shown;
-        s.sprite->SetEnabled(on);
-        if (!on) continue;
+        if (i >= shown) {
+            s.sprite->SetEnabled(false);
+            continue;
+        }
         // Fixed in the water, sinking slowly and swaying; wrapped into the box round the camera.
         float x = s.home.x + 0.25f * std::sin(t * 0.6f + s.phase);
         float y = s.home.y - s.drift * t;
         float wx = camera.x - kBoxWidth * 0.5f + Wrap(x - camera.x, kBoxWidth);
         float wy = camera.y - kBoxHeight * 0.5f + Wrap(y - camera.y, kBoxHeight);
         s.sprite->transform().SetPosition({wx, wy, 0});
-        // Near the surface the box reaches into the sky; specks there stay out of sight.
+        // Near the surface the box reaches into the sky; specks there stay out of sight. Set once: a sprite
+        // switched on and off again in one frame costs the engine a re-sort of its update lists.
         s.sprite->SetEnabled(wy < kWaterTop);
         s.sprite->color.a =
             alpha * (SeaLook::Of(area).glowingSpecks ? 0.6f + 0.4f * std::sin(t * 1.7f + s.phase) : 1.0f);

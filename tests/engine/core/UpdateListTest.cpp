@@ -1,5 +1,5 @@
-// The per-frame lists: components that do nothing per frame and disabled components leave them, and come back in
-// creation order when enabled again.
+// The per-frame lists: components that do nothing per frame, disabled components and those on inactive objects
+// leave them, and come back in creation order when enabled or activated again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,4 +104,40 @@ TEST_F(UpdateListTest, AComponentMayDestroyItsObjectInItsUpdate) {
     engine.StepFixed(2);
     EXPECT_EQ(gTicks, (std::vector<std::string>{"after", "after'", "after", "after'"}));
     (void)after;
+}
+
+TEST_F(UpdateListTest, ComponentsOfInactiveObjectsReturnInCreationOrderWhenActivated) {
+    GameObject* screen = GameObject::Create("screen");
+    auto* a = GameObject::Create("a", &screen->transform())->AddComponent<Ticker>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Ticker>("b");
+    auto* c = GameObject::Create("c", &screen->transform())->AddComponent<Ticker>("c");
+    engine.StepFixed();
+    screen->SetActive(false);
+    engine.StepFixed(2);
+    gTicks.clear();
+    engine.StepFixed();
+    EXPECT_EQ(gTicks, (std::vector<std::string>{"b", "b'"}));
+
+    // Enabled and disabled while hidden: nothing runs; shown again, the enabled ones take their old places.
+    c->SetEnabled(false);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    engine.StepFixed();
+    EXPECT_EQ(gTicks, (std::vector<std::string>{"b", "b'", "b", "b'"}));
+    gTicks.clear();
+    screen->SetActive(true);
+    engine.StepFixed();
+    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "a'", "b'"}));
+    c->SetEnabled(true);
+    gTicks.clear();
+    engine.StepFixed();
+    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
+
+    // Hidden and shown again between two frames: no frame is missed.
+    screen->SetActive(false);
+    screen->SetActive(true);
+    gTicks.clear();
+    engine.StepFixed();
+    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
+    (void)b;
 }
