@@ -329,7 +329,18 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
     for (size_t i = 0; i + 2 < idx->size(); i += 3) {
         const Vec2 a = vertices[(*idx)[i]].position, b = vertices[(*idx)[i + 1]].position,
                    c = vertices[(*idx)[i + 2]].position;
-        coveredPixels_ += 0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+        // The triangle's area, times the share of its box inside the clip (exact for the halves of a rectangle).
+        const double area = 0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+        const Rect box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                       std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+                       std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y})};
+        const double boxArea = static_cast<double>(box.w) * box.h;
+        if (clips_.empty() || boxArea <= 0) {
+            coveredPixels_ += area;
+        } else {
+            const Rect in = Intersect(clips_.back(), box);
+            coveredPixels_ += area * std::max(0.0, static_cast<double>(in.w) * in.h) / boxArea;
+        }
     }
     if (batching_) {
         queue_.Add(texture, true, queued_.data(), static_cast<int>(queued_.size()), idx->data(),
@@ -371,6 +382,10 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
     auto drawOne = [&](bool greyTex, float alpha) {
         const TextureEntry& e = Texture(draw, scale, greyTex);
         Rect t{draw.uv.x + draw.texShift.x, draw.uv.y + draw.texShift.y, draw.uv.w, draw.uv.h};
+        // A plain blend of the whole picture, no part of it wrapped round: the same colours from vertices.
+        if (!e.gradient.empty() && !e.placeholder && !sprite.rect && t.h > 1e-5f && t.y >= -1e-5f &&
+            t.y + t.h <= 1 + 1e-5f)
+            return DrawGradient(e.gradient, t.y, t.y + t.h, m, {color.r, color.g, color.b, color.a * alpha});
         Rect src;
         if (e.placeholder) {
             src = {t.x * e.width, t.y * e.height, t.w * e.width, t.h * e.height};
@@ -384,6 +399,25 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
     grey = Clamp01(grey);
     if (grey < 1.0f) drawOne(false, 1.0f);
     if (grey > 0.0f) drawOne(true, grey >= 1.0f ? 1.0f : grey);
+}
+
+void RenderContext::DrawGradient(const std::vector<GradientStop>& stops, float v0, float v1, const Affine2& uvToPixel,
+                                 Color tint) {
+    gradientVertices_.clear();
+    gradientIndices_.clear();
+    auto row = [&](float v) {
+        const float down = (v - v0) / (v1 - v0);
+        const Color c = GradientAt(stops, v) * tint;
+        gradientVertices_.push_back({uvToPixel.Apply({0, down}), c, {0, 0}});
+        gradientVertices_.push_back({uvToPixel.Apply({1, down}), c, {0, 0}});
+    };
+    row(v0);
+    for (const GradientStop& s : stops)
+        if (s.v > v0 + 1e-5f && s.v < v1 - 1e-5f) row(s.v);
+    row(v1);
+    for (int i = 0; i + 3 < static_cast<int>(gradientVertices_.size()); i += 2)
+        gradientIndices_.insert(gradientIndices_.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+    DrawGeometry(nullptr, gradientVertices_, gradientIndices_);
 }
 
 const TextureEntry& RenderContext::Texture(const SpriteDraw& draw, float scale, bool grey) {

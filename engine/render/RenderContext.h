@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/VerticalGradient.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -124,6 +125,12 @@ private:
     void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);
     void DrawScrolled(const SpriteDraw& draw, Vec2 offset, Color color, float grey);
     const TextureEntry& Texture(const SpriteDraw& draw, float scale, bool grey);
+    // Rows v0..v1 (0..1 down the picture) of a vertical gradient as vertex-coloured quads, the unit square
+    // (u right, v down) mapped through uvToPixel.
+    void DrawGradient(const std::vector<GradientStop>& stops, float v0, float v1, const Affine2& uvToPixel,
+                      Color tint);
+    std::vector<PixelVertex> gradientVertices_;
+    std::vector<int> gradientIndices_;
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's software renderer, which truncates rectangles to whole pixels

@@ -259,6 +259,7 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     e.height = e.textureHeight = surf->h;
     e.scale = static_cast<float>(surf->w) / sources_[sourceId].natural.x;
     e.opaque = AllOpaque(surf);
+    if (gradientsAsGeometry && e.opaque) e.gradient = FindVerticalGradient(surf);
     // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
     if (useAtlas && !e.opaque) {
         if (AtlasRegion r = atlas_.Add(surf)) e.PlaceIn(r);

@@ -26,6 +26,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/VerticalGradient.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +44,9 @@ struct TextureEntry {
     int x = 0, y = 0;     // where the picture starts in `texture`
     int textureWidth = 0, textureHeight = 0;  // the whole texture's pixels
     bool inAtlas = false;                     // `texture` is an atlas page, not the entry's own
+    // An opaque top-to-bottom blend (with TextureCache::gradientsAsGeometry): its stops, so a sprite of the
+    // whole picture can be drawn as vertex-coloured quads. Empty for every other picture.
+    std::vector<GradientStop> gradient;
     void PlaceIn(const AtlasRegion& r) {
         texture = r.page;
         x = r.x;
@@ -137,6 +141,9 @@ public:
     // Small pictures go into shared pages (GL renderers, where a draw call costs the main thread): off by default,
     // so the software renderer's screenshots stay exact to the pixel.
     bool useAtlas = false;
+    // Opaque pictures that are a plain top-to-bottom blend keep their stops (TextureEntry::gradient), for GL
+    // renderers to draw them untextured; off by default for the same reason.
+    bool gradientsAsGeometry = false;
     TextureAtlas& atlas() { return atlas_; }
     // True for a texture of this cache whose every pixel is fully opaque (a backdrop): drawn unfaded it replaces
     // what is under it, which a software-rendered GL does at about two thirds of the cost of blending.

@@ -1,5 +1,6 @@
-// On GL the render pass holds draws back and joins them into few draw calls, and packs small pictures into
-// atlas pages. Neither may change a pixel: the same scene is drawn with both on and with both off and compared.
+// On GL the render pass holds draws back and joins them into few draw calls, packs small pictures into atlas
+// pages, and draws plain top-to-bottom blends from vertex colours. None may change a pixel: the same scene is drawn
+// with them on and off and compared.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +35,7 @@ struct GlRun {
     int drawCalls = 0, gpuCalls = 0;
 };
 
-GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>& script) {
+GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>& script, bool gradients = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     RenderContext::batchOnGl = batch;
     Engine engine;
@@ -42,6 +43,7 @@ GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>
     RenderContext::batchOnGl = true;
     if (!device) return {};
     device->textures().useAtlas = atlas;
+    device->textures().gradientsAsGeometry = gradients;
     device->textures().spreadRasters = false;
     RenderSystem system(*device);
     system.presentOnRender = false;
@@ -109,6 +111,37 @@ TEST(GlBatch, JoinedAndPackedDrawsPaintWhatSeparateDrawsPaint) {
     EXPECT_EQ(joined.drawCalls, separate.drawCalls);
     // The grid's 36 draws and the rest go out in a handful of calls.
     EXPECT_LT(joined.gpuCalls, 12) << "of " << joined.drawCalls << " draws";
+}
+
+TEST(GlBatch, AGradientFromVertexColoursPaintsWhatItsPictureDoes) {
+    const Sprite sky(RenderData("sky.svg"));
+    bool found = false;
+    // Whole, turned and tinted, flipped, and the lower part only (a picture part drawn with its own rows).
+    auto scene = [&](RenderContext& ctx) {
+        SpriteDraw d;
+        d.sprite = &sky;
+        d.world = Affine2::TRS({-0.6f, 0.3f}, 0, {1, 1});
+        d.size = {1.2f, 4.0f};
+        ctx.DrawSprite(d);
+        d.world = Affine2::TRS({0.7f, -0.4f}, 20, {1, 1});
+        d.size = {0.8f, 2.5f};
+        d.color = {1, 0.8f, 0.9f, 1};
+        d.flipY = true;
+        ctx.DrawSprite(d);
+        d.world = Affine2::TRS({0.6f, 1.6f}, 0, {1, 1});
+        d.size = {1.0f, 0.8f};
+        d.color = Color::White();
+        d.flipY = false;
+        d.uv = {0, 0.5f, 1, 0.5f};
+        ctx.DrawSprite(d);
+        found = !ctx.textures().Get(sky.sourceId(), 1.0f).gradient.empty();
+    };
+    const GlRun textured = DrawOnGl(true, true, scene, false);
+    if (textured.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
+    EXPECT_FALSE(found);
+    const GlRun blended = DrawOnGl(true, true, scene, true);
+    EXPECT_TRUE(found) << "the sky picture is a plain blend";
+    EXPECT_LE(MaxDifference(blended.image, textured.image), 3);
 }
 
 }  // namespace
