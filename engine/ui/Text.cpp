@@ -61,7 +61,9 @@ void Text::DrawUI(UIDrawContext& dc) {
     o.origin = topLeft;
     o.scale = scale;
     o.alpha = dc.alpha;
-    o.outlineWidth = style.outlineWidth * scale;
+    // The outline is part of the words' picture, in the same units as the font size: drawn scaled with the
+    // glyphs, so a label keeps its look at every window size and one picture serves a popup growing in.
+    o.outlineWidth = style.outlineWidth;
     o.outlineColor = style.outlineColor;
     o.outlineColor.a *= color.a;
     if (!spriteAtlas.empty())
