@@ -13,7 +13,8 @@
 // pictures it rasterised; every later frame over the 16 ms budget gets the same split on a "slow" line. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
 // comparison; --live-world draws the sea under every popup instead of holding its picture (ViewBase::holdsWorld).
 // --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
-// fills and the renderables that fill most: on a software-rendered GL a frame's time follows that figure. --shots DIR
+// fills, the renderables that fill most and, on a "ui:" line, the interface elements that fill most: on a
+// software-rendered GL a frame's time follows that figure. --shots DIR
 // saves each view's last open frame there as a PNG, as the GL renderer drew it. --deck-frames N first times N frames of
 // the bare deck and prints their mean split, 10th, 50th and 90th percentile and worst: the floor under every other
 // figure (the 10th percentile moves least when the machine is shared). --deck-only stops after them (300 by default).
@@ -44,6 +45,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/text/TextDrawer.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StorageDirs.h"
@@ -196,7 +198,13 @@ int RunScreens(int argc, char** argv) {
     };
     // Frames after the first of an opening that miss the 60 Hz budget are listed too: what made them slow.
     constexpr double kBudgetMs = 16.0;
+    Canvas::CoverageLog elementCoverage;
+    if (overdraw) Canvas::coverageLog = &elementCoverage;
+    struct StopLogging {
+        ~StopLogging() { Canvas::coverageLog = nullptr; }
+    } stopLogging;
     auto frame = [&](bool first = false) {
+        elementCoverage.clear();
         FrameProfile::Reset();
         const int rastersBefore = device->textures().rasterCount();
         frameStart = SteadyClock::now();
@@ -221,6 +229,13 @@ int RunScreens(int argc, char** argv) {
         for (size_t i = 0; i < draws.size() && i < 8; ++i)
             std::fprintf(stderr, " %s=%.2f", PathOf(draws[i].renderable->gameObject()).c_str(),
                          draws[i].pixels / screen);
+        std::fprintf(stderr, "\n");
+        std::sort(elementCoverage.begin(), elementCoverage.end(),
+                  [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::fprintf(stderr, "  ui:");
+        for (size_t i = 0; i < elementCoverage.size() && i < 8; ++i)
+            std::fprintf(stderr, " %s=%.2f", PathOf(const_cast<GameObject*>(elementCoverage[i].first)).c_str(),
+                         elementCoverage[i].second / screen);
         std::fprintf(stderr, "\n");
     };
     // A player at the bench has fish in the bag: the scraping screen then builds the first one's model in its

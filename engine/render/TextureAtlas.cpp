@@ -89,7 +89,7 @@ bool TextureAtlas::Allocate(Page& page, int w, int h, int& x, int& y) {
     return false;
 }
 
-AtlasRegion TextureAtlas::Add(SDL_Surface* surface) {
+AtlasRegion TextureAtlas::Add(SDL_Surface* surface, bool mayAddPage) {
     if (!surface || surface->w <= 0 || surface->h <= 0 || !Fits(surface->w, surface->h)) return {};
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
     const int w = surface->w + 2 * kBorder, h = surface->h + 2 * kBorder;
@@ -105,7 +105,8 @@ AtlasRegion TextureAtlas::Add(SDL_Surface* surface) {
     }
     // A new page only when every page is free to take it and none has room: a page in use may have room for it
     // in the next frame (AddLater).
-    if (!into && !inUse && pages_.size() < kMaxPages && NewPage() && Allocate(pages_.back(), w, h, x, y))
+    if (!into && !inUse && mayAddPage && pages_.size() < kMaxPages && NewPage() &&
+        Allocate(pages_.back(), w, h, x, y))
         into = &pages_.back();
     if (!into) return {};
     // The picture with its edge pixels repeated once around it.
@@ -141,12 +142,12 @@ void TextureAtlas::Presented() {
     lastNoted_ = nullptr;
 }
 
-void TextureAtlas::BeginFrame() {
+void TextureAtlas::BeginFrame(bool mayAddPages) {
     lastNoted_ = nullptr;
     std::vector<Later> later;
     later.swap(later_);
     for (Later& l : later) {
-        if (AtlasRegion r = Add(l.surface); r && !l.placed(r)) Remove(r);
+        if (AtlasRegion r = Add(l.surface, mayAddPages); r && !l.placed(r)) Remove(r);
         SDL_FreeSurface(l.surface);
     }
 }

@@ -43,8 +43,9 @@ public:
     static bool Fits(int width, int height) { return width <= kMaxWidth && height <= kMaxHeight; }
     // Copies an ARGB8888 surface (not freed) into a page no frame in flight draws from; an empty region when it
     // is too large, the pages with room are in use, or all kMaxPages are full. A page is added only while none is
-    // in use.
-    AtlasRegion Add(SDL_Surface* surface);
+    // in use, and only with mayAddPage: making one is a 16 MB texture, 13–16 ms on a software GL, so a game
+    // drawing live passes false and a picture that finds no room keeps a texture of its own.
+    AtlasRegion Add(SDL_Surface* surface, bool mayAddPage = true);
     // For a picture that got a texture of its own because Add() said no: at the start of the next frame the
     // surface (taken over) goes into a page, and `placed` is told where. It returns false when the picture is no
     // longer wanted there (released meanwhile), and the space is given back.
@@ -62,8 +63,8 @@ public:
     }
     // The frame is on screen: the GPU is done with every page.
     void Presented();
-    // A new frame: the pictures waiting for a page get one.
-    void BeginFrame();
+    // A new frame: the pictures waiting for a page get one (a new page only with mayAddPages, as in Add).
+    void BeginFrame(bool mayAddPages = true);
     bool IsPage(SDL_Texture* texture) const;
     // A square of white texels of the page, in page pixels, whose filtered samples are pure white.
     static constexpr int kWhiteX = 1, kWhiteY = 1, kWhiteSide = 2;

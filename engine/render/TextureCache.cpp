@@ -262,7 +262,7 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     if (gradientsAsGeometry && e.opaque) e.gradient = FindVerticalGradient(surf);
     // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
     if (useAtlas && !e.opaque) {
-        if (AtlasRegion r = atlas_.Add(surf)) e.PlaceIn(r);
+        if (AtlasRegion r = atlas_.Add(surf, MayAddPage())) e.PlaceIn(r);
     }
     if (!e.texture) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
@@ -293,7 +293,7 @@ bool TextureCache::MoveIntoAtlas(uint64_t key, SDL_Texture* own, const AtlasRegi
 
 void TextureCache::BeginFrame() {
     ++frame_;
-    atlas_.BeginFrame();
+    atlas_.BeginFrame(MayAddPage());
     // Pictures rasterised in the background since the last frame become textures now.
     for (auto it = background_.begin(); it != background_.end();) {
         if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -144,6 +144,11 @@ public:
     // Opaque pictures that are a plain top-to-bottom blend keep their stops (TextureEntry::gradient), for GL
     // renderers to draw them untextured; off by default for the same reason.
     bool gradientsAsGeometry = false;
+    // With spreadRasters on: whether a picture that finds no room in the atlas pages may add one. Making a page
+    // is a 16 MB texture, 13–16 ms on a software GL: a game turns this off where a frame must not stall (play)
+    // and on behind its loading cover. Off, such a picture keeps a texture of its own.
+    bool addPagesWhileLive = true;
+    bool MayAddPage() const { return !spreadRasters || addPagesWhileLive; }
     TextureAtlas& atlas() { return atlas_; }
     // True for a texture of this cache whose every pixel is fully opaque (a backdrop): drawn unfaded it replaces
     // what is under it, which a software-rendered GL does at about two thirds of the cost of blending.

@@ -121,7 +121,7 @@ const TexValue& GetTexture(RenderContext& ctx, const TextPiece& piece, int outli
             value.w = surf->w;
             value.h = surf->h;
             if (atlas)
-                if (AtlasRegion r = atlas->Add(surf)) {
+                if (AtlasRegion r = atlas->Add(surf, textures.MayAddPage())) {
                     value.texture = r.page;
                     value.x = r.x;
                     value.y = r.y;

@@ -161,7 +161,11 @@ void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool bloc
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->enabled()) continue;
             UIDrawContext dc{ctx, *this, alpha, toPixel * rt->CanvasMatrix(), s};
-            if (draws) g->DrawUI(dc);
+            if (draws) {
+                const double before = coverageLog ? ctx.coveredPixels() : 0;
+                g->DrawUI(dc);
+                if (coverageLog) coverageLog->emplace_back(go, ctx.coveredPixels() - before);
+            }
             if (g->raycastTarget && blocksRaycasts) raycastList_.push_back(g);
         }
     } else if (rt && blocksRaycasts) {

@@ -17,6 +17,10 @@ class RectTransform;
 
 class Canvas : public Renderable {
 public:
+    // When set, every element drawn appends itself and the output pixels it covered (the screens benchmark's
+    // --overdraw: where a screen's fill goes, element by element).
+    using CoverageLog = std::vector<std::pair<const GameObject*, double>>;
+    static inline CoverageLog* coverageLog = nullptr;
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
@@ -12,6 +14,17 @@ void LoadingView::Awake() {
     instance_ = this;
     if (!group) group = GetComponent<kl::CanvasGroup>();
 }
+
+namespace {
+// A new atlas page costs a frame 13–16 ms on a software GL: made behind the cover, never on the deck.
+void LetAtlasGrow(bool grow) {
+    if (kl::RenderDevice* device = kl::RenderDevice::Current()) device->textures().addPagesWhileLive = grow;
+}
+}  // namespace
+
+void LoadingView::OnEnable() { LetAtlasGrow(true); }
+
+void LoadingView::OnDisable() { LetAtlasGrow(false); }
 
 void LoadingView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;

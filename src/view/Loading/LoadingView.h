@@ -32,6 +32,8 @@ public:
     bool shown() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

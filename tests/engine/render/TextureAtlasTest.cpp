@@ -164,6 +164,28 @@ TEST_F(TextureAtlasTest, PagesAreAddedAsTheyFillUpToTheLimit) {
     EXPECT_NE(atlas->generation(), generation);
 }
 
+// A live game adds no page in a frame (making one stalls it): the picture keeps a texture of its own, and a
+// waiting one stays where it is, until the game lets the atlas grow again (behind its loading cover).
+TEST_F(RenderFixture, NoPageIsAddedWhileTheGameDrawsLiveUnlessAllowed) {
+    TextureCache& cache = device->textures();
+    cache.useAtlas = true;
+    cache.spreadRasters = true;
+    cache.addPagesWhileLive = false;
+    const uint32_t fish = Sprite::InternPath(RenderData("fish.svg"));
+    const TextureEntry& live = cache.Get(fish, 0.5f);
+    EXPECT_FALSE(live.inAtlas);
+    EXPECT_EQ(cache.atlas().pageCount(), 0u);
+    cache.BeginFrame();
+    EXPECT_FALSE(live.inAtlas) << "no page to move into";
+    EXPECT_EQ(cache.atlas().pageCount(), 0u);
+
+    cache.addPagesWhileLive = true;  // the loading cover is up
+    const uint32_t scale = Sprite::InternPath(RenderData("scale.svg"));
+    EXPECT_TRUE(cache.Get(scale, 0.5f).inAtlas);
+    EXPECT_EQ(cache.atlas().pageCount(), 1u);
+    cache.spreadRasters = false;
+}
+
 // The cache puts small pictures in a page and keeps large and opaque ones in their own; a picture made while the
 // page is in use gets its own texture and moves into the page at the next frame, under the same entry.
 TEST_F(RenderFixture, TheCachePacksSmallPicturesAndMovesLateOnesIn) {
