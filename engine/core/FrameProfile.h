@@ -17,6 +17,7 @@ enum class ProfileSection {
     GpuSubmit,   // held-back draws sent to the renderer as draw calls (a software GL sets them up on this thread)
     GpuHandOver, // the draws sent handed to the GPU at a camera's end (glFlush)
     HeldCapture, // the cameras under a popup drawn into their held picture
+    Collect,     // the renderables each camera may draw, gathered, culled and sorted
     Count
 };
 

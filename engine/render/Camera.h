@@ -43,6 +43,9 @@ public:
     // a popup and keeps the popup live), and so do the renderables after that one, and the cameras after this.
     // Empty, or not found among what the camera draws: the whole camera is held.
     Handle<GameObject> liveFrom;
+    // With liveFrom: a rectangle of the output (pixels, y down) that the live part covers with opaque pixels (a
+    // popup's wooden board). The held picture is not copied under it. Empty (w or h ≤ 0): copied whole.
+    Rect heldHole{0, 0, 0, 0};
 
     // The camera tagged "MainCamera" that is active and enabled (lowest depth wins), else nullptr.
     static Camera* main();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,8 +30,11 @@ public:
     bool BeginCapture(int width, int height);
     // Back to the output at scale 1; the picture is now that of `cameras`.
     void EndCapture(const std::vector<uint64_t>& cameras);
-    // Stretches the picture over the whole output, unblended.
-    void CopyToOutput();
+    // Stretches the picture over the whole output, unblended, except inside `hole` (output pixels; empty: none),
+    // which something opaque covers next: the copy goes round it in up to four strips. The hole is narrowed to
+    // whole pixels of the picture, so each strip shows exactly what the whole copy shows there. Returns the
+    // output pixels left out.
+    double CopyToOutput(Rect hole = {0, 0, 0, 0});
     // Nothing is held now: the next hold draws its cameras again.
     void Forget() { cameras_.clear(); }
 

@@ -93,8 +93,10 @@ void RenderSystem::Render() {
         stats_.heldCaptured = true;
         live = heldEnd;
     }
+    double heldLeftOut = 0;
     if (live > first) {
-        held_.CopyToOutput();  // covers the whole output: no clear under it
+        // Covers the whole output (what it leaves out, the live part covers): no clear under it.
+        heldLeftOut = held_.CopyToOutput(split ? split->heldHole : Rect{0, 0, 0, 0});
         stats_.heldCameras = static_cast<int>(live - first);
         if (split) RenderCamera(*split, Part::Live);
     } else if (!coveredByFirst) {
@@ -103,7 +105,8 @@ void RenderSystem::Render() {
     for (size_t i = live; i < cameras_.size(); ++i) RenderCamera(*cameras_[i]);
     stats_.cameras = static_cast<int>(cameras_.size());
     stats_.coveredPixels = context_.coveredPixels();
-    if (stats_.heldCameras > 0) stats_.coveredPixels += static_cast<double>(device_.width()) * device_.height();
+    if (stats_.heldCameras > 0)
+        stats_.coveredPixels += static_cast<double>(device_.width()) * device_.height() - heldLeftOut;
     if (presentOnRender) device_.Present();
 }
 
@@ -173,6 +176,7 @@ void RenderSystem::RenderCamera(Camera& camera, Part part) {
 }
 
 void RenderSystem::CollectItems(const Camera& camera) {
+    ScopedProfile timed(ProfileSection::Collect);
     Rect view = context_.viewRect();
     items_.clear();
     for (Renderable* r : Renderable::all()) {

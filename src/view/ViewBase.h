@@ -47,6 +47,9 @@ public:
     // before it (the deck's buttons and counters, the dim) is held with the world once the view is fully shown;
     // the board and what is drawn after it stay live. Empty: the canvases stay live.
     kl::GameObject* holdFrom = nullptr;
+    // With holdFrom: holdFrom's rectangle shrunk by this many canvas units on each side is covered by opaque
+    // pixels (a wooden board inside its rope trim), so the held world is not copied under it. Negative: unknown.
+    float holdFromOpaqueInset = -1;
 
     // Clear the busy flag and activate / deactivate `content`; also push the view onto / take it off the stack.
     virtual void ShowWithoutAnim();

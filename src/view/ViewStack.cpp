@@ -1,6 +1,7 @@
 #include "src/view/ViewStack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -139,9 +140,28 @@ void ViewStack::PrewarmNew() {
     }
 }
 
+namespace {
+// The output pixels (y down) of an element's rectangle shrunk by `inset` canvas units, as it is placed now (a
+// growing popup included); empty when it is turned or not under a canvas.
+Rect OpaquePixels(GameObject* element, float inset) {
+    auto* rt = element ? element->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas || inset < 0) return {};
+    const Affine2 m = rt->CanvasMatrix();
+    if (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f) return {};
+    const Rect r = rt->rect();
+    if (m.a <= 0 || m.d <= 0 || r.w <= 2 * inset || r.h <= 2 * inset) return {};
+    const Vec2 a = canvas->CanvasToScreen(m.Apply({r.x + inset, r.y + inset}));
+    const Vec2 b = canvas->CanvasToScreen(m.Apply({r.x + r.w - inset, r.y + r.h - inset}));
+    const Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return px;
+}
+}  // namespace
+
 void ViewStack::HoldWorld() {
     bool hold = false;
     GameObject* liveFrom = nullptr;
+    Rect hole{};
     if (holdEnabled) {
         for (ViewBase* v : OpenViews()) {
             if (!v->holdsWorld) continue;
@@ -149,6 +169,7 @@ void ViewStack::HoldWorld() {
             // The canvases are held under the topmost such view once it is fully shown (a fading dim is not).
             const bool shown = !v->isWaiting() && (!v->canvasGroup || v->canvasGroup->alpha >= 0.999f);
             liveFrom = shown ? v->holdFrom : nullptr;
+            hole = liveFrom ? OpaquePixels(liveFrom, v->holdFromOpaqueInset) : Rect{};
         }
         StackState* s = Existing();
         if (s && s->warmFrame == Time::frameCount()) {
@@ -162,6 +183,7 @@ void ViewStack::HoldWorld() {
         } else {
             camera->holdFrame = hold && liveFrom;
             camera->liveFrom = hold ? liveFrom : nullptr;
+            camera->heldHole = hold && liveFrom ? hole : Rect{};
         }
     }
 }

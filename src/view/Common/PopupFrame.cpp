@@ -24,6 +24,7 @@ PopupFrame::Parts PopupFrame::Build(ViewBase& view, const Look& look) {
     UIKit::Board(board);
     view.anim = &board->transform();
     view.holdFrom = board;  // what is under the board stays as it was when the popup opened
+    view.holdFromOpaqueInset = kBoardOpaqueInset;
     parts.board = board->GetComponent<RectTransform>();
 
     // Placed by its top edge (the pivot follows the anchor).

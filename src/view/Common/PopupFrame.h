@@ -36,6 +36,9 @@ class PopupFrame {
 public:
     static constexpr float kTitleTop = 56, kTitleHeight = 110;  // the title's top edge below the board's
     static constexpr float kCloseInset = 40, kCloseSize = 120;
+    // Inside this far from its edges the board is solid wood: its nine-slice border (48–52) holds the rounded
+    // corners, the rope and the shadow.
+    static constexpr float kBoardOpaqueInset = 64;
 
     struct Look {
         std::string title;

@@ -100,4 +100,42 @@ TEST(CanvasSplit, WhatIsDrawnBeforeTheMarkerIsHeldAndTheRestStaysLive) {
     EXPECT_EQ(render.stats().heldCameras, 0);
 }
 
+// Under an opaque board the held picture need not be copied: leaving a hole there changes no pixel of the frame.
+TEST(CanvasSplit, AHoleUnderAnOpaqueBoardChangesNoPixel) {
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(270, 480);
+    RenderSystem render(engine, *device);
+    auto* world = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    world->backgroundColor = Color(0.2f, 0.4f, 0.6f);
+    GameObject* root = CreateUIRoot();
+    Camera* ui = nullptr;
+    for (Camera* c : Camera::all())
+        if (c != world) ui = c;
+    ASSERT_NE(ui, nullptr);
+    // A striped deck under a dim, so any strip copied to the wrong place would show.
+    for (int i = 0; i < 12; ++i) {
+        GameObject* stripe = CreateUIObject("Stripe", &root->transform(), {0, 0}, {40.0f + 90.0f * i, 200}, {50, 1600});
+        stripe->GetComponent<RectTransform>()->pivot = {0, 0};
+        AddImage(stripe, Sprite(), Color(0.1f * i, 1 - 0.08f * i, 0.5f));
+    }
+    AddImage(CreateStretched("Dim", &root->transform()), Sprite(), Color{0, 0, 0, 0.5f});
+    GameObject* board = CreateUIObject("Board", &root->transform(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    AddImage(board, Sprite(), Color(0.8f, 0.5f, 0.2f));
+    world->holdFrame = true;
+    ui->holdFrame = true;
+    ui->liveFrom = board;
+    engine.StepFixed(2);
+    const Image whole = device->ReadPixels();
+    const double wholeCovered = render.stats().coveredPixels;
+    ui->heldHole = {61, 167, 147, 145};  // inside the board's 150 × 150 pixels, not on the picture's pixel grid
+    engine.StepFixed();
+    const Image holed = device->ReadPixels();
+    EXPECT_LT(render.stats().coveredPixels, wholeCovered - 100 * 100);
+    int worst = 0;
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x)
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(whole.At(x, y)[c] - holed.At(x, y)[c]));
+    EXPECT_LE(worst, 1);
+}
+
 }  // namespace

@@ -233,11 +233,24 @@ TEST(ViewStackHold, TheWorldHoldsStillWhileAViewThatAsksForItIsOpenAndTheUIStays
     EXPECT_TRUE(worldCam->holdFrame);
     EXPECT_TRUE(uiCam->holdFrame);
     EXPECT_EQ(uiCam->liveFrom.Get(), framed->holdFrom);
+    // The board's solid middle is left out of the held picture's copy: centred on the board, its rope trim kept.
+    {
+        auto* board = framed->holdFrom->GetComponent<RectTransform>();
+        Canvas* c = board->canvas();
+        const Rect r = board->rect();
+        const Vec2 centre = c->CanvasToScreen(board->CanvasMatrix().Apply({r.x + r.w / 2, r.y + r.h / 2}));
+        const Rect hole = uiCam->heldHole;
+        EXPECT_NEAR(hole.x + hole.w / 2, centre.x, 1.0f);
+        EXPECT_NEAR(hole.y + hole.h / 2, centre.y, 1.0f);
+        EXPECT_NEAR(hole.w, (r.w - 2 * PopupFrame::kBoardOpaqueInset) * c->scaleFactor(), 1.0f);
+        EXPECT_NEAR(hole.h, (r.h - 2 * PopupFrame::kBoardOpaqueInset) * c->scaleFactor(), 1.0f);
+    }
     framed->canvasGroup = framed->content->AddComponent<CanvasGroup>();
     framed->canvasGroup->alpha = 0.5f;
     engine.StepFixed();
     EXPECT_TRUE(worldCam->holdFrame);
     EXPECT_FALSE(uiCam->holdFrame);
+    EXPECT_LE(uiCam->heldHole.w, 0.0f) << "a fading board hides nothing";
     framed->HideWithoutAnim();
     engine.StepFixed();
     EXPECT_FALSE(uiCam->holdFrame);
