@@ -184,7 +184,7 @@ int RunScreens(int argc, char** argv) {
         char line[512];
         std::snprintf(line, sizeof line,
                       "frame_ms=%.2f rasterised=%d update_ms=%.2f draw_ms=%.2f gpu_wait_ms=%.2f rasterise_ms=%.2f "
-                      "text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f submit_ms=%.2f handover_ms=%.2f held_ms=%.2f",
+                      "text_ms=%.2f font_open_ms=%.2f ui_layout_ms=%.2f ui_draw_ms=%.2f submit_ms=%.2f handover_ms=%.2f held_ms=%.2f collect_ms=%.2f",
                       ms, rasterised, Ms(frameStart, drawStart), Ms(drawStart, drawEnd), Ms(drawEnd, pixelsBack),
                       FrameProfile::Milliseconds(ProfileSection::Rasterise),
                       FrameProfile::Milliseconds(ProfileSection::TextRender),
@@ -193,7 +193,8 @@ int RunScreens(int argc, char** argv) {
                       FrameProfile::Milliseconds(ProfileSection::UIDraw),
                       FrameProfile::Milliseconds(ProfileSection::GpuSubmit),
                       FrameProfile::Milliseconds(ProfileSection::GpuHandOver),
-                      FrameProfile::Milliseconds(ProfileSection::HeldCapture));
+                      FrameProfile::Milliseconds(ProfileSection::HeldCapture),
+                      FrameProfile::Milliseconds(ProfileSection::Collect));
         return std::string(line) + (made.empty() ? "" : " made:") + made;
     };
     // Frames after the first of an opening that miss the 60 Hz budget are listed too: what made them slow.
