@@ -20,6 +20,7 @@ FontLibrary::~FontLibrary() { Shutdown(); }
 void FontLibrary::Shutdown() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     open_.clear();
+    warmed_.clear();
     if (ttfStarted_) {
         TTF_Quit();
         ttfStarted_ = false;
@@ -62,6 +63,7 @@ void FontLibrary::SetFontFile(FontRole role, std::string path) {
 void FontLibrary::CloseRole(FontRole role) {
     for (auto it = open_.begin(); it != open_.end();) {
         if (static_cast<int>(it->first >> 40) == static_cast<int>(role)) {
+            warmed_.erase(it->second);
             TTF_CloseFont(it->second);
             it = open_.erase(it);
         } else {
@@ -115,6 +117,18 @@ TTF_Font* FontLibrary::Get(FontRole role, int pixelSize, int outline) {
     if (outline > 0) TTF_SetFontOutline(font, outline);
     open_[key] = font;
     return font;
+}
+
+void FontLibrary::Warm(FontRole role, int pixelSize, int outline) {
+    TTF_Font* font = Get(role, pixelSize, outline);
+    if (!font || !warmed_.insert(font).second) return;
+    static const std::string printable = [] {
+        std::string s;
+        for (char c = ' '; c <= '~'; ++c) s += c;
+        return s;
+    }();
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, printable.c_str(), SDL_Color{255, 255, 255, 255}))
+        SDL_FreeSurface(surface);
 }
 
 bool FontLibrary::HasGlyph(FontRole role, int pixelSize, uint32_t codepoint) {

@@ -8,6 +8,7 @@
 // Fonts stay open until Shutdown() (or process end). Main thread only.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -30,6 +31,10 @@ public:
     // changing a font's outline empties its glyph cache, so one font shared by outlined and plain labels would
     // rasterise every glyph of every label again.
     TTF_Font* Get(FontRole role, int pixelSize, int outline = 0);
+    // Opens the font and has it rasterise the printable ASCII characters once, so the numbers and Latin words a
+    // screen sets as it opens come from the font's glyph cache (an outlined glyph costs tens of microseconds to
+    // make the first time). For loading, not frames; a font warmed once is not warmed again.
+    void Warm(FontRole role, int pixelSize, int outline = 0);
     // True when the role's face has a glyph for the code point.
     bool HasGlyph(FontRole role, int pixelSize, uint32_t codepoint);
     void Shutdown();
@@ -45,6 +50,7 @@ private:
     bool warned_[kRoles] = {};
     bool explicit_[kRoles] = {};
     std::unordered_map<uint64_t, TTF_Font*> open_;
+    std::unordered_set<TTF_Font*> warmed_;
     bool ttfStarted_ = false;
 };
 

@@ -85,10 +85,6 @@ struct Unit {
     bool glueToPrevious = false;
 };
 
-FontRole PrimaryRole(bool bold, bool chinese) {
-    if (chinese) return bold ? FontRole::ChineseBold : FontRole::Chinese;
-    return bold ? FontRole::LatinBold : FontRole::Latin;
-}
 
 void AppendToUnit(Unit& u, std::string_view piece, FontRole role, int size, Color color) {
     if (!u.parts.empty() && u.parts.back().role == role && u.parts.back().size == size &&
@@ -282,6 +278,11 @@ TextLayout LayoutAtSize(std::string_view text, const TextStyle& style, int fontS
 }
 
 }  // namespace
+
+FontRole PrimaryRole(bool bold, bool chinese) {
+    if (chinese) return bold ? FontRole::ChineseBold : FontRole::Chinese;
+    return bold ? FontRole::LatinBold : FontRole::Latin;
+}
 
 Vec2 MeasureText(std::string_view text, FontRole role, int size) {
     auto& cache = MeasureCache();

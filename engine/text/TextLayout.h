@@ -54,6 +54,8 @@ struct TextLayout {
 TextLayout LayoutText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight);
 // Width and height of one line of plain text in the style's font.
 Vec2 MeasureText(std::string_view text, FontRole role, int size);
+// The face a span is set in before any fallback: Latin or Chinese by the language, bold or not.
+FontRole PrimaryRole(bool bold, bool chinese);
 // Drops cached measurements (fonts changed).
 void ClearTextMeasureCache();
 

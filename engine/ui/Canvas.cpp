@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -119,6 +120,7 @@ void Canvas::WarmNode(RenderContext& ctx, GameObject* go, float scale) {
             // Zero opacity: the picture and the text are fetched (and rasterised) at their drawn size, not drawn.
             UIDrawContext dc{ctx, *this, 0.0f, toPixel * rt->CanvasMatrix(), s * scale};
             g->DrawUI(dc);
+            if (auto* label = dynamic_cast<Text*>(g); label && scale == 1.0f) label->WarmFonts();
             if (auto* image = dynamic_cast<UIImage*>(g); image && !image->alsoShows.empty()) {
                 Sprite shown = image->sprite;
                 for (const Sprite& other : image->alsoShows) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextDrawer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,6 +41,15 @@ const TextLayout& Text::layout() {
         }
     }
     return layout_;
+}
+
+void Text::WarmFonts() const {
+    const FontRole role = PrimaryRole(style.bold, style.chinese);
+    const int outline = static_cast<int>(style.outlineWidth + 0.5f);
+    FontLibrary& fonts = FontLibrary::Shared();
+    // Plain glyphs are quick to make as they come; an outlined one is stroked, which is what a first frame feels.
+    fonts.Get(role, style.fontSize);
+    if (outline > 0) fonts.Warm(role, style.fontSize, outline);
 }
 
 Vec2 Text::PreferredSize() {

@@ -30,6 +30,9 @@ public:
     Vec2 PreferredSize();
 
     void DrawUI(UIDrawContext& dc) override;
+    // Readies the fonts this label draws with (its face at its size, plain and outlined) while a screen is
+    // prepared, so words it is given later (counts, names, countdowns) are quick to set.
+    void WarmFonts() const;
 
 private:
     std::string text_;
