@@ -39,6 +39,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache& textures)
 }
 
 void RenderContext::BeginCamera(const Camera& camera, int outputWidth, int outputHeight) {
+    if (batching_) textures_.atlas().DrawingStarted();
     camera_ = &camera;
     outputW_ = outputWidth;
     outputH_ = outputHeight;

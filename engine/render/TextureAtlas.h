@@ -61,6 +61,13 @@ public:
         for (Page& p : pages_)
             if (p.texture == texture) p.inUse = true;
     }
+    // The frame's draws start going to the GPU. A software GL makes a write into any texture it has ever drawn
+    // from wait for every draw in flight (8 ms measured behind a few screens of fill), so from now until
+    // Presented() every page counts as in use: pictures made meanwhile get textures of their own and move in at
+    // the next frame's start, when nothing is in flight.
+    void DrawingStarted() {
+        for (Page& p : pages_) p.inUse = true;
+    }
     // The frame is on screen: the GPU is done with every page.
     void Presented();
     // A new frame: the pictures waiting for a page get one (a new page only with mayAddPages, as in Add).

@@ -47,8 +47,7 @@ void Text::WarmFonts() const {
     const FontRole role = PrimaryRole(style.bold, style.chinese);
     const int outline = static_cast<int>(style.outlineWidth + 0.5f);
     FontLibrary& fonts = FontLibrary::Shared();
-    // Plain glyphs are quick to make as they come; an outlined one is stroked, which is what a first frame feels.
-    fonts.Get(role, style.fontSize);
+    fonts.Warm(role, style.fontSize);
     if (outline > 0) fonts.Warm(role, style.fontSize, outline);
 }
 

@@ -127,6 +127,15 @@ TEST_F(TextureAtlasTest, APageDrawnFromIsNotWrittenUntilTheFrameIsPresented) {
     EXPECT_EQ(Read(later)[1 + 18 * 1] & 0x00FFFFFFu, 0x030000u);
 }
 
+TEST_F(TextureAtlasTest, OnceAFrameStartsDrawingNoPageIsWrittenUntilItIsPresented) {
+    Surface s = Picture(40, 30, 1);
+    ASSERT_TRUE(atlas->Add(s.get()));
+    atlas->DrawingStarted();  // the first camera's draws are on their way to the GPU
+    EXPECT_FALSE(atlas->Add(s.get())) << "even a page nothing drew from this frame";
+    atlas->Presented();
+    EXPECT_TRUE(atlas->Add(s.get()));
+}
+
 TEST_F(TextureAtlasTest, SpaceGivenBackIsUsedAgainAndUnwantedPlacementsReturnTheirs) {
     Surface s = Picture(100, 50, 1);
     AtlasRegion a = atlas->Add(s.get());
