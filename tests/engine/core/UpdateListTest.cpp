@@ -48,6 +48,12 @@ public:
 class UpdateListTest : public ::testing::Test {
 protected:
     void SetUp() override { gTicks.clear(); }
+    // Steps one frame and returns what ran in it.
+    std::vector<std::string> Frame() {
+        gTicks.clear();
+        engine.StepFixed();
+        return gTicks;
+    }
     Engine engine;
 };
 }  // namespace
@@ -62,15 +68,11 @@ TEST_F(UpdateListTest, DisabledComponentsSkipFramesAndReturnInCreationOrder) {
 
     a->SetEnabled(false);
     engine.StepFixed(2);
-    gTicks.clear();
     c->SetEnabled(false);
     a->SetEnabled(true);  // back before b, where it was created
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "a'", "b'"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "a'", "b'"}));
     c->SetEnabled(true);
-    gTicks.clear();
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
     (void)b;
 }
 
@@ -114,30 +116,22 @@ TEST_F(UpdateListTest, ComponentsOfInactiveObjectsReturnInCreationOrderWhenActiv
     engine.StepFixed();
     screen->SetActive(false);
     engine.StepFixed(2);
-    gTicks.clear();
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"b", "b'"}));
+    const std::vector<std::string> onlyB{"b", "b'"}, all{"a", "b", "c", "a'", "b'", "c'"};
+    EXPECT_EQ(Frame(), onlyB);
 
     // Enabled and disabled while hidden: nothing runs; shown again, the enabled ones take their old places.
     c->SetEnabled(false);
     a->SetEnabled(false);
     a->SetEnabled(true);
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"b", "b'", "b", "b'"}));
-    gTicks.clear();
+    EXPECT_EQ(Frame(), onlyB);
     screen->SetActive(true);
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "a'", "b'"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "a'", "b'"}));
     c->SetEnabled(true);
-    gTicks.clear();
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
+    EXPECT_EQ(Frame(), all);
 
     // Hidden and shown again between two frames: no frame is missed.
     screen->SetActive(false);
     screen->SetActive(true);
-    gTicks.clear();
-    engine.StepFixed();
-    EXPECT_EQ(gTicks, (std::vector<std::string>{"a", "b", "c", "a'", "b'", "c'"}));
+    EXPECT_EQ(Frame(), all);
     (void)b;
 }
