@@ -428,7 +428,7 @@ const TextureEntry& RenderContext::Texture(const SpriteDraw& draw, float scale, 
         scale >= memo->minScale && scale <= memo->maxScale)
         return *memo->entry;
     const TextureEntry& e = textures_.Get(id, scale, grey);
-    if (memo) {
+    if (memo && !e.pending) {
         bool fixed = e.placeholder || textures_.IsFixedSize(id);
         // The same range the cache maps to this texture: its bucket, plus the small reuse above it.
         *memo = {textures_.generation(), id, fixed ? 0.0f : e.scale / 1.1892f, fixed ? 1e30f : e.scale * 1.06f, &e};

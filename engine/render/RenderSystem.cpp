@@ -81,15 +81,20 @@ void RenderSystem::Render() {
         ++heldEnd;
     }
     size_t live = first;
+    TextureCache& textures = device_.textures();
+    const bool heldComplete = !heldMissesPictures_ || textures.rasterCount() == heldRasterCount_;
     if (heldCameras_.empty()) {
         held_.Forget();
-    } else if (held_.Holds(heldCameras_, device_.width(), device_.height())) {
+    } else if (heldComplete && held_.Holds(heldCameras_, device_.width(), device_.height())) {
         live = heldEnd;
     } else if (ScopedProfile timed(ProfileSection::HeldCapture); held_.BeginCapture(device_.width(), device_.height())) {
         if (!coveredByFirst) device_.Clear();
+        const uint64_t pendingBefore = textures.pendingDraws();
         for (size_t i = first; i < heldEnd; ++i)
             RenderCamera(*cameras_[i], cameras_[i] == split ? Part::Held : Part::Whole);
         held_.EndCapture(heldCameras_);
+        heldMissesPictures_ = textures.pendingDraws() != pendingBefore;
+        heldRasterCount_ = textures.rasterCount();
         stats_.heldCaptured = true;
         live = heldEnd;
     }

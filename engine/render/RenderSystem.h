@@ -4,8 +4,8 @@
 // sorts them and draws them (through an offscreen target and its material when the camera has a postProcess);
 // on a window it then presents. Cameras drawn before one that clears the whole output are not drawn at all (their
 // pixels would all be painted over). The first cameras, while they hold their frame (Camera::holdFrame), are drawn
-// once into a held picture that is then copied to the output each frame (HeldFrame). Steady-state frames allocate
-// nothing.
+// once into a held picture that is then copied to the output each frame (HeldFrame); one that drew a picture the
+// texture cache had not made yet is drawn again once it has made more. Steady-state frames allocate nothing.
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +82,9 @@ private:
     RenderContext context_;
     PostProcessPass post_;
     HeldFrame held_;
+    // The held picture drew a picture not made yet: it is drawn again once the texture cache has made one more.
+    bool heldMissesPictures_ = false;
+    int heldRasterCount_ = 0;
     std::vector<uint64_t> heldCameras_;  // this frame's held cameras, by creation index
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;

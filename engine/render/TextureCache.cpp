@@ -106,6 +106,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_
     placeholder_.textureWidth = placeholder_.textureHeight = 8;
     placeholder_.scale = 8.0f / 64.0f;
     placeholder_.placeholder = true;
+    pending_.pending = true;
 }
 
 TextureCache::~TextureCache() {
@@ -347,18 +348,21 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     if (src.svg && bucket < kMaxBucket && ScaleOfBucket(bucket + 1) <= std::min(maxScale, scale * 1.25f))
         if (auto it = entries_.find(Key(sourceId, bucket + 1, grey)); it != entries_.end()) return it->second;
 
-    // A size still changing (asked for only in the last few frames) makes do with the nearest one there is.
+    // A size still changing (asked for only in the last few frames) makes do with the nearest one there is: any
+    // larger one (drawn smaller, it only loses detail), a smaller one up to two octaves away.
     if (src.svg && spreadRasters) {
         Request& r = requests_[key];
         if (r.last + 1 < frame_ || r.first == 0) r.first = frame_;
         r.last = frame_;
         const TextureEntry* standIn = nullptr;
-        for (int d = 1; d <= 2 * kBucketsPerOctave && !standIn; ++d)
-            for (int b : {bucket + d, bucket - d})
+        for (int d = 1; d <= kMaxBucket - kMinBucket && !standIn; ++d)
+            for (int b : {bucket + d, bucket - d}) {
+                if (b < bucket && d > 2 * kBucketsPerOctave) continue;
                 if (auto it = entries_.find(Key(sourceId, b, grey)); it != entries_.end()) {
                     standIn = &it->second;
                     break;
                 }
+            }
         if (standIn) {
             // Come to rest: made in the background, the stand-in shown until it is ready.
             if (frame_ - r.first + 1 >= kSteadyFrames && !InBackground(key))
@@ -368,6 +372,15 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
             return *standIn;
         }
         requests_.erase(key);
+        // Never seen: made off the frame (once, whatever sizes are asked for meanwhile), nothing drawn until then.
+        if (deferFirstRasters) {
+            if (!SourceInBackground(sourceId, grey))
+                background_.push_back({key, sourceId, grey,
+                                       std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
+                                                  ScaleOfBucket(bucket))});
+            ++pendingDraws_;
+            return pending_;
+        }
     }
 
     ScopedProfile timed(ProfileSection::Rasterise);
@@ -386,6 +399,11 @@ size_t TextureCache::TexturesOf(uint32_t sourceId) const {
 
 bool TextureCache::InBackground(uint64_t key) const {
     return std::any_of(background_.begin(), background_.end(), [&](const Background& b) { return b.key == key; });
+}
+
+bool TextureCache::SourceInBackground(uint32_t sourceId, bool grey) const {
+    return std::any_of(background_.begin(), background_.end(),
+                       [&](const Background& b) { return b.sourceId == sourceId && b.grey == grey; });
 }
 
 bool TextureCache::FinishBackground(uint32_t sourceId, bool grey, uint64_t key) {

@@ -12,8 +12,10 @@
 // another size, is drawn with the nearest one it has until the new size has been asked for kSteadyFrames frames
 // in a row; then that size is rasterised on a thread of its own and becomes a texture at the start of the frame
 // after it is ready (BeginFrame). A popup growing in over many sizes, or a zoom, then rasterises once where it
-// comes to rest, and never in a frame. Off (headless runs), every draw gets its own size at once, so screenshots
-// are exact.
+// comes to rest, and never in a frame. A texture of any larger size also stands in for a smaller one (a picture
+// growing in from nothing). With `deferFirstRasters` as well, a picture with no texture at any size is made on a
+// thread too and drawn from the frame after it is ready: until then its entry is `pending` and draws nothing.
+// Off (headless runs), every draw gets its own size at once, so screenshots are exact.
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -40,6 +42,8 @@ struct TextureEntry {
     int width = 0, height = 0;  // the picture's pixels
     float scale = 1.0f;         // texture pixels per source pixel
     bool placeholder = false;
+    // Not made yet (TextureCache::deferFirstRasters): no texture, draw nothing this frame.
+    bool pending = false;
     bool opaque = false;  // every pixel fully opaque: drawn unfaded, it needs no blending
     int x = 0, y = 0;     // where the picture starts in `texture`
     int textureWidth = 0, textureHeight = 0;  // the whole texture's pixels
@@ -108,6 +112,12 @@ public:
 
     static constexpr uint64_t kSteadyFrames = 4;
     bool spreadRasters = false;
+    // With spreadRasters: a first sight is made off the frame as well (see above). Prepared screens and preloads
+    // are made at once whatever this says.
+    bool deferFirstRasters = false;
+    // Draws that found their picture pending, since the cache was made: a frame held for reuse that drew one is
+    // drawn again once the picture is there.
+    uint64_t pendingDraws() const { return pendingDraws_; }
     // A new frame (the render pass calls it): pictures rasterised in the background become textures.
     void BeginFrame();
     size_t backgroundRasters() const { return background_.size(); }  // still being made
@@ -176,6 +186,7 @@ private:
     // textures; false when there were none.
     bool FinishBackground(uint32_t sourceId, bool grey, uint64_t key);
     bool InBackground(uint64_t key) const;
+    bool SourceInBackground(uint32_t sourceId, bool grey) const;
     struct Background {
         uint64_t key;
         uint32_t sourceId;
@@ -195,6 +206,8 @@ private:
     std::unordered_map<uint32_t, Source> sources_;
     std::unordered_map<uint64_t, TextureEntry> entries_;
     TextureEntry placeholder_;
+    TextureEntry pending_;
+    uint64_t pendingDraws_ = 0;
     struct Hole {
         int softnessKey;
         SDL_Texture* texture;

@@ -145,6 +145,7 @@ void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {
     const TextureEntry& tex = cache.Get(sprite.sourceId(), std::sqrt(drawn.SqrLength()) / std::max(1.0f, natural.x));
     Color c = color;
     c.a *= dc.alpha;
+    if (!tex.texture) return;  // not made yet
     // A fan from the centre, starting at the top and running clockwise (counter-clockwise with fillFromEnd).
     const int segments = 48;
     int count = std::max(1, static_cast<int>(std::ceil(segments * Clamp01(fillAmount))));

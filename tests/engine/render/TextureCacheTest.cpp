@@ -224,6 +224,62 @@ TEST_F(RenderFixture, AnOpaquePictureReplacesWhatIsUnderItAndStillFades) {
     EXPECT_TRUE(Near(At(shot, *camera, {-1, 1}), {0.5f, 0, 0, 1})) << "half faded over black";
 }
 
+// A window never rasterises a picture it has never drawn in the frame that first wants it: the picture is made on
+// a thread of its own, once whatever sizes are asked for meanwhile, nothing is drawn of it until the frame after it
+// is ready, and a held picture that missed it is drawn again then. A texture of any larger size stands in for a
+// small one at once; a prepared screen still gets every picture in its frame.
+TEST_F(RenderFixture, APictureNeverDrawnIsMadeOffTheFrameAndShownWhenReady) {
+    TextureCache& cache = device->textures();
+    cache.spreadRasters = true;
+    cache.deferFirstRasters = true;
+    camera->holdFrame = true;
+    auto* r = AddSprite("quad.svg", {0, 0, 0}, {4, 4});
+    const uint32_t id = r->sprite.sourceId();
+    const Vec2 redQuarter{-1, 1};  // the picture's top-left quarter is red
+
+    const int rasters = cache.rasterCount();
+    Image img = Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters) << "not in the frame";
+    EXPECT_EQ(cache.backgroundRasters(), 1u);
+    EXPECT_TRUE(Near(At(img, *camera, redQuarter), Color::Black())) << "nothing drawn while it is being made";
+    EXPECT_EQ(system->heldFrame().captures(), 1);
+    for (float s : {1.5f, 2.0f, 0.5f}) {  // other sizes meanwhile: still the one raster
+        r->transform().SetLocalScale({s, s, 1});
+        cache.Get(id, s * 0.96f);
+        EXPECT_EQ(cache.backgroundRasters(), 1u) << s;
+    }
+    r->transform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i < 400 && cache.rasterCount() == rasters; ++i) {
+        SDL_Delay(5);
+        img = Frame();
+    }
+    ASSERT_EQ(cache.rasterCount(), rasters + 1);
+    img = Frame();
+    EXPECT_TRUE(Near(At(img, *camera, redQuarter), Color::Red())) << "the held picture is drawn again with it";
+    const int captures = system->heldFrame().captures();
+    EXPECT_GE(captures, 2);
+    Frame();
+    EXPECT_EQ(system->heldFrame().captures(), captures) << "and then held as it is";
+    camera->holdFrame = false;
+
+    // Far smaller than the texture it has: drawn from it, with no wait and no new raster.
+    r->transform().SetLocalScale({0.05f, 0.05f, 1});
+    const uint64_t pending = cache.pendingDraws();
+    Frame();
+    EXPECT_EQ(cache.rasterCount(), rasters + 1);
+    EXPECT_EQ(cache.pendingDraws(), pending);
+
+    // A screen prepared ahead rasterises what it shows at once.
+    const uint32_t fish = Sprite::InternPath(RenderData("fish.svg"));
+    {
+        TextureCache::Immediate now(cache);
+        EXPECT_FALSE(cache.Get(fish, 0.5f).pending);
+    }
+    EXPECT_EQ(cache.rasterCount(), rasters + 2);
+    cache.spreadRasters = false;
+    cache.deferFirstRasters = false;
+}
+
 // A picture prepared in the background for a draw expected soon: the draw that comes before it is ready waits for
 // it instead of rasterising the same picture again, exactly at its size without spreading and as the stand-in of a
 // nearby size with it; one that is never drawn is dropped with its source.
