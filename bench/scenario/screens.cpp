@@ -280,9 +280,25 @@ int RunScreens(int argc, char** argv) {
         const std::string name = view->gameObject()->name;
         where = name + " open 0";
         worstFirst = std::max(worstFirst, frame(true));
+        double upd = 0, drw = 0, gw = 0, ui = 0;
         for (int i = 1; i < openFrames; ++i) {
             where = name + " open " + std::to_string(i);
             frame();
+            upd += Ms(frameStart, drawStart);
+            drw += Ms(drawStart, drawEnd);
+            gw += Ms(drawEnd, pixelsBack);
+            ui += FrameProfile::Milliseconds(ProfileSection::UIDraw);
+        }
+        if (openFrames > 1) {
+            // The steady cost of the screen once open (its median frame, and the means of its split after the first)
+            // beside its worst: which screens are heavy, and where.
+            std::vector<double> open(times.end() - openFrames, times.end());
+            std::sort(open.begin(), open.end());
+            const double n = openFrames - 1;
+            std::fprintf(stderr,
+                         "%s open_median_ms=%.2f open_worst_ms=%.2f mean update_ms=%.2f draw_ms=%.2f ui_draw_ms=%.2f "
+                         "gpu_wait_ms=%.2f\n",
+                         name.c_str(), open[open.size() / 2], open.back(), upd / n, drw / n, ui / n, gw / n);
         }
         printOverdraw(view->gameObject()->name);
         if (!shots.empty()) SaveImagePng(device->ReadPixels(), shots + "/" + view->gameObject()->name + ".png");

@@ -63,7 +63,9 @@ UnlockView* UnlockView::Create(Transform* canvas) {
     UIKit::Backdrop(&content->transform());
 
     // The glow the icons rise into, turning slowly, and the banner under it (the hub's buttons stay in sight).
+    // The dim and the hub under it hold still with the world: only the glow and what is over it are drawn live.
     GameObject* glow = CreateUIObject("Glow", &content->transform(), {0.5f, 0.5f}, {0, kRiseY}, {720, 720});
+    view->holdFrom = glow;
     UIImage* glowImg = AddImage(glow, Sprite("ui/unlock/burst"));
     glowImg->raycastTarget = false;
     Tweens::LocalRotate(glow->transform(), -360, 12.0f)
@@ -194,7 +196,8 @@ void UnlockView::Fly(int id) {
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale({0, 0, 1});
     icon->SetActive(true);
-    if (Transform* caption = t.Find("Label")) caption->gameObject()->SetActive(true);
+    // The name shows once the icon has risen into the glow: on the way up it would cross the banner's words.
+    if (Transform* caption = t.Find("Label")) caption->gameObject()->SetActive(false);
     ++flying_;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Unlock");
 
@@ -202,6 +205,9 @@ void UnlockView::Fly(int id) {
     seq.Append(Tweens::Scale(t, Vec3{kGrowScale, kGrowScale, 1}, kGrowSeconds))
         .Append(Tweens::Scale(t, Vec3{1, 1, 1}, kSettleSeconds))
         .Join(Tweens::LocalMoveY(t, kRiseY, kRiseSeconds))
+        .AppendCallback([icon] {
+            if (Transform* caption = icon->transform().Find("Label")) caption->gameObject()->SetActive(true);
+        })
         .AppendInterval(kHoldSeconds)
         .AppendCallback([icon] {
             if (Transform* caption = icon->transform().Find("Label")) caption->gameObject()->SetActive(false);
