@@ -159,7 +159,7 @@ void AquariumView::ShowDiamonds() {
     if (txtDiamond) txtDiamond->SetText(Format("{0}", GameData::single().Diamond()));
 }
 
-void AquariumView::RefreshUI() {
+void AquariumView::FillTexts() {
     GameData& data = GameData::single();
     AquariumLogic* logic = AquariumLogic::Instance();
     nowCount = logic ? logic->Count() : static_cast<int>(data.Eggs().size() + data.AquariumFishs().size());
@@ -169,6 +169,17 @@ void AquariumView::RefreshUI() {
     if (txtMaxGenTime)
         txtMaxGenTime->SetText(TextOf("maximumprofittime", "Longest earning time") +
                                Format(": <color=#7CFF6B>{0}</color>", data.MaxGenTime()) + TextOf("minutes", "min"));
+}
+
+void AquariumView::FillForPrewarm() {
+    FillTexts();
+    RefreshGen();
+    ShowDiamonds();
+}
+
+void AquariumView::RefreshUI() {
+    GameData& data = GameData::single();
+    FillTexts();
     if (AquariumIncome::PeriodBroken() || data.AllGen() == 0) AquariumIncome::RestartPeriod();
     SetActive(btnAddCapacity, data.CapacityAdd() < static_cast<int>(GameConfig::capacityCast.size()));
     RefreshGen();

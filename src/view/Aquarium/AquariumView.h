@@ -80,12 +80,15 @@ public:
     // Grows a card from 0.6 to full size (back-out, real time).
     void PopCard(ViewBase& card);
     void Open() override { Show(); }
+    // The read-outs as it would open now, without starting a new earning period: their words are made ahead.
+    void FillForPrewarm() override;
 
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void FillTexts();  // the capacity and the longest earning time
     void ShowDiamonds();
     std::vector<kl::Connection> links_;
     LocalInit::RefreshSubscription languageChanged_;  // the texts made from numbers

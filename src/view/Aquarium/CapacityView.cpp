@@ -46,13 +46,18 @@ void CapacityView::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void CapacityView::Show() {
+bool CapacityView::FillTexts() {
     GameData& data = GameData::single();
     const int bought = data.CapacityAdd();
-    if (bought < 0 || bought >= static_cast<int>(GameConfig::capacityCast.size())) return;  // none left
+    if (bought < 0 || bought >= static_cast<int>(GameConfig::capacityCast.size())) return false;  // none left
     cast = GameConfig::capacityCast[static_cast<size_t>(bought)];
     if (txtCast) txtCast->SetText(Format("{0}", cast));
     if (txtNumber) txtNumber->SetText(Format("{0} >> {1}", data.AllCapacity(), data.AllCapacity() + 1));
+    return true;
+}
+
+void CapacityView::Show() {
+    if (!FillTexts()) return;
     AnimPopupShow();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ShopOpen");
 }

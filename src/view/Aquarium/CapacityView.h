@@ -23,11 +23,13 @@ public:
     void Close();
     void ClickAddCapacity(bool isAds);
     void Open() override { Show(); }
+    void FillForPrewarm() override { FillTexts(); }  // the price and the sizes as it would open now
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    bool FillTexts();  // false when there is no upgrade left to buy
     void AddUpgrade();
     static inline CapacityView* instance_ = nullptr;
 };

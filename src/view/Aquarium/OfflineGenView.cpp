@@ -85,10 +85,14 @@ void OfflineGenView::Show() {
 void OfflineGenView::Hide() { AnimPopupHide(nullptr); }
 
 void OfflineGenView::RefreshUI() {
+    FillTexts();
+    pending_ = true;
+}
+
+void OfflineGenView::FillTexts() {
     GameData& data = GameData::single();
     int m = AquariumIncome::MinutesOwed();
     count = AquariumIncome::IncomeOwed();
-    pending_ = true;
     if (txtTime)
         txtTime->SetText(Format(TextOf("offlinetip", "While you were away your aquarium earned for {0} minutes"), m));
     if (txtCount) txtCount->SetText(Format("{0}", count));

@@ -36,11 +36,15 @@ public:
     void ClickGet();
     void ClickGetDouble();
     void Open() override { Show(); }
+    // The texts as the popup would open now (it opens as the game starts, on the figures of the loading): their
+    // words are made with the screen's other pictures.
+    void FillForPrewarm() override { FillTexts(); }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void FillTexts();
     void Pay(int factor);
     bool pending_ = false;
     LocalInit::RefreshSubscription languageChanged_;

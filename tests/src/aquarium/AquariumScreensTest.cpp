@@ -3,7 +3,12 @@
 // and the way back to the sea.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/ui/Text.h"
 #include "src/aquarium/AquariumFixture.h"
 #include "src/event/EventKeys.h"
@@ -19,6 +24,7 @@
 #include "src/view/Aquarium/CapacityView.h"
 #include "src/view/Aquarium/CardAddTime.h"
 #include "src/view/Aquarium/EggView.h"
+#include "src/view/Aquarium/OfflineGenView.h"
 #include "src/view/Common/DeveloperPanel.h"
 #include "src/view/Main/MainView.h"
 #include "src/view/ViewStack.h"
@@ -270,6 +276,36 @@ TEST_F(AquariumScreensTest, TheDeveloperButtonsAddEggsAndEmptyTheAquariumInDevel
     press("Dev_4");  // Clear
     EXPECT_TRUE(Reloaded().eggs.empty());
     EXPECT_TRUE(AquariumLogic::Instance()->eggs.empty());
+}
+
+// The popups whose read-outs are set as they open (the earnings while away, the capacity upgrade) have those words
+// made with the rest of their pictures, before they are needed: their first frame makes none.
+TEST_F(AquariumScreensTest, PopupsThatSetTheirTextsAsTheyOpenMakeNoWordsInTheirFirstFrame) {
+    auto device = kl::RenderDevice::CreateHeadless(270, 480);  // small: a software renderer draws every frame
+    kl::RenderSystem render(engine, *device);                   // as in the game
+    Start();
+    AquariumData& aq = data().dataUnion.aquariumData;
+    aq.fishs = {{101, 4}, {102, 6}};
+    aq.allGen = 220;
+    aq.lastGetTime = Ago(37 * 60);
+    Enter();
+    struct Case {
+        const char* name;
+        std::function<void()> show, hide;
+    };
+    auto* away = ViewStack::Find<OfflineGenView>();
+    ASSERT_NE(away, nullptr);
+    ASSERT_NE(Capacity(), nullptr);
+    for (const Case& c : {Case{"earnings while away", [&] { away->Show(); }, [&] { away->HideWithoutAnim(); }},
+                          Case{"capacity", [&] { Capacity()->Show(); }, [&] { Capacity()->HideWithoutAnim(); }}}) {
+        SCOPED_TRACE(c.name);
+        const size_t words = kl::TextTextureCount();
+        c.show();
+        engine.StepFixed();
+        EXPECT_EQ(kl::TextTextureCount(), words);
+        c.hide();
+        engine.StepFixed(2);
+    }
 }
 
 }  // namespace
