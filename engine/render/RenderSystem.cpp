@@ -64,6 +64,7 @@ void RenderSystem::Render() {
     // object (liveFrom) is held in part and ends them.
     size_t heldEnd = first;
     Camera* split = nullptr;
+    const Renderable* splitOwner = nullptr;
     heldCameras_.clear();
     while (heldEnd < cameras_.size() && cameras_[heldEnd]->holdFrame && !cameras_[heldEnd]->postProcess) {
         Camera* c = cameras_[heldEnd];
@@ -71,6 +72,7 @@ void RenderSystem::Render() {
             const Renderable* owner = SplitOwner(*c, marker);
             if (!owner) break;  // not drawn by it: the camera stays live
             split = c;
+            splitOwner = owner;
             heldCameras_.push_back(c->creationIndex());
             heldCameras_.push_back(marker->GetInstanceId());
             heldCameras_.push_back(owner->SplitRevision());
@@ -92,6 +94,8 @@ void RenderSystem::Render() {
         const uint64_t pendingBefore = textures.pendingDraws();
         for (size_t i = first; i < heldEnd; ++i)
             RenderCamera(*cameras_[i], cameras_[i] == split ? Part::Held : Part::Whole);
+        // What the owner's revision covers may be what this capture drew (a canvas: the labels of its held part).
+        if (splitOwner) heldCameras_.back() = splitOwner->SplitRevision();
         held_.EndCapture(heldCameras_);
         heldMissesPictures_ = textures.pendingDraws() != pendingBefore;
         heldRasterCount_ = textures.rasterCount();

@@ -12,6 +12,8 @@
 
 namespace kl {
 
+class Text;
+
 class Graphic;
 class RectTransform;
 
@@ -54,10 +56,10 @@ public:
     // after it. Every pass still lists the graphics that catch pointers, drawn or not.
     bool Owns(const GameObject* marker) const override;
     void DrawSplit(RenderContext& ctx, const GameObject* marker, bool before) override;
-    // Changes whenever a label's text changes (Text::SetText): a counter or a timer under a popup is then drawn
-    // into the held picture again.
-    uint64_t SplitRevision() const override { return textRevision_; }
-    static void MarkTextChanged() { ++textRevision_; }
+    // Changes whenever the text of a label drawn in the last held part changes (Text::revision), and a frame after
+    // a label appears in or leaves that part: a counter or a timer under a popup is then drawn into the held
+    // picture again; the popup's own labels, drawn live, and labels of other canvases do not make it again.
+    uint64_t SplitRevision() const override;
     bool GetWorldBounds(Rect& out) const override {
         (void)out;
         return false;
@@ -83,7 +85,8 @@ private:
     std::vector<PendingWarm> prewarm_;
     std::vector<Graphic*> raycastList_;
     std::vector<Rect> clipStack_;
-    static inline uint64_t textRevision_ = 0;
+    std::vector<Handle<Text>> heldTexts_;  // the labels the last held part drew
+    size_t textsBeforeMarker_ = 0;         // the labels the last live part passed before its marker
     const GameObject* splitMarker_ = nullptr;  // while drawing one part of a split
     bool splitBefore_ = false, passedMarker_ = false;
     std::vector<GameObject*> layoutStack_;

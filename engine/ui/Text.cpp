@@ -19,7 +19,7 @@ void Text::SetText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
     valid_ = false;
-    Canvas::MarkTextChanged();  // a held picture with this label in it is out of date
+    revision_ = ++lastRevision_;  // a held picture with this label in it is out of date
 }
 
 const TextLayout& Text::layout() {

@@ -21,6 +21,9 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string t);
+    // Changes whenever the text does; unique across labels and rising, so the largest of a set of labels'
+    // revisions changes when any of them changes.
+    uint64_t revision() const { return revision_; }
     TextStyle style;  // colour comes from Graphic::color
     std::vector<Sprite> spriteAtlas;
 
@@ -35,7 +38,9 @@ public:
     void WarmFonts() const;
 
 private:
+    static inline uint64_t lastRevision_ = 0;
     std::string text_;
+    uint64_t revision_ = 0;
     TextLayout layout_;
     std::string layoutText_;
     TextStyle layoutStyle_;

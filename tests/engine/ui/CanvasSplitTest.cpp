@@ -75,17 +75,28 @@ TEST(CanvasSplit, WhatIsDrawnBeforeTheMarkerIsHeldAndTheRestStaysLive) {
     EXPECT_NE(std::find(hits.begin(), hits.end(), dimImg), hits.end()) << "the held dim still swallows taps";
     EXPECT_NE(std::find(hits.begin(), hits.end(), counterImg), hits.end());
 
-    // A label under the dim that changes (a counter) is drawn into the picture again; setting the same text is not
-    // a change.
+    // A label that appears under the dim is drawn into the picture a frame later; one that changes (a counter) is
+    // drawn again at once; setting the same text is not a change, and a label drawn live (the toast's) changing
+    // leaves the picture alone.
     Text* label = AddText(counter, "0", 40, Color::White());
-    engine.StepFixed(2);
+    Text* live = AddText(toast, "a", 40, Color::White());
+    engine.StepFixed();
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured) << "the new label is in the picture";
+    engine.StepFixed();
     EXPECT_FALSE(render.stats().heldCaptured);
     label->SetText("12");
     engine.StepFixed();
     EXPECT_TRUE(render.stats().heldCaptured);
     label->SetText("12");
+    live->SetText("b");
     engine.StepFixed();
     EXPECT_FALSE(render.stats().heldCaptured);
+    label->gameObject()->SetActive(false);  // gone from under the dim: a frame later, gone from the picture
+    engine.StepFixed();
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured);
+    label->gameObject()->SetActive(true);
 
     // Another marker (a popup over it) makes a new picture; none draws it all live again.
     ui->liveFrom = toast;
