@@ -59,6 +59,16 @@ public:
 
     // Set by the render pass for each camera.
     void BeginCamera(const Camera& camera, int outputWidth, int outputHeight);
+    // While the render pass draws the held picture (RenderSystem): what is drawn now is what the picture shows, so
+    // a renderer can note what would make it out of date. Each capture has a number of its own, unique in the
+    // process.
+    void BeginHeldCapture() {
+        capturingHeld_ = true;
+        heldCapture_ = ++lastHeldCapture_;
+    }
+    void EndHeldCapture() { capturingHeld_ = false; }
+    bool capturingHeld() const { return capturingHeld_; }
+    uint64_t heldCapture() const { return heldCapture_; }
     void EndCamera();
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -120,6 +130,9 @@ public:
     int runsSent() const { return queue_.runsSent(); }
 
 private:
+    static inline uint64_t lastHeldCapture_ = 0;
+    bool capturingHeld_ = false;
+    uint64_t heldCapture_ = 0;
     void DrawDarkness(const SpriteDraw& draw, const Material& material);
     void DrawGridReveal(const SpriteDraw& draw, const Material& material);
     void DrawSpriteTinted(const SpriteDraw& draw, Color color, float grey);

@@ -92,9 +92,11 @@ void RenderSystem::Render() {
     } else if (ScopedProfile timed(ProfileSection::HeldCapture); held_.BeginCapture(device_.width(), device_.height())) {
         if (!coveredByFirst) device_.Clear();
         const uint64_t pendingBefore = textures.pendingDraws();
+        context_.BeginHeldCapture();
         for (size_t i = first; i < heldEnd; ++i)
             RenderCamera(*cameras_[i], cameras_[i] == split ? Part::Held : Part::Whole);
-        // What the owner's revision covers may be what this capture drew (a canvas: the labels of its held part).
+        context_.EndHeldCapture();
+        // What the owner's revision covers may be what this capture drew (a canvas: the labels in the picture).
         if (splitOwner) heldCameras_.back() = splitOwner->SplitRevision();
         held_.EndCapture(heldCameras_);
         heldMissesPictures_ = textures.pendingDraws() != pendingBefore;

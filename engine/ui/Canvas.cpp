@@ -79,11 +79,8 @@ void Canvas::Draw(RenderContext& ctx) {
     }
     raycastList_.clear();
     passedMarker_ = false;
-    if (splitMarker_ && splitBefore_) heldTexts_.clear();
-    const bool live = splitMarker_ && !splitBefore_;
-    if (live) textsBeforeMarker_ = 0;
+    if (splitMarker_) textsBeforeMarker_ = 0;
     DrawNode(ctx, gameObject(), 1.0f, true);
-    if (splitMarker_ && splitBefore_) textsBeforeMarker_ = heldTexts_.size();
     if (prewarm_.empty() || (splitMarker_ && splitBefore_)) return;
     std::vector<PendingWarm> pending;
     pending.swap(prewarm_);
@@ -106,14 +103,6 @@ void Canvas::DrawSplit(RenderContext& ctx, const GameObject* marker, bool before
     splitBefore_ = before;
     Draw(ctx);
     splitMarker_ = nullptr;
-}
-
-uint64_t Canvas::SplitRevision() const {
-    // The list only changes with a capture; a label set since raises the newest revision, one destroyed may lower it.
-    uint64_t newest = 0;
-    for (const Handle<Text>& h : heldTexts_)
-        if (const Text* label = h.Get()) newest = std::max(newest, label->revision());
-    return (newest << 16) ^ textsBeforeMarker_;
 }
 
 void Canvas::Prewarm(GameObject* root, std::vector<float> scales) {
@@ -177,8 +166,11 @@ void Canvas::DrawNode(RenderContext& ctx, GameObject* go, float alpha, bool bloc
             UIDrawContext dc{ctx, *this, alpha, toPixel * rt->CanvasMatrix(), s};
             if (draws) {
                 const double before = coverageLog ? ctx.coveredPixels() : 0;
-                if (splitMarker_ && splitBefore_)
-                    if (auto* label = dynamic_cast<Text*>(g)) heldTexts_.emplace_back(label);
+                if (ctx.capturingHeld())
+                    if (auto* label = dynamic_cast<Text*>(g)) {
+                        label->NoteHeld(ctx.heldCapture());
+                        if (splitMarker_) ++textsBeforeMarker_;
+                    }
                 g->DrawUI(dc);
                 if (coverageLog) coverageLog->emplace_back(go, ctx.coveredPixels() - before);
             } else if (dynamic_cast<Text*>(g)) {

@@ -9,10 +9,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/Text.h"
 
 namespace kl {
-
-class Text;
 
 class Graphic;
 class RectTransform;
@@ -56,10 +55,10 @@ public:
     // after it. Every pass still lists the graphics that catch pointers, drawn or not.
     bool Owns(const GameObject* marker) const override;
     void DrawSplit(RenderContext& ctx, const GameObject* marker, bool before) override;
-    // Changes whenever the text of a label drawn in the last held part changes (Text::revision), and a frame after
-    // a label appears in or leaves that part: a counter or a timer under a popup is then drawn into the held
-    // picture again; the popup's own labels, drawn live, and labels of other canvases do not make it again.
-    uint64_t SplitRevision() const override;
+    // Changes whenever a label drawn into the held picture (by any canvas) changes its text (Text::heldRevision),
+    // and a frame after a label appears in or leaves this canvas's held part: a counter or a timer under a popup
+    // is then drawn into the picture again; the popup's own labels, drawn live, do not make it again.
+    uint64_t SplitRevision() const override { return (Text::heldRevision() << 16) ^ textsBeforeMarker_; }
     bool GetWorldBounds(Rect& out) const override {
         (void)out;
         return false;
@@ -85,8 +84,7 @@ private:
     std::vector<PendingWarm> prewarm_;
     std::vector<Graphic*> raycastList_;
     std::vector<Rect> clipStack_;
-    std::vector<Handle<Text>> heldTexts_;  // the labels the last held part drew
-    size_t textsBeforeMarker_ = 0;         // the labels the last live part passed before its marker
+    size_t textsBeforeMarker_ = 0;  // the labels the last held part drew, or the last live part passed before its marker
     const GameObject* splitMarker_ = nullptr;  // while drawing one part of a split
     bool splitBefore_ = false, passedMarker_ = false;
     std::vector<GameObject*> layoutStack_;

@@ -19,7 +19,7 @@ void Text::SetText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
     valid_ = false;
-    revision_ = ++lastRevision_;  // a held picture with this label in it is out of date
+    if (heldIn_ != 0 && heldIn_ == newestCapture_) ++heldRevision_;  // the held picture shows the old text
 }
 
 const TextLayout& Text::layout() {

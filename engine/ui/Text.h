@@ -21,9 +21,14 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string t);
-    // Changes whenever the text does; unique across labels and rising, so the largest of a set of labels'
-    // revisions changes when any of them changes.
-    uint64_t revision() const { return revision_; }
+    // Drawn into the held picture of this capture (RenderContext::heldCapture): a change of its text from now on
+    // puts that picture out of date.
+    void NoteHeld(uint64_t capture) {
+        heldIn_ = capture;
+        newestCapture_ = capture;
+    }
+    // Rises whenever a label drawn into the newest held picture changes its text.
+    static uint64_t heldRevision() { return heldRevision_; }
     TextStyle style;  // colour comes from Graphic::color
     std::vector<Sprite> spriteAtlas;
 
@@ -38,9 +43,9 @@ public:
     void WarmFonts() const;
 
 private:
-    static inline uint64_t lastRevision_ = 0;
+    static inline uint64_t newestCapture_ = 0, heldRevision_ = 0;
     std::string text_;
-    uint64_t revision_ = 0;
+    uint64_t heldIn_ = 0;
     TextLayout layout_;
     std::string layoutText_;
     TextStyle layoutStyle_;

@@ -26,6 +26,34 @@ bool Near(Color a, Color b) {
     return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
 }
 
+// The deck's counters live in one canvas and the popup in another drawn over it: a counter under the popup that
+// changes makes the picture again, the popup's own label (drawn live) does not.
+TEST(CanvasSplit, ALabelOfACanvasHeldWholeUnderThePopupMakesThePictureAgain) {
+    Engine engine;
+    auto device = RenderDevice::CreateHeadless(270, 480);
+    RenderSystem render(engine, *device);
+    GameObject* hud = CreateUIRoot("Hud", 0);
+    Text* counter = AddText(CreateUIObject("Counter", &hud->transform(), {0.5f, 1}, {0, -100}, {400, 120}), "0", 40,
+                            Color::White());
+    GameObject* over = CreateUIRoot("Over", 10);
+    GameObject* board = CreateUIObject("Board", &over->transform(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    AddImage(board, Sprite(), Color(0, 1, 0));
+    Text* own = AddText(board, "a", 40, Color::White());
+    Camera* ui = Camera::all().front();
+    ui->holdFrame = true;
+    ui->liveFrom = board;
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured);
+    engine.StepFixed();
+    EXPECT_FALSE(render.stats().heldCaptured);
+    counter->SetText("3");
+    engine.StepFixed();
+    EXPECT_TRUE(render.stats().heldCaptured) << "the counter under the popup";
+    own->SetText("b");
+    engine.StepFixed();
+    EXPECT_FALSE(render.stats().heldCaptured) << "the popup's own label is drawn live";
+}
+
 TEST(CanvasSplit, WhatIsDrawnBeforeTheMarkerIsHeldAndTheRestStaysLive) {
     Engine engine;
     auto device = RenderDevice::CreateHeadless(270, 480);  // a quarter of the reference canvas
