@@ -161,6 +161,7 @@ CustomerManager* CustomerTemplates::Install(GameObject& root, int area, Transfor
         GameObject* label =
             CreateUIObject("CustomerLabel", &hub->content->transform(), {0.5f, 0.5f}, {0, 0}, {320, 120});
         label->transform().SetSiblingIndex(0);  // under the hub's buttons
+        hub->customerLabel = label;
         auto* follow = label->AddComponent<WorldToRectTransform>();
         follow->target = spot;
         follow->offset = {-110, -80, 0};

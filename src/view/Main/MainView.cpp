@@ -167,6 +167,7 @@ void MainView::RefreshUI() {
 void MainView::GoFishing(bool fishing) {
     SetActive(mainPanel, !fishing);
     SetActive(fishPanel, fishing);
+    SetActive(customerLabel.Get(), !fishing);
     if (!fishing) {
         SetArrowLook(leftArrow, false);
         SetArrowLook(rightArrow, false);

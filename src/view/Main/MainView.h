@@ -47,6 +47,9 @@ public:
     // Widgets (children of the view's content; not owned).
     kl::GameObject* mainPanel = nullptr;
     kl::GameObject* fishPanel = nullptr;
+    // The customer's name plate and hunger bar (CustomerManager's): hidden during a trip, where it would sit under
+    // the depth gauge while the boat is still in sight.
+    kl::Handle<kl::GameObject> customerLabel;
     kl::GameObject* leftAction = nullptr;
     kl::GameObject* rightAction = nullptr;
     kl::GameObject* moveTip = nullptr;

@@ -183,6 +183,10 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         Picture(engine, "01_tutorial_cast");
         Press(engine, "Return");
         ASSERT_TRUE(GameStatus::Instance()->isFishing);
+        // The customer's plate waits on the deck: during the trip it would sit under the depth gauge.
+        kl::GameObject* customerPlate = MainView::Instance()->customerLabel.Get();
+        ASSERT_NE(customerPlate, nullptr);
+        EXPECT_FALSE(customerPlate->activeSelf());
         ASSERT_TRUE(StepUntil(
             engine, [&] { return tutorial.shownStep() == 1; }, 30));
         Press(engine, "Return");
@@ -192,6 +196,7 @@ TEST_P(NewPlayerSessionTest, AFirstSessionFromTheTutorialToARestart) {
         Press(engine, "Return");
         ASSERT_NO_FATAL_FAILURE(FinishTrip(engine, "03_first_result"));
         ASSERT_GE(data.FishCount(), 1) << "the tutorial's trip caught nothing";
+        EXPECT_TRUE(customerPlate->activeSelf()) << "back on the deck";
 
         // The bench: panel 3 walks there, Enter opens the scraping screen, panel 4 over it; the player scrapes.
         ASSERT_TRUE(StepUntil(
