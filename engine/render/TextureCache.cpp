@@ -373,7 +373,8 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
         }
         requests_.erase(key);
         // Never seen: made off the frame (once, whatever sizes are asked for meanwhile), nothing drawn until then.
-        if (deferFirstRasters) {
+        // Behind the loading cover it is made at once, so that all is there when the cover lifts.
+        if (deferFirstRasters && !addPagesWhileLive) {
             if (!SourceInBackground(sourceId, grey))
                 background_.push_back({key, sourceId, grey,
                                        std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,

@@ -13,8 +13,9 @@
 // in a row; then that size is rasterised on a thread of its own and becomes a texture at the start of the frame
 // after it is ready (BeginFrame). A popup growing in over many sizes, or a zoom, then rasterises once where it
 // comes to rest, and never in a frame. A texture of any larger size also stands in for a smaller one (a picture
-// growing in from nothing). With `deferFirstRasters` as well, a picture with no texture at any size is made on a
-// thread too and drawn from the frame after it is ready: until then its entry is `pending` and draws nothing.
+// growing in from nothing). With `deferFirstRasters` as well, while the game draws live (`addPagesWhileLive` off:
+// not behind its loading cover), a picture with no texture at any size is made on a thread too and drawn from the
+// frame after it is ready: until then its entry is `pending` and draws nothing.
 // Off (headless runs), every draw gets its own size at once, so screenshots are exact.
 #include <cstdint>
 #include <functional>
@@ -112,8 +113,8 @@ public:
 
     static constexpr uint64_t kSteadyFrames = 4;
     bool spreadRasters = false;
-    // With spreadRasters: a first sight is made off the frame as well (see above). Prepared screens and preloads
-    // are made at once whatever this says.
+    // With spreadRasters, while live: a first sight is made off the frame as well (see above). Prepared screens,
+    // preloads and what is drawn behind the loading cover are made at once whatever this says.
     bool deferFirstRasters = false;
     // Draws that found their picture pending, since the cache was made: a frame held for reuse that drew one is
     // drawn again once the picture is there.

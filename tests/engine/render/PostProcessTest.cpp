@@ -7,7 +7,6 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/TextureCache.h"
 
 namespace kl::test {
 namespace {
@@ -184,7 +183,6 @@ TEST(PostProcessWindow, GreyOnGlIsTheLumaOfThePlainFrameAndLeavesLaterDrawsAlone
     Engine engine;
     auto device = RenderDevice::CreateWindowed("post", 200, 300, false, false);
     if (!device) GTEST_SKIP() << "no GL window on this machine";
-    device->textures().deferFirstRasters = false;  // every picture in the first frame, which is compared
     RenderSystem system(*device);
     system.presentOnRender = false;
     auto camera = [](const char* name, Rect viewport, float depth) {

@@ -232,6 +232,7 @@ TEST_F(RenderFixture, APictureNeverDrawnIsMadeOffTheFrameAndShownWhenReady) {
     TextureCache& cache = device->textures();
     cache.spreadRasters = true;
     cache.deferFirstRasters = true;
+    cache.addPagesWhileLive = false;  // live, not behind the loading cover
     camera->holdFrame = true;
     auto* r = AddSprite("quad.svg", {0, 0, 0}, {4, 4});
     const uint32_t id = r->sprite.sourceId();
@@ -269,13 +270,16 @@ TEST_F(RenderFixture, APictureNeverDrawnIsMadeOffTheFrameAndShownWhenReady) {
     EXPECT_EQ(cache.rasterCount(), rasters + 1);
     EXPECT_EQ(cache.pendingDraws(), pending);
 
-    // A screen prepared ahead rasterises what it shows at once.
+    // A screen prepared ahead rasterises what it shows at once, and so does a draw behind the loading cover.
     const uint32_t fish = Sprite::InternPath(RenderData("fish.svg"));
     {
         TextureCache::Immediate now(cache);
         EXPECT_FALSE(cache.Get(fish, 0.5f).pending);
     }
     EXPECT_EQ(cache.rasterCount(), rasters + 2);
+    cache.addPagesWhileLive = true;
+    EXPECT_FALSE(cache.Get(Sprite::InternPath(RenderData("scale.svg")), 0.5f).pending);
+    EXPECT_EQ(cache.rasterCount(), rasters + 3);
     cache.spreadRasters = false;
     cache.deferFirstRasters = false;
 }
