@@ -366,9 +366,7 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
         if (standIn) {
             // Come to rest: made in the background, the stand-in shown until it is ready.
             if (frame_ - r.first + 1 >= kSteadyFrames && !InBackground(key))
-                background_.push_back({key, sourceId, grey,
-                                       std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
-                                                  ScaleOfBucket(bucket))});
+                StartBackground(key, sourceId, grey, src, bucket);
             return *standIn;
         }
         requests_.erase(key);
@@ -376,9 +374,7 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
         // Behind the loading cover it is made at once, so that all is there when the cover lifts.
         if (deferFirstRasters && !addPagesWhileLive) {
             if (!SourceInBackground(sourceId, grey))
-                background_.push_back({key, sourceId, grey,
-                                       std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
-                                                  ScaleOfBucket(bucket))});
+                StartBackground(key, sourceId, grey, src, bucket);
             ++pendingDraws_;
             return pending_;
         }
@@ -400,6 +396,12 @@ size_t TextureCache::TexturesOf(uint32_t sourceId) const {
 
 bool TextureCache::InBackground(uint64_t key) const {
     return std::any_of(background_.begin(), background_.end(), [&](const Background& b) { return b.key == key; });
+}
+
+void TextureCache::StartBackground(uint64_t key, uint32_t sourceId, bool grey, const Source& src, int bucket) {
+    background_.push_back({key, sourceId, grey,
+                           std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
+                                      ScaleOfBucket(bucket))});
 }
 
 bool TextureCache::SourceInBackground(uint32_t sourceId, bool grey) const {
@@ -436,8 +438,7 @@ void TextureCache::PreloadInBackground(std::string_view path, int pixelWidth, in
     while (bucket > kMinBucket && ScaleOfBucket(bucket) > maxScale) --bucket;
     const uint64_t key = Key(id, bucket, grey);
     if (entries_.count(key) || InBackground(key)) return;
-    background_.push_back(
-        {key, id, grey, std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural, ScaleOfBucket(bucket))});
+    StartBackground(key, id, grey, src, bucket);
 }
 
 void TextureCache::Preload(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {

@@ -188,6 +188,8 @@ private:
     bool FinishBackground(uint32_t sourceId, bool grey, uint64_t key);
     bool InBackground(uint64_t key) const;
     bool SourceInBackground(uint32_t sourceId, bool grey) const;
+    // Rasterises the source at the bucket's scale on a thread of its own (a copy of its bytes), for BeginFrame.
+    void StartBackground(uint64_t key, uint32_t sourceId, bool grey, const Source& src, int bucket);
     struct Background {
         uint64_t key;
         uint32_t sourceId;

@@ -105,6 +105,8 @@ void Canvas::DrawSplit(RenderContext& ctx, const GameObject* marker, bool before
     splitMarker_ = nullptr;
 }
 
+uint64_t Canvas::SplitRevision() const { return (Text::heldRevision() << 16) ^ textsBeforeMarker_; }
+
 void Canvas::Prewarm(GameObject* root, std::vector<float> scales) {
     if (root && !scales.empty()) prewarm_.push_back({Handle<GameObject>(root), std::move(scales)});
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderable.h"
-#include "engine/ui/Text.h"
 
 namespace kl {
 
@@ -58,7 +57,7 @@ public:
     // Changes whenever a label drawn into the held picture (by any canvas) changes its text (Text::heldRevision),
     // and a frame after a label appears in or leaves this canvas's held part: a counter or a timer under a popup
     // is then drawn into the picture again; the popup's own labels, drawn live, do not make it again.
-    uint64_t SplitRevision() const override { return (Text::heldRevision() << 16) ^ textsBeforeMarker_; }
+    uint64_t SplitRevision() const override;
     bool GetWorldBounds(Rect& out) const override {
         (void)out;
         return false;
