@@ -314,10 +314,14 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
     CountDraw();
     queued_.resize(vertices.size());
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    // Opaque colours over nothing or an opaque picture replace what is under them (a sky, the water): no blending,
+    // which on a software GL also spares it the tiles they cover whole.
+    bool replaces = !texture || textures_.IsOpaque(texture);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const PixelVertex& pv = vertices[i];
         queued_[i] = {pv.position.x, pv.position.y, ToByte(pv.color.r), ToByte(pv.color.g), ToByte(pv.color.b),
                       ToByte(pv.color.a), Clamp01(pv.uv.x), Clamp01(pv.uv.y)};
+        replaces = replaces && queued_[i].a == 255;
         x0 = std::min(x0, pv.position.x), y0 = std::min(y0, pv.position.y);
         x1 = std::max(x1, pv.position.x), y1 = std::max(y1, pv.position.y);
     }
@@ -344,14 +348,16 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
         }
     }
     if (batching_) {
-        queue_.Add(texture, true, queued_.data(), static_cast<int>(queued_.size()), idx->data(),
+        queue_.Add(texture, !replaces, queued_.data(), static_cast<int>(queued_.size()), idx->data(),
                    static_cast<int>(idx->size()), {x0, y0, x1 - x0, y1 - y0});
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        if (textures_.IsOpaque(texture)) SDL_SetTextureBlendMode(texture, blend);
     }
     const DrawQueue::Vertex* v = queued_.data();
     SDL_RenderGeometryRaw(renderer_, texture, &v->x, sizeof *v, reinterpret_cast<const SDL_Color*>(&v->r), sizeof *v,

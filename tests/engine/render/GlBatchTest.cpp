@@ -1,6 +1,6 @@
 // On GL the render pass holds draws back and joins them into few draw calls, packs small pictures into atlas
-// pages, and draws plain top-to-bottom blends from vertex colours. None may change a pixel: the same scene is drawn
-// with them on and off and compared.
+// pages, draws plain top-to-bottom blends from vertex colours, and leaves blending off for what is opaque. None may
+// change a pixel: the same scene is drawn with them on and off and compared.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,6 +72,7 @@ TEST(GlBatch, JoinedAndPackedDrawsPaintWhatSeparateDrawsPaint) {
     const uint32_t fish = Sprite::InternPath(RenderData("fish.svg"));
     const uint32_t quad = Sprite::InternPath(RenderData("quad.svg"));
     const uint32_t scale = Sprite::InternPath(RenderData("scale.svg"));
+    const uint32_t sky = Sprite::InternPath(RenderData("sky.svg"));
     // A grid of cells (frame, picture, tint) with a flat fill across some of them, a picture drawn smaller and one
     // rotated over the grid, a clipped strip, and triangles: overlapping draws must keep their order, others may
     // join a run of their texture.
@@ -102,12 +103,34 @@ TEST(GlBatch, JoinedAndPackedDrawsPaintWhatSeparateDrawsPaint) {
                                         {{260, 400}, {1, 1, 1, 1}, strip.TextureUv({1, 0})},
                                         {{200, 470}, {0, 1, 1, 0.7f}, strip.TextureUv({0.5f, 1})}};
         ctx.DrawGeometry(strip.texture, tri);
+        // An opaque picture drawn unfaded replaces what is under it; the same picture as faded triangles must still
+        // blend.
+        const TextureEntry& backdrop = cache.Get(sky, 0.25f);
+        const Rect whole = backdrop.Whole();
+        ctx.DrawTexturePixels(backdrop.texture, &whole, {200, 300, 60, 40}, Color::White());
+        for (const auto& [left, alpha] : {std::pair{10.0f, 0.5f}, std::pair{140.0f, 1.0f}}) {
+            const Color tint{1, 1, 1, alpha};
+            ctx.DrawGeometry(backdrop.texture, {{{left, 420}, tint, backdrop.TextureUv({0, 0})},
+                                                {{left + 110, 420}, tint, backdrop.TextureUv({1, 0})},
+                                                {{left + 50, 478}, tint, backdrop.TextureUv({0.5f, 1})}});
+        }
+    };
+    // Halfway between the background and the same point of the unfaded triangles.
+    auto blendsHalf = [](const Image& image) {
+        const uint8_t* faded = image.At(60, 435);
+        const uint8_t* whole = image.At(190, 435);
+        const int background[3] = {0x20, 0x30, 0x40};
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(faded[c] - (whole[c] + background[c]) / 2));
+        return worst;
     };
     const GlRun separate = DrawOnGl(false, false, scene);
     if (separate.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
     const GlRun joined = DrawOnGl(true, true, scene);
     ASSERT_EQ(joined.image.width, separate.image.width);
     EXPECT_LE(MaxDifference(joined.image, separate.image), 3);
+    EXPECT_LE(blendsHalf(separate.image), 3);
+    EXPECT_LE(blendsHalf(joined.image), 3);
     EXPECT_EQ(joined.drawCalls, separate.drawCalls);
     // The grid's 36 draws and the rest go out in a handful of calls.
     EXPECT_LT(joined.gpuCalls, 12) << "of " << joined.drawCalls << " draws";
