@@ -159,6 +159,13 @@ void TextureCache::SetSourceReader(SourceReader reader) { Reader() = std::move(r
 float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketOf(scale)); }
 
 TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
+    Source& src = ReadSource(sourceId);
+    if (!src.checked && !SourceInBackground(sourceId, false) && !SourceInBackground(sourceId, true))
+        CheckDecodes(src);
+    return src;
+}
+
+TextureCache::Source& TextureCache::ReadSource(uint32_t sourceId) {
     Source& src = sources_[sourceId];
     if (src.loaded) return src;
     src.loaded = true;
@@ -175,39 +182,57 @@ TextureCache::Source& TextureCache::LoadSource(uint32_t sourceId) {
             refused = read.error;
         src.svg = EndsWith(*file, ".svg");
     }
-    SDL_Surface* probe = nullptr;
+    if (file) src.file = *file;
     if (!src.bytes.empty() && src.svg) {
-        // The natural size comes from what the picture declares, and the decode check rasterises it small: a
-        // picture declaring 30000 x 30000 would otherwise be rasterised whole here just to learn its size.
+        // The natural size comes from what the picture declares: a picture declaring 30000 x 30000 would
+        // otherwise be rasterised whole just to learn its size. Whether it decodes is checked apart (a full
+        // parse of the picture, the dearer part).
         SvgHeader header =
             SvgHeader::Read(std::string_view(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size()));
         if (header.ok()) {
             src.natural = {header.width, header.height};
-            float fit = kProbeSide / std::max(header.width, header.height);
-            SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-            probe = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(header.width * fit)),
-                                        std::max(1, static_cast<int>(header.height * fit)));
-            SDL_RWclose(rw);
-        } else {
-            refused = *file + " " + header.problem;
+            return src;
         }
+        refused = *file + " " + header.problem;
     } else if (!src.bytes.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-        probe = IMG_LoadPNG_RW(rw);
+        SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
-        if (probe) src.natural = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
+        const bool ok = decoded && decoded->w > 0 && decoded->h > 0;
+        if (ok) src.natural = {static_cast<float>(decoded->w), static_cast<float>(decoded->h)};
+        if (decoded) SDL_FreeSurface(decoded);
+        if (ok) {
+            src.checked = true;
+            return src;
+        }
     }
-    if (!probe || probe->w <= 0 || probe->h <= 0) {
-        src.missing = true;
-        src.bytes.clear();
-        src.natural = {64, 64};
-        if (!refused.empty())
-            Log::Warning("render: refused sprite " + refused);
-        else
-            Log::Warning(file ? "render: cannot decode sprite " + *file : "render: missing sprite " + path);
-    }
-    if (probe) SDL_FreeSurface(probe);
+    src.checked = true;
+    if (!refused.empty())
+        MarkMissing(src, "render: refused sprite " + refused);
+    else
+        MarkMissing(src, file ? "render: cannot decode sprite " + *file : "render: missing sprite " + path);
     return src;
+}
+
+void TextureCache::CheckDecodes(Source& src) {
+    src.checked = true;
+    if (src.missing) return;
+    ++decodeChecks_;
+    const float fit = kProbeSide / std::max(src.natural.x, src.natural.y);
+    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+    SDL_Surface* probe = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(src.natural.x * fit)),
+                                             std::max(1, static_cast<int>(src.natural.y * fit)));
+    SDL_RWclose(rw);
+    const bool ok = probe && probe->w > 0 && probe->h > 0;
+    if (probe) SDL_FreeSurface(probe);
+    if (!ok) MarkMissing(src, "render: cannot decode sprite " + src.file);
+}
+
+void TextureCache::MarkMissing(Source& src, const std::string& warning) {
+    src.missing = true;
+    src.bytes.clear();
+    src.natural = {64, 64};
+    Log::Warning(warning);
 }
 
 Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return LoadSource(sourceId).natural; }
@@ -312,6 +337,14 @@ bool TextureCache::Adopt(Background& job) {
         if (surf) SDL_FreeSurface(surf);
         return false;
     }
+    Source& src = sources_[job.sourceId];
+    if (!src.checked) {
+        if (surf)
+            src.checked = true;  // made whole: it decodes
+        else
+            CheckDecodes(src);  // says why, and marks it missing
+    }
+    if (!surf && src.missing) return false;
     NoteRaster(job.sourceId);
     Insert(job.key, job.sourceId, surf, job.grey);
     return true;
@@ -431,7 +464,8 @@ static float FitScale(Vec2 natural, int w, int h) {
 
 void TextureCache::PreloadInBackground(std::string_view path, int pixelWidth, int pixelHeight, bool grey) {
     const uint32_t id = Sprite::InternPath(path);
-    Source& src = LoadSource(id);
+    // Read only: the raster made in the background is the check that it decodes, off the frame.
+    Source& src = ReadSource(id);
     if (src.missing || !src.svg) return;
     int bucket = BucketOf(FitScale(src.natural, pixelWidth, pixelHeight));
     const float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);

@@ -138,6 +138,9 @@ public:
 
     size_t textureCount() const { return entries_.size(); }
     int rasterCount() const { return rasterCount_; }  // SVG rasterisations and PNG decodes done so far
+    // Pictures decoded small on this thread to learn whether they decode at all (a full parse, about a
+    // millisecond for a creature's body): a picture first made in the background is checked by that raster instead.
+    int decodeChecks() const { return decodeChecks_; }
     // The sources of the last rasterisations, oldest first (at most kRecentRasters): which picture a slow frame made.
     static constexpr size_t kRecentRasters = 16;
     const std::vector<uint32_t>& recentRasters() const { return recentRasters_; }
@@ -171,10 +174,19 @@ public:
 private:
     struct Source {
         bool loaded = false, missing = false, svg = false;
+        // Found to decode, or marked missing. A picture being made in the background is checked by that raster.
+        bool checked = false;
         std::vector<uint8_t> bytes;
         Vec2 natural{64, 64};
+        std::string file;  // where the bytes came from, for the warning if they do not decode
     };
+    // The bytes and the natural size, checked to decode (unless a background raster of it will tell).
     Source& LoadSource(uint32_t sourceId);
+    // The bytes and the natural size only: an SVG's size is what it declares, read without decoding it.
+    Source& ReadSource(uint32_t sourceId);
+    // Decodes a small copy of an SVG: a picture that does not decode is marked missing, with a warning.
+    void CheckDecodes(Source& src);
+    static void MarkMissing(Source& src, const std::string& warning);
     SDL_Surface* Rasterise(Source& src, uint32_t sourceId, float scale);
     void NoteRaster(uint32_t sourceId);
     // Makes the texture of a rasterised picture (frees the surface) and caches it under key.
@@ -217,6 +229,7 @@ private:
     };
     std::vector<Hole> holes_;
     int rasterCount_ = 0;
+    int decodeChecks_ = 0;
     uint64_t frame_ = 0;
     // Sizes asked for that have no texture yet, with the first and last frame of the run of frames they were.
     struct Request {

@@ -318,4 +318,34 @@ TEST_F(RenderFixture, APictureRasterisedInTheBackgroundIsWhatTheNextDrawUses) {
     EXPECT_EQ(cache.textureCount(), 0u);
 }
 
+// A picture first asked for by a background preparation (a creature about to be scraped) is not decoded on the
+// frame to learn whether it decodes: the raster made in the background is that check. A picture first asked for
+// by a draw or for its size is checked at once, as before, and once only.
+TEST_F(RenderFixture, APictureFirstPreparedInTheBackgroundIsCheckedByThatRaster) {
+    TextureCache& cache = device->textures();
+    const uint32_t prepared = Sprite::InternPath(RenderData("scale.svg"));
+    const uint32_t asked = Sprite::InternPath(RenderData("quad.svg"));
+    const int checks = cache.decodeChecks();
+    cache.PreloadInBackground(RenderData("scale.svg"), 96, 0);
+    EXPECT_EQ(cache.backgroundRasters(), 1u);
+    EXPECT_FALSE(cache.IsMissing(prepared));
+    EXPECT_GT(cache.NaturalSize(prepared).x, 0);
+    EXPECT_EQ(cache.decodeChecks(), checks) << "nothing decoded on this thread while the raster is being made";
+    const int before = cache.rasterCount();
+    for (int i = 0; i < 200 && cache.backgroundRasters() > 0; ++i) {
+        SDL_Delay(1);
+        Frame();
+    }
+    EXPECT_EQ(cache.backgroundRasters(), 0u);
+    EXPECT_EQ(cache.rasterCount(), before + 1);
+    EXPECT_FALSE(cache.Get(prepared, 96 / cache.NaturalSize(prepared).x).placeholder);
+    EXPECT_FALSE(cache.IsMissing(prepared));
+    EXPECT_EQ(cache.decodeChecks(), checks) << "the background raster was the check";
+
+    EXPECT_FALSE(cache.IsMissing(asked));
+    EXPECT_EQ(cache.decodeChecks(), checks + 1);
+    cache.Get(asked, 0.5f);
+    EXPECT_EQ(cache.decodeChecks(), checks + 1);
+}
+
 }  // namespace kl::test
