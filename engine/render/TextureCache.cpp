@@ -235,7 +235,8 @@ void TextureCache::MarkMissing(Source& src, const std::string& warning) {
     Log::Warning(warning);
 }
 
-Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return LoadSource(sourceId).natural; }
+// What the picture declares: learning it decodes nothing.
+Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return ReadSource(sourceId).natural; }
 
 bool TextureCache::IsMissing(uint32_t sourceId) { return LoadSource(sourceId).missing; }
 
@@ -362,7 +363,8 @@ void TextureCache::DropBackground(uint32_t sourceId, bool all) {
 }
 
 const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey) {
-    Source& src = LoadSource(sourceId);
+    // Read, not checked: the raster made for this draw, here or in the background, is the check that it decodes.
+    Source& src = ReadSource(sourceId);
     if (src.missing) return placeholder_;
     int bucket = 0;
     float maxScale = kMaxTextureSide / std::max(src.natural.x, src.natural.y);
@@ -418,7 +420,16 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     // of it will do as a stand-in; otherwise only this size.
     if (src.svg && FinishBackground(sourceId, grey, spreadRasters ? 0 : key)) return Get(sourceId, scale, grey);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
-    return Insert(key, sourceId, Rasterise(src, sourceId, s), grey);
+    SDL_Surface* surf = Rasterise(src, sourceId, s);
+    if (!src.checked) {
+        if (surf) {
+            src.checked = true;  // made whole: it decodes
+        } else {
+            CheckDecodes(src);  // says why, and marks it missing
+            if (src.missing) return placeholder_;
+        }
+    }
+    return Insert(key, sourceId, surf, grey);
 }
 
 size_t TextureCache::TexturesOf(uint32_t sourceId) const {

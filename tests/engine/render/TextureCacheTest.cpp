@@ -318,12 +318,13 @@ TEST_F(RenderFixture, APictureRasterisedInTheBackgroundIsWhatTheNextDrawUses) {
     EXPECT_EQ(cache.textureCount(), 0u);
 }
 
-// A picture first asked for by a background preparation (a creature about to be scraped) is not decoded on the
-// frame to learn whether it decodes: the raster made in the background is that check. A picture first asked for
-// by a draw or for its size is checked at once, as before, and once only.
-TEST_F(RenderFixture, APictureFirstPreparedInTheBackgroundIsCheckedByThatRaster) {
+// A picture is not decoded on the frame only to learn whether it decodes: the raster made of it, in the
+// background (a creature about to be scraped) or for the draw, is that check. Only asking whether it is missing,
+// before anything made it, decodes a small copy, once.
+TEST_F(RenderFixture, APictureIsCheckedByTheRasterMadeOfIt) {
     TextureCache& cache = device->textures();
     const uint32_t prepared = Sprite::InternPath(RenderData("scale.svg"));
+    const uint32_t drawn = Sprite::InternPath(RenderData("fish.svg"));
     const uint32_t asked = Sprite::InternPath(RenderData("quad.svg"));
     const int checks = cache.decodeChecks();
     cache.PreloadInBackground(RenderData("scale.svg"), 96, 0);
@@ -340,11 +341,14 @@ TEST_F(RenderFixture, APictureFirstPreparedInTheBackgroundIsCheckedByThatRaster)
     EXPECT_EQ(cache.rasterCount(), before + 1);
     EXPECT_FALSE(cache.Get(prepared, 96 / cache.NaturalSize(prepared).x).placeholder);
     EXPECT_FALSE(cache.IsMissing(prepared));
-    EXPECT_EQ(cache.decodeChecks(), checks) << "the background raster was the check";
+
+    EXPECT_FALSE(cache.Get(drawn, 0.5f).placeholder);
+    EXPECT_FALSE(cache.IsMissing(drawn));
+    EXPECT_EQ(cache.decodeChecks(), checks) << "the rasters were the checks";
 
     EXPECT_FALSE(cache.IsMissing(asked));
-    EXPECT_EQ(cache.decodeChecks(), checks + 1);
-    cache.Get(asked, 0.5f);
+    EXPECT_FALSE(cache.IsMissing(asked));
+    EXPECT_FALSE(cache.Get(asked, 0.5f).placeholder);
     EXPECT_EQ(cache.decodeChecks(), checks + 1);
 }
 
