@@ -1,5 +1,6 @@
 // kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] [--new-player]
-//                        [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch]: the cost of opening a screen. Launches the real game in a fresh data folder on
+//                        [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch]
+//                        [--slow-ms MS]: the cost of opening a screen. Launches the real game in a fresh data folder on
 // the built content, drawn in a 1080 × 1920 window with the OpenGL renderer (headless: SDL_VIDEODRIVER=offscreen, the
 // default here, or xvfb-run), enters the first sea area and then opens every view the screen stack has registered, one
 // after the other, as its button would (ViewBase::Open), keeps it up for N frames and closes it. Every frame from the
@@ -10,7 +11,7 @@
 // Prints one key=value line: the views, the frames, the first frame of each opening, the 99th percentile and the
 // worst frame, ending in ms_per_frame=<worst>. On standard error, each opening's first frame split into the game's
 // update, the drawing submitted, the wait for the GPU, and the main thread's sections in it (FrameProfile), with the
-// pictures it rasterised; every later frame over the 16 ms budget gets the same split on a "slow" line. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
+// pictures it rasterised; every later frame over the 16 ms budget (or --slow-ms) gets the same split on a "slow" line. --no-prewarm leaves the views' pictures to be rasterised when they first show, for
 // comparison; --live-world draws the sea under every popup instead of holding its picture (ViewBase::holdsWorld).
 // --overdraw also prints, for the deck and for each view once open, the screens' worth of pixels a frame
 // fills, the renderables that fill most and, on a "ui:" line, the interface elements that fill most: on a
@@ -70,7 +71,8 @@ constexpr int kWidth = 1080, kHeight = 1920;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kelpline-bench screens [--open-frames N] [--close-frames N] [--no-prewarm] [--live-world] "
-                 "[--new-player] [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch]\n");
+                 "[--new-player] [--overdraw] [--shots DIR] [--deck-frames N] [--deck-only] [--no-atlas] [--no-batch] "
+                 "[--slow-ms MS]\n");
     return 2;
 }
 
@@ -90,11 +92,14 @@ std::string PathOf(GameObject* go) {
 
 int RunScreens(int argc, char** argv) {
     int openFrames = 40, closeFrames = 20, deckFrames = 0;
+    double slowMs = 16.0;  // the 60 Hz budget
     bool overdraw = false, newPlayer = false, deckOnly = false, atlas = true;
     std::string shots;
     for (int i = 2; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--open-frames") == 0) {
             openFrames = std::atoi(argv[++i]);
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--slow-ms") == 0) {
+            slowMs = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--overdraw") == 0) {
             overdraw = true;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--shots") == 0) {
@@ -198,7 +203,6 @@ int RunScreens(int argc, char** argv) {
         return std::string(line) + (made.empty() ? "" : " made:") + made;
     };
     // Frames after the first of an opening that miss the 60 Hz budget are listed too: what made them slow.
-    constexpr double kBudgetMs = 16.0;
     Canvas::CoverageLog elementCoverage;
     if (overdraw) Canvas::coverageLog = &elementCoverage;
     struct StopLogging {
@@ -215,7 +219,7 @@ int RunScreens(int argc, char** argv) {
         if (ms > worstFrame.ms) worstFrame = {ms, where};
         if (first)
             std::fprintf(stderr, "%s first_%s\n", where.c_str(), breakdown(ms, rastersBefore).c_str());
-        else if (ms > kBudgetMs)
+        else if (ms > slowMs)
             std::fprintf(stderr, "  slow %s %s\n", where.c_str(), breakdown(ms, rastersBefore).c_str());
         return ms;
     };
