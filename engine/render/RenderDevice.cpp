@@ -89,6 +89,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         return nullptr;
     }
     dev->Init();
+    // The thread that makes the frames goes before the GL driver's own drawing threads (made with the context, just
+    // now, at normal priority): on a software GL as many of those as there are cores start on the world while the
+    // frame still lays out and sends its interface, and one of them took the frame's core for a time slice.
+    if (SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) != 0)
+        Log::Info(std::string("render: the frame thread keeps normal priority: ") + SDL_GetError());
     dev->textures_->spreadRasters = true;  // a window draws live: no frame piles up rasterising
     dev->textures_->deferFirstRasters = true;  // nor waits for a picture it has never drawn
     dev->textures_->useAtlas = true;       // a GPU: a draw call costs, a run of draws from one page is one call

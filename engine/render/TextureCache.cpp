@@ -444,8 +444,13 @@ bool TextureCache::InBackground(uint64_t key) const {
 
 void TextureCache::StartBackground(uint64_t key, uint32_t sourceId, bool grey, const Source& src, int bucket) {
     background_.push_back({key, sourceId, grey,
-                           std::async(std::launch::async, RasteriseBytes, src.bytes, src.svg, src.natural,
-                                      ScaleOfBucket(bucket))});
+                           std::async(std::launch::async,
+                                      [bytes = src.bytes, svg = src.svg, natural = src.natural,
+                                       scale = ScaleOfBucket(bucket)] {
+                                          // Work for later frames: it yields to the frame thread it came from.
+                                          SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
+                                          return RasteriseBytes(bytes, svg, natural, scale);
+                                      })});
 }
 
 bool TextureCache::SourceInBackground(uint32_t sourceId, bool grey) const {
