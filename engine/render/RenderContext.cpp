@@ -315,7 +315,7 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<PixelVe
     queued_.resize(vertices.size());
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     // Opaque colours over nothing or an opaque picture replace what is under them (a sky, the water): no blending,
-    // which on a software GL also spares it the tiles they cover whole.
+    // as for an opaque picture drawn unfaded.
     bool replaces = !texture || textures_.IsOpaque(texture);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const PixelVertex& pv = vertices[i];

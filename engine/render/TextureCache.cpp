@@ -228,6 +228,16 @@ void TextureCache::CheckDecodes(Source& src) {
     if (!ok) MarkMissing(src, "render: cannot decode sprite " + src.file);
 }
 
+bool TextureCache::CheckedByRaster(Source& src, const SDL_Surface* raster) {
+    if (!src.checked) {
+        if (raster)
+            src.checked = true;  // made whole: it decodes
+        else
+            CheckDecodes(src);  // says why, and marks it missing
+    }
+    return !src.missing;
+}
+
 void TextureCache::MarkMissing(Source& src, const std::string& warning) {
     src.missing = true;
     src.bytes.clear();
@@ -241,7 +251,7 @@ Vec2 TextureCache::NaturalSize(uint32_t sourceId) { return ReadSource(sourceId).
 bool TextureCache::IsMissing(uint32_t sourceId) { return LoadSource(sourceId).missing; }
 
 bool TextureCache::IsFixedSize(uint32_t sourceId) {
-    Source& s = LoadSource(sourceId);
+    Source& s = ReadSource(sourceId);
     return s.missing || !s.svg;
 }
 
@@ -338,14 +348,10 @@ bool TextureCache::Adopt(Background& job) {
         if (surf) SDL_FreeSurface(surf);
         return false;
     }
-    Source& src = sources_[job.sourceId];
-    if (!src.checked) {
-        if (surf)
-            src.checked = true;  // made whole: it decodes
-        else
-            CheckDecodes(src);  // says why, and marks it missing
+    if (!CheckedByRaster(sources_[job.sourceId], surf)) {
+        if (surf) SDL_FreeSurface(surf);
+        return false;
     }
-    if (!surf && src.missing) return false;
     NoteRaster(job.sourceId);
     Insert(job.key, job.sourceId, surf, job.grey);
     return true;
@@ -421,14 +427,7 @@ const TextureEntry& TextureCache::Get(uint32_t sourceId, float scale, bool grey)
     if (src.svg && FinishBackground(sourceId, grey, spreadRasters ? 0 : key)) return Get(sourceId, scale, grey);
     float s = src.svg ? ScaleOfBucket(bucket) : 1.0f;
     SDL_Surface* surf = Rasterise(src, sourceId, s);
-    if (!src.checked) {
-        if (surf) {
-            src.checked = true;  // made whole: it decodes
-        } else {
-            CheckDecodes(src);  // says why, and marks it missing
-            if (src.missing) return placeholder_;
-        }
-    }
+    if (!CheckedByRaster(src, surf)) return placeholder_;
     return Insert(key, sourceId, surf, grey);
 }
 

@@ -186,6 +186,9 @@ private:
     Source& ReadSource(uint32_t sourceId);
     // Decodes a small copy of an SVG: a picture that does not decode is marked missing, with a warning.
     void CheckDecodes(Source& src);
+    // A raster of a picture not yet checked is its check: made, it decodes; not made, CheckDecodes says why.
+    // False when the picture is missing.
+    bool CheckedByRaster(Source& src, const SDL_Surface* raster);
     static void MarkMissing(Source& src, const std::string& warning);
     SDL_Surface* Rasterise(Source& src, uint32_t sourceId, float scale);
     void NoteRaster(uint32_t sourceId);
