@@ -98,6 +98,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     dev->textures_->deferFirstRasters = true;  // nor waits for a picture it has never drawn
     dev->textures_->useAtlas = true;       // a GPU: a draw call costs, a run of draws from one page is one call
     dev->textures_->gradientsAsGeometry = true;  // a sky filled from vertex colours skips the texture filtering
+    dev->textures_->solidMiddlesAsGeometry = true;  // and so does a panel's plain face
     return dev;
 }
 

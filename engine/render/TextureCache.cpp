@@ -297,6 +297,7 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     e.scale = static_cast<float>(surf->w) / sources_[sourceId].natural.x;
     e.opaque = AllOpaque(surf);
     if (gradientsAsGeometry && e.opaque) e.gradient = FindVerticalGradient(surf);
+    if (solidMiddlesAsGeometry && e.gradient.empty()) e.solidMiddle = FindSolidMiddle(surf);
     // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
     if (useAtlas && !e.opaque) {
         if (AtlasRegion r = atlas_.Add(surf, MayAddPage())) e.PlaceIn(r);

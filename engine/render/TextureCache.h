@@ -29,6 +29,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/SolidMiddle.h"
 #include "engine/render/VerticalGradient.h"
 
 struct SDL_Renderer;
@@ -52,6 +53,9 @@ struct TextureEntry {
     // An opaque top-to-bottom blend (with TextureCache::gradientsAsGeometry): its stops, so a sprite of the
     // whole picture can be drawn as vertex-coloured quads. Empty for every other picture.
     std::vector<GradientStop> gradient;
+    // Where the picture is one colour around its centre (with TextureCache::solidMiddlesAsGeometry), so the
+    // stretched middle of a nine-sliced panel can be drawn as a plain quad. Empty for every other picture.
+    SolidMiddle solidMiddle;
     void PlaceIn(const AtlasRegion& r) {
         texture = r.page;
         x = r.x;
@@ -158,6 +162,9 @@ public:
     // Opaque pictures that are a plain top-to-bottom blend keep their stops (TextureEntry::gradient), for GL
     // renderers to draw them untextured; off by default for the same reason.
     bool gradientsAsGeometry = false;
+    // Pictures keep their plain middle (TextureEntry::solidMiddle), for GL renderers to draw a nine-sliced
+    // panel's face untextured; off by default for the same reason.
+    bool solidMiddlesAsGeometry = false;
     // With spreadRasters on: whether a picture that finds no room in the atlas pages may add one. Making a page
     // is a 16 MB texture, 13–16 ms on a software GL: a game turns this off where a frame must not stall (play)
     // and on behind its loading cover. Off, such a picture keeps a texture of its own.

@@ -121,6 +121,11 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
         return (static_cast<float>(tex.y) + std::clamp((whole.y + v * whole.h) * tex.scale, 0.0f,
                                                        static_cast<float>(tex.height))) / th;
     };
+    // A face of one colour, with the texels a filter reads around it: the middle is a plain quad of that colour,
+    // the same pixels without the texture lookups.
+    const Rect middle{(whole.x + us[1] * whole.w) * tex.scale, (whole.y + vs[2] * whole.h) * tex.scale,
+                      (us[2] - us[1]) * whole.w * tex.scale, (vs[1] - vs[2]) * whole.h * tex.scale};
+    const bool plainMiddle = tex.solidMiddle.Covers(middle);
     std::vector<PixelVertex>& v = slicedVertices_;
     std::vector<int>& idx = slicedIndices_;
     v.clear();
@@ -128,14 +133,27 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
     for (int iy = 0; iy < 4; ++iy)
         for (int ix = 0; ix < 4; ++ix)
             v.push_back({dc.localToPixel.Apply({xs[ix], ys[iy]}), c, {texU(us[ix]), texV(vs[iy])}});
+    bool middleDrawn = false;
     for (int iy = 0; iy < 3; ++iy)
         for (int ix = 0; ix < 3; ++ix) {
             if (xs[ix + 1] - xs[ix] <= 0.01f || ys[iy + 1] - ys[iy] <= 0.01f) continue;
             if (us[ix + 1] <= us[ix] || vs[iy] <= vs[iy + 1]) continue;
+            if (ix == 1 && iy == 1 && plainMiddle) {
+                middleDrawn = true;
+                continue;
+            }
             const int a = iy * 4 + ix, b2 = a + 1, d = a + 4, e = a + 5;
             idx.insert(idx.end(), {a, b2, e, a, e, d});
         }
     if (!idx.empty()) dc.ctx.DrawGeometry(tex.texture, v, idx);
+    if (!middleDrawn) return;
+    const Color face = tex.solidMiddle.color * c;
+    std::vector<PixelVertex>& quad = middleVertices_;
+    quad.clear();
+    for (int iy = 1; iy < 3; ++iy)
+        for (int ix = 1; ix < 3; ++ix) quad.push_back({v[static_cast<size_t>(iy * 4 + ix)].position, face, {0, 0}});
+    static const std::vector<int> kQuad{0, 1, 3, 0, 3, 2};
+    dc.ctx.DrawGeometry(nullptr, quad, kQuad);
 }
 
 void UIImage::DrawRadial(UIDrawContext& dc, Rect r) {

@@ -40,6 +40,7 @@ private:
     void DrawSliced(UIDrawContext& dc, Rect r);
     std::vector<PixelVertex> slicedVertices_;
     std::vector<int> slicedIndices_;
+    std::vector<PixelVertex> middleVertices_;  // a plain middle, drawn untextured
     void DrawRadial(UIDrawContext& dc, Rect r);
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -79,5 +81,61 @@ TEST(SlicedSeam, AStretchedPanelIsRasterisedAtItsCornersSize) {
     const int again = cache.rasterCount();
     EXPECT_LE(cache.Get(image->sprite.sourceId(), 1.0f).width, 120);
     EXPECT_EQ(cache.rasterCount(), again) << "the texture drawn was not the corners' size";
+    std::filesystem::remove(file);
+}
+
+// On GL a panel whose face is one colour draws its stretched middle as a plain quad: the same pixels as the
+// filtered texture, tinted and faded alike, with the rim still drawn from the picture.
+TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kelpline_face_" + std::to_string(::getpid()) + ".svg");
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">)"
+                        << R"(<rect x="4" y="4" width="112" height="112" rx="24" fill="#C98A4B" stroke="#1B2A41")"
+                        << R"( stroke-width="6"/><rect x="16" y="10" width="88" height="10" rx="5" fill="#E3AE72"/>)"
+                        << "</svg>";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    struct Run {
+        Image image;
+        int drawCalls = 0;
+    };
+    auto draw = [&](bool plainFaces) {
+        Engine engine;
+        auto device = RenderDevice::CreateWindowed("face", 360, 640, false, false);
+        if (!device) return Run{};
+        device->textures().solidMiddlesAsGeometry = plainFaces;
+        device->textures().spreadRasters = false;
+        RenderSystem render(engine, *device);
+        render.presentOnRender = false;
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Hex(0x203040);
+        GameObject* canvas = CreateUIRoot();
+        // A plain panel, a tinted and faded one, and one at a scale that puts its borders between pixels.
+        struct Panel {
+            Vec2 position, size;
+            Color tint;
+            float borderScale;
+        };
+        for (const Panel& p : {Panel{{-200, 400}, {500, 600}, Color::White(), 1.0f},
+                               Panel{{250, 300}, {420, 500}, {0.6f, 0.9f, 1.0f, 0.7f}, 1.0f},
+                               Panel{{0, -450}, {913.7f, 577.3f}, Color::White(), 1.37f}}) {
+            GameObject* go = CreateUIObject("panel", &canvas->transform(), {0.5f, 0.5f}, p.position, p.size);
+            UIImage* image = AddImage(go, Sprite(file.string()), p.tint);
+            image->type = UIImage::Type::Sliced;
+            for (float& b : image->border) b = 36;
+            image->borderScale = p.borderScale;
+        }
+        engine.StepFixed(2);
+        return Run{device->ReadPixels(), render.context().drawCalls()};
+    };
+    const Run textured = draw(false);
+    if (textured.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
+    const Run plain = draw(true);
+    ASSERT_EQ(plain.image.width, textured.image.width);
+    EXPECT_EQ(plain.drawCalls, textured.drawCalls + 3) << "each panel's face is a draw of its own";
+    int worst = 0;
+    for (int y = 0; y < plain.image.height; ++y)
+        for (int x = 0; x < plain.image.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(plain.image.At(x, y)[c] - textured.image.At(x, y)[c]));
+    EXPECT_LE(worst, 1);
     std::filesystem::remove(file);
 }

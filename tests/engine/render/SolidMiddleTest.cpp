@@ -1,0 +1,99 @@
+// Finding the one-colour middle of a rasterised picture (a panel's face), which a nine-sliced panel then draws as
+// a plain quad.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/render/SolidMiddle.h"
+
+namespace kl::test {
+namespace {
+
+using PixelAt = std::function<uint32_t(int x, int y)>;
+
+SDL_Surface* Make(int w, int h, const PixelAt& at) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = at(x, y);
+    }
+    return s;
+}
+
+constexpr uint32_t kFace = 0xFFC98A4B, kRim = 0xFF1B2A41, kClear = 0x00000000;
+
+// A 100 × 80 panel: a rim 6 pixels wide, corners rounded with a radius of 16 (soft pixels where the rim meets the
+// face), and the face.
+uint32_t Panel(int x, int y) {
+    const int w = 100, h = 80, r = 16;
+    const int cx = x < r ? r : (x >= w - r ? w - 1 - r : x), cy = y < r ? r : (y >= h - r ? h - 1 - r : y);
+    const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+    if (d2 > r * r) return kClear;
+    if (d2 > (r - 6) * (r - 6) || x < 6 || y < 6 || x >= w - 6 || y >= h - 6) return kRim;
+    if (d2 > (r - 7) * (r - 7)) return 0xFF807060;  // the soft edge
+    return kFace;
+}
+
+TEST(SolidMiddle, FindsAPanelsFaceAndOnlyWhereItIsOneColour) {
+    struct Case {
+        std::string name;
+        int w, h;
+        PixelAt at;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a rounded panel", 100, 80, Panel, true},
+        {"a panel with a mark off its centre", 100, 80,
+         [](int x, int y) { return x == 70 && y == 30 ? 0xFF000000u : Panel(x, y); }, true},
+        {"a translucent face", 60, 60, [](int, int) { return 0x80FFFFFFu; }, true},
+        {"a top-to-bottom blend", 60, 60,
+         [](int, int y) { return 0xFF000000u | static_cast<uint32_t>(y * 4); }, false},
+        {"noise", 60, 60, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>((x * 31 + y * 17) % 251); },
+         false},
+        {"too small", 3, 3, [](int, int) { return kFace; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = Make(c.w, c.h, c.at);
+        const SolidMiddle m = FindSolidMiddle(s);
+        EXPECT_EQ(!m.empty(), c.found);
+        if (!m.empty()) {
+            // Every pixel of what it found is the centre's colour, and so is the colour it gives.
+            for (int y = m.y0; y <= m.y1; ++y)
+                for (int x = m.x0; x <= m.x1; ++x) ASSERT_EQ(c.at(x, y), c.at(c.w / 2, c.h / 2)) << x << "," << y;
+            const uint32_t centre = c.at(c.w / 2, c.h / 2);
+            EXPECT_NEAR(m.color.r, static_cast<float>((centre >> 16) & 0xFF) / 255.0f, 1e-6f);
+            EXPECT_NEAR(m.color.a, static_cast<float>(centre >> 24) / 255.0f, 1e-6f);
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(SolidMiddle, APanelsFaceCoversItsNineSliceMiddleButNotTheRim) {
+    SDL_Surface* s = Make(100, 80, Panel);
+    const SolidMiddle m = FindSolidMiddle(s);
+    SDL_FreeSurface(s);
+    ASSERT_FALSE(m.empty());
+    // Borders of 20: the middle and the texel a filter reads around it are face.
+    EXPECT_TRUE(m.Covers({20, 20, 60, 40}));
+    // Reaching into the rim, or to the texel next to it, is not.
+    EXPECT_FALSE(m.Covers({5, 20, 60, 40}));
+    EXPECT_FALSE(m.Covers({20, 20, 74, 40}));
+    EXPECT_FALSE(m.Covers({20, 6, 60, 40}));
+    EXPECT_FALSE(SolidMiddle{}.Covers({20, 20, 60, 40}));
+    // At the found rectangle's own edge: a filter at the part's edge reads the texel beyond it, which must be face.
+    const float x0 = static_cast<float>(m.x0), y0 = static_cast<float>(m.y0);
+    const float w = static_cast<float>(m.x1 - m.x0 + 1), h = static_cast<float>(m.y1 - m.y0 + 1);
+    EXPECT_TRUE(m.Covers({x0 + 1, y0 + 1, w - 2, h - 2}));
+    EXPECT_FALSE(m.Covers({x0, y0 + 1, w - 2, h - 2}));
+    EXPECT_FALSE(m.Covers({x0 + 1, y0, w - 2, h - 2}));
+    EXPECT_FALSE(m.Covers({x0 + 1, y0 + 1, w - 1, h - 2}));
+    EXPECT_FALSE(m.Covers({x0 + 1, y0 + 1, w - 2, h - 1}));
+}
+
+}  // namespace
+}  // namespace kl::test
