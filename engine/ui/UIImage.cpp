@@ -10,6 +10,12 @@
 
 namespace kl {
 
+namespace {
+// The smallest middle, in output pixels, drawn as a plain quad: about what a draw call and a split run cost the
+// main thread on a software GL, in the fill it saves.
+constexpr float kPlainMiddleMinPixels = 40000;
+}  // namespace
+
 Vec2 UIImage::NativeSize() const {
     if (sprite.rect) return {sprite.rect->w, sprite.rect->h};
     if (RenderDevice* dev = RenderDevice::Current(); dev && !sprite.empty())
@@ -122,10 +128,14 @@ void UIImage::DrawSliced(UIDrawContext& dc, Rect r) {
                                                        static_cast<float>(tex.height))) / th;
     };
     // A face of one colour, with the texels a filter reads around it: the middle is a plain quad of that colour,
-    // the same pixels without the texture lookups.
+    // the same pixels without the texture lookups. It is a draw call of its own, and splits the picture's run in
+    // two: worth it for a board's face, not for a button's.
     const Rect middle{(whole.x + us[1] * whole.w) * tex.scale, (whole.y + vs[2] * whole.h) * tex.scale,
                       (us[2] - us[1]) * whole.w * tex.scale, (vs[1] - vs[2]) * whole.h * tex.scale};
-    const bool plainMiddle = tex.solidMiddle.Covers(middle);
+    const Vec2 across = dc.localToPixel.ApplyVector({xs[2] - xs[1], 0}),
+               down = dc.localToPixel.ApplyVector({0, ys[2] - ys[1]});
+    const float middlePixels = std::fabs(across.x * down.y - across.y * down.x);
+    const bool plainMiddle = middlePixels >= kPlainMiddleMinPixels && tex.solidMiddle.Covers(middle);
     std::vector<PixelVertex>& v = slicedVertices_;
     std::vector<int>& idx = slicedIndices_;
     v.clear();

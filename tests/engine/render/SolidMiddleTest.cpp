@@ -26,8 +26,8 @@ SDL_Surface* Make(int w, int h, const PixelAt& at) {
 
 constexpr uint32_t kFace = 0xFFC98A4B, kRim = 0xFF1B2A41, kClear = 0x00000000;
 
-// A 100 × 80 panel: a rim 6 pixels wide, corners rounded with a radius of 16 (soft pixels where the rim meets the
-// face), and the face.
+// A 100 × 80 panel: a rim 6 pixels wide, corners rounded with a radius of 16, a ring of soft pixels where the rim
+// meets the face, and the face.
 uint32_t Panel(int x, int y) {
     const int w = 100, h = 80, r = 16;
     const int cx = x < r ? r : (x >= w - r ? w - 1 - r : x), cy = y < r ? r : (y >= h - r ? h - 1 - r : y);
@@ -62,10 +62,11 @@ TEST(SolidMiddle, FindsAPanelsFaceAndOnlyWhereItIsOneColour) {
         const SolidMiddle m = FindSolidMiddle(s);
         EXPECT_EQ(!m.empty(), c.found);
         if (!m.empty()) {
-            // Every pixel of what it found is the centre's colour, and so is the colour it gives.
-            for (int y = m.y0; y <= m.y1; ++y)
-                for (int x = m.x0; x <= m.x1; ++x) ASSERT_EQ(c.at(x, y), c.at(c.w / 2, c.h / 2)) << x << "," << y;
+            // Every pixel of every run it found is the centre's colour, and so is the colour it gives.
             const uint32_t centre = c.at(c.w / 2, c.h / 2);
+            for (size_t k = 0; k < m.left.size(); ++k)
+                for (int x = m.left[k]; x <= m.right[k]; ++x)
+                    ASSERT_EQ(c.at(x, m.top + static_cast<int>(k)), centre) << x << "," << m.top + static_cast<int>(k);
             EXPECT_NEAR(m.color.r, static_cast<float>((centre >> 16) & 0xFF) / 255.0f, 1e-6f);
             EXPECT_NEAR(m.color.a, static_cast<float>(centre >> 24) / 255.0f, 1e-6f);
         }
@@ -78,21 +79,21 @@ TEST(SolidMiddle, APanelsFaceCoversItsNineSliceMiddleButNotTheRim) {
     const SolidMiddle m = FindSolidMiddle(s);
     SDL_FreeSurface(s);
     ASSERT_FALSE(m.empty());
-    // Borders of 20: the middle and the texel a filter reads around it are face.
-    EXPECT_TRUE(m.Covers({20, 20, 60, 40}));
-    // Reaching into the rim, or to the texel next to it, is not.
-    EXPECT_FALSE(m.Covers({5, 20, 60, 40}));
-    EXPECT_FALSE(m.Covers({20, 20, 74, 40}));
-    EXPECT_FALSE(m.Covers({20, 6, 60, 40}));
     EXPECT_FALSE(SolidMiddle{}.Covers({20, 20, 60, 40}));
-    // At the found rectangle's own edge: a filter at the part's edge reads the texel beyond it, which must be face.
-    const float x0 = static_cast<float>(m.x0), y0 = static_cast<float>(m.y0);
-    const float w = static_cast<float>(m.x1 - m.x0 + 1), h = static_cast<float>(m.y1 - m.y0 + 1);
-    EXPECT_TRUE(m.Covers({x0 + 1, y0 + 1, w - 2, h - 2}));
-    EXPECT_FALSE(m.Covers({x0, y0 + 1, w - 2, h - 2}));
-    EXPECT_FALSE(m.Covers({x0 + 1, y0, w - 2, h - 2}));
-    EXPECT_FALSE(m.Covers({x0 + 1, y0 + 1, w - 1, h - 2}));
-    EXPECT_FALSE(m.Covers({x0 + 1, y0 + 1, w - 2, h - 1}));
+    // (part, covered): inside the soft edge the face runs from pixel 7 to 92 across and 7 to 72 down, and a
+    // filter at a part's edge reads the texel beyond it, which must be face too.
+    const std::pair<Rect, bool> cases[] = {
+        {{20, 20, 60, 40}, true},
+        {{8, 20, 60, 40}, true},    {{7.5f, 20, 60, 40}, false},  // left
+        {{20, 20, 72, 40}, true},   {{20, 20, 72.5f, 40}, false}, // right
+        {{20, 8, 60, 40}, true},    {{20, 7.5f, 60, 40}, false},  // top
+        {{20, 20, 60, 52}, true},   {{20, 20, 60, 52.5f}, false}, // bottom
+        // Borders just past the rounded corners: every row of the part is checked, not one rectangle.
+        {{12, 12, 76, 56}, true},
+        {{9, 9, 82, 62}, false},
+    };
+    for (const auto& [part, covered] : cases)
+        EXPECT_EQ(m.Covers(part), covered) << part.x << "," << part.y << " " << part.w << "x" << part.h;
 }
 
 }  // namespace

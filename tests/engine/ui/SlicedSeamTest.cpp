@@ -84,8 +84,9 @@ TEST(SlicedSeam, AStretchedPanelIsRasterisedAtItsCornersSize) {
     std::filesystem::remove(file);
 }
 
-// On GL a panel whose face is one colour draws its stretched middle as a plain quad: the same pixels as the
-// filtered texture, tinted and faded alike, with the rim still drawn from the picture.
+// On GL a board whose face is one colour draws its stretched middle as a plain quad: the same pixels as the
+// filtered texture, tinted and faded alike, with the rim still drawn from the picture. A button-sized one keeps
+// its middle in the picture's draw.
 TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
     const auto file =
         std::filesystem::temp_directory_path() / ("kelpline_face_" + std::to_string(::getpid()) + ".svg");
@@ -100,7 +101,7 @@ TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
     };
     auto draw = [&](bool plainFaces) {
         Engine engine;
-        auto device = RenderDevice::CreateWindowed("face", 360, 640, false, false);
+        auto device = RenderDevice::CreateWindowed("face", 720, 1280, false, false);
         if (!device) return Run{};
         device->textures().solidMiddlesAsGeometry = plainFaces;
         device->textures().spreadRasters = false;
@@ -108,7 +109,8 @@ TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
         render.presentOnRender = false;
         GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Hex(0x203040);
         GameObject* canvas = CreateUIRoot();
-        // A plain panel, a tinted and faded one, and one at a scale that puts its borders between pixels.
+        // A plain panel, a tinted and faded one, one at a scale that puts its borders between pixels, and a small
+        // one.
         struct Panel {
             Vec2 position, size;
             Color tint;
@@ -116,7 +118,8 @@ TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
         };
         for (const Panel& p : {Panel{{-200, 400}, {500, 600}, Color::White(), 1.0f},
                                Panel{{250, 300}, {420, 500}, {0.6f, 0.9f, 1.0f, 0.7f}, 1.0f},
-                               Panel{{0, -450}, {913.7f, 577.3f}, Color::White(), 1.37f}}) {
+                               Panel{{0, -450}, {913.7f, 577.3f}, Color::White(), 1.37f},
+                               Panel{{0, -50}, {200, 120}, Color::White(), 1.0f}}) {
             GameObject* go = CreateUIObject("panel", &canvas->transform(), {0.5f, 0.5f}, p.position, p.size);
             UIImage* image = AddImage(go, Sprite(file.string()), p.tint);
             image->type = UIImage::Type::Sliced;
@@ -130,7 +133,7 @@ TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
     if (textured.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
     const Run plain = draw(true);
     ASSERT_EQ(plain.image.width, textured.image.width);
-    EXPECT_EQ(plain.drawCalls, textured.drawCalls + 3) << "each panel's face is a draw of its own";
+    EXPECT_EQ(plain.drawCalls, textured.drawCalls + 3) << "each large panel's face is a draw of its own";
     int worst = 0;
     for (int y = 0; y < plain.image.height; ++y)
         for (int x = 0; x < plain.image.width; ++x)
