@@ -8,21 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/ArgbSurface.h"
 #include "engine/render/SolidMiddle.h"
 
 namespace kl::test {
 namespace {
-
-using PixelAt = std::function<uint32_t(int x, int y)>;
-
-SDL_Surface* Make(int w, int h, const PixelAt& at) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = at(x, y);
-    }
-    return s;
-}
 
 constexpr uint32_t kFace = 0xFFC98A4B, kRim = 0xFF1B2A41, kClear = 0x00000000;
 
@@ -58,7 +48,7 @@ TEST(SolidMiddle, FindsAPanelsFaceAndOnlyWhereItIsOneColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SDL_Surface* s = Make(c.w, c.h, c.at);
+        SDL_Surface* s = MakeArgbSurface(c.w, c.h, c.at);
         const SolidMiddle m = FindSolidMiddle(s);
         EXPECT_EQ(!m.empty(), c.found);
         if (!m.empty()) {
@@ -75,7 +65,7 @@ TEST(SolidMiddle, FindsAPanelsFaceAndOnlyWhereItIsOneColour) {
 }
 
 TEST(SolidMiddle, APanelsFaceCoversItsNineSliceMiddleButNotTheRim) {
-    SDL_Surface* s = Make(100, 80, Panel);
+    SDL_Surface* s = MakeArgbSurface(100, 80, Panel);
     const SolidMiddle m = FindSolidMiddle(s);
     SDL_FreeSurface(s);
     ASSERT_FALSE(m.empty());

@@ -11,21 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ArgbSurface.h"
 #include "engine/render/VerticalGradient.h"
 
 namespace kl::test {
 namespace {
-
-using PixelAt = std::function<uint32_t(int x, int y)>;
-
-SDL_Surface* Make(int w, int h, const PixelAt& at) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = at(x, y);
-    }
-    return s;
-}
 
 uint32_t Argb(int r, int g, int b, int a = 255) {
     return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
@@ -59,7 +49,7 @@ TEST(VerticalGradient, StopsGiveBackEveryRowOfABlend) {
         {"a hard step", 8, 64, [](int, int y) { return y < 32 ? Argb(0, 0, 0) : Argb(250, 250, 250); }, 8},
     };
     for (const Case& c : cases) {
-        SDL_Surface* s = Make(c.width, c.height, c.at);
+        SDL_Surface* s = MakeArgbSurface(c.width, c.height, c.at);
         const std::vector<GradientStop> stops = FindVerticalGradient(s);
         ASSERT_FALSE(stops.empty()) << c.name;
         EXPECT_LE(stops.size(), c.maxStops) << c.name;
@@ -92,7 +82,7 @@ TEST(VerticalGradient, PicturesThatAreNotPlainBlendsAreLeftAlone) {
         {"noise down the rows", [](int, int y) { return Argb((y * 7919) % 251, 0, 0); }},
     };
     for (const Case& c : cases) {
-        SDL_Surface* s = Make(64, 256, c.at);
+        SDL_Surface* s = MakeArgbSurface(64, 256, c.at);
         EXPECT_TRUE(FindVerticalGradient(s).empty()) << c.name;
         SDL_FreeSurface(s);
     }
