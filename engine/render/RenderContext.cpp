@@ -400,8 +400,19 @@ void RenderContext::DrawSpriteTinted(const SpriteDraw& draw, Color color, float 
             src = {(part.x + t.x * part.w) * e.scale, (part.y + t.y * part.h) * e.scale, t.w * part.w * e.scale,
                    t.h * part.h * e.scale};
         }
+        Affine2 drawn = m;
+        // Only the part of it that shows: the transparent edges round a picture would cost a filtered fill for
+        // nothing.
+        const float w = static_cast<float>(e.width) + 1e-3f, h = static_cast<float>(e.height) + 1e-3f;
+        if (e.visible.w > 0 && !e.placeholder && src.w > 0 && src.h > 0 && src.x >= -1e-3f && src.y >= -1e-3f &&
+            src.x + src.w <= w && src.y + src.h <= h) {
+            const Rect kept = Intersect(src, e.visible);
+            if (kept.w <= 0 || kept.h <= 0) return;
+            drawn = m * SubSquare({(kept.x - src.x) / src.w, (kept.y - src.y) / src.h, kept.w / src.w, kept.h / src.h});
+            src = kept;
+        }
         src = e.InTexture(src);
-        DrawTexture(e.texture, &src, m, {color.r, color.g, color.b, color.a * alpha});
+        DrawTexture(e.texture, &src, drawn, {color.r, color.g, color.b, color.a * alpha});
     };
     grey = Clamp01(grey);
     if (grey < 1.0f) drawOne(false, 1.0f);

@@ -99,6 +99,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     dev->textures_->useAtlas = true;       // a GPU: a draw call costs, a run of draws from one page is one call
     dev->textures_->gradientsAsGeometry = true;  // a sky filled from vertex colours skips the texture filtering
     dev->textures_->solidMiddlesAsGeometry = true;  // and so does a panel's plain face
+    dev->textures_->trimTransparentEdges = true;    // and a sprite's transparent edges are not drawn at all
     return dev;
 }
 

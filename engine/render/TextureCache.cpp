@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -69,6 +70,45 @@ bool AllOpaque(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The pixels of an ARGB8888 surface outside which alpha is 0, widened by one pixel on each side (kept inside the
+// picture); an empty rectangle when nothing shows. Scans the transparent edges only, from the outside in.
+Rect VisiblePart(SDL_Surface* s) {
+    const Rect whole{0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < 1 || s->h < 1) return whole;
+    SDL_LockSurface(s);
+    auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    };
+    auto rowShows = [&](int y) {
+        const uint32_t* r = row(y);
+        for (int x = 0; x < s->w; ++x)
+            if (r[x] >> 24) return true;
+        return false;
+    };
+    int top = 0, bottom = s->h - 1;
+    while (top <= bottom && !rowShows(top)) ++top;
+    while (bottom > top && !rowShows(bottom)) --bottom;
+    int left = s->w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint32_t* r = row(y);
+        for (int x = 0; x < left; ++x)
+            if (r[x] >> 24) {
+                left = x;
+                break;
+            }
+        for (int x = s->w - 1; x > right; --x)
+            if (r[x] >> 24) {
+                right = x;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    if (top > bottom || right < left) return {};
+    const int x0 = std::max(0, left - 1), y0 = std::max(0, top - 1);
+    const int x1 = std::min(s->w, right + 2), y1 = std::min(s->h, bottom + 2);
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
 }
 
 void MakeGrey(SDL_Surface* s) {
@@ -298,6 +338,12 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
     e.opaque = AllOpaque(surf);
     if (gradientsAsGeometry && e.opaque) e.gradient = FindVerticalGradient(surf);
     if (solidMiddlesAsGeometry && e.gradient.empty()) e.solidMiddle = FindSolidMiddle(surf);
+    if (trimTransparentEdges && !e.opaque) {
+        e.visible = VisiblePart(surf);
+        // Nothing left out (or nothing shows, which a draw leaves alone): the whole picture.
+        if (e.visible.w <= 0 || (e.visible.w == static_cast<float>(surf->w) && e.visible.h == static_cast<float>(surf->h)))
+            e.visible = {};
+    }
     // Opaque pictures (backdrops) keep their own texture: drawn unblended, they replace what is under them.
     if (useAtlas && !e.opaque) {
         if (AtlasRegion r = atlas_.Add(surf, MayAddPage())) e.PlaceIn(r);

@@ -56,6 +56,10 @@ struct TextureEntry {
     // Where the picture is one colour around its centre (with TextureCache::solidMiddlesAsGeometry), so the
     // stretched middle of a nine-sliced panel can be drawn as a plain quad. Empty for every other picture.
     SolidMiddle solidMiddle;
+    // The part of the picture (its pixels, y down) outside which every pixel is fully transparent, widened by the
+    // texel a filter reads beyond it (with TextureCache::trimTransparentEdges); a sprite draws only that part.
+    // Empty: the whole picture.
+    Rect visible;
     void PlaceIn(const AtlasRegion& r) {
         texture = r.page;
         x = r.x;
@@ -165,6 +169,9 @@ public:
     // Pictures keep their plain middle (TextureEntry::solidMiddle), for GL renderers to draw a nine-sliced
     // panel's face untextured; off by default for the same reason.
     bool solidMiddlesAsGeometry = false;
+    // Pictures keep where their transparent edges end (TextureEntry::visible), for GL renderers to leave those out
+    // of a sprite's quad; off by default for the same reason.
+    bool trimTransparentEdges = false;
     // With spreadRasters on: whether a picture that finds no room in the atlas pages may add one. Making a page
     // is a 16 MB texture, 13–16 ms on a software GL: a game turns this off where a frame must not stall (play)
     // and on behind its loading cover. Off, such a picture keeps a texture of its own.

@@ -3,9 +3,14 @@
 // change a pixel: the same scene is drawn with them on and off and compared.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,9 +38,11 @@ public:
 struct GlRun {
     Image image;
     int drawCalls = 0, gpuCalls = 0;
+    double coveredPixels = 0;
 };
 
-GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>& script, bool gradients = false) {
+GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>& script, bool gradients = false,
+               bool trim = true) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     RenderContext::batchOnGl = batch;
     Engine engine;
@@ -44,6 +51,7 @@ GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>
     if (!device) return {};
     device->textures().useAtlas = atlas;
     device->textures().gradientsAsGeometry = gradients;
+    device->textures().trimTransparentEdges = trim;
     device->textures().spreadRasters = false;
     RenderSystem system(*device);
     system.presentOnRender = false;
@@ -55,7 +63,8 @@ GlRun DrawOnGl(bool batch, bool atlas, const std::function<void(RenderContext&)>
     system.Render();
     device->Present();
     system.Render();
-    GlRun run{device->ReadPixels(), system.context().drawCalls(), system.context().runsSent()};
+    GlRun run{device->ReadPixels(), system.context().drawCalls(), system.context().runsSent(),
+              system.context().coveredPixels()};
     engine.scenes().DestroyAll();
     return run;
 }
@@ -165,6 +174,40 @@ TEST(GlBatch, AGradientFromVertexColoursPaintsWhatItsPictureDoes) {
     const GlRun blended = DrawOnGl(true, true, scene, true);
     EXPECT_TRUE(found) << "the sky picture is a plain blend";
     EXPECT_LE(MaxDifference(blended.image, textured.image), 3);
+}
+
+TEST(GlBatch, ASpriteLeavingOutItsTransparentEdgesPaintsWhatTheWholePictureDoes) {
+    // A small mark in the middle of a wide transparent picture, drawn whole, turned, flipped and in part.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kelpline_margin_" + std::to_string(::getpid()) + ".svg");
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                        << R"(<circle cx="90" cy="55" r="22" fill="#E04030"/><rect x="60" y="30" width="30")"
+                        << R"( height="12" fill="#F0C040" opacity="0.6"/></svg>)";
+    const Sprite mark(file.string());
+    auto scene = [&](RenderContext& ctx) {
+        SpriteDraw d;
+        d.sprite = &mark;
+        d.world = Affine2::TRS({-0.4f, 0.9f}, 0, {1, 1});
+        d.size = {2.0f, 1.0f};
+        ctx.DrawSprite(d);
+        d.world = Affine2::TRS({0.3f, -0.2f}, 35, {1, 1});
+        d.size = {1.6f, 0.8f};
+        d.color = {1, 1, 1, 0.7f};
+        d.flipX = true;
+        ctx.DrawSprite(d);
+        d.world = Affine2::TRS({-0.2f, -1.5f}, 0, {1, 1});
+        d.size = {1.0f, 1.0f};
+        d.color = Color::White();
+        d.flipX = false;
+        d.uv = {0.3f, 0.2f, 0.5f, 0.7f};
+        ctx.DrawSprite(d);
+    };
+    const GlRun whole = DrawOnGl(true, true, scene, false, false);
+    if (whole.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
+    const GlRun trimmed = DrawOnGl(true, true, scene, false, true);
+    EXPECT_LE(MaxDifference(trimmed.image, whole.image), 3);
+    EXPECT_LT(trimmed.coveredPixels, whole.coveredPixels * 0.6) << "the transparent edges were drawn";
+    std::filesystem::remove(file);
 }
 
 }  // namespace
