@@ -74,6 +74,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     // when they are flushed (a camera's end, a target switch), not one GL call and state reset per draw: on a
     // software GL the opening frames of the screens went from 18–20 ms to under 16.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Nothing is drawn with a depth or stencil test (order decides what covers what), so the window's frame has
+    // neither. A software GL with a depth buffer fills every pixel the slow way: without one, the untextured fills
+    // (the skies, the water, the light shafts, the dims) cost a third of what they did.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     std::unique_ptr<RenderDevice> dev(new RenderDevice());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
     dev->window_ =
