@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/UploadOrderTexture.h"
 
 namespace kl {
 namespace {
@@ -47,6 +48,7 @@ bool TextureAtlas::NewPage() {
         return false;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    KeepUploadOrder(renderer_, t);
     Page page;
     page.texture = t;
     // The white square sits at the page's corner, inside a white border of its own like every picture.

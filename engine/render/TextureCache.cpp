@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgHeader.h"
+#include "engine/render/UploadOrderTexture.h"
 #include "engine/storage/WholeFile.h"
 
 namespace kl {
@@ -136,7 +137,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
                 ((x / 2 + y / 2) % 2) ? 0xFF000000u : 0xFFFF00FFu;
     SDL_UnlockSurface(s);
-    placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_.texture = CreateTextureFromSurfaceInUploadOrder(renderer_, s);
     SDL_FreeSurface(s);
     if (placeholder_.texture) {
         SDL_SetTextureBlendMode(placeholder_.texture, SDL_BLENDMODE_BLEND);
@@ -349,7 +350,7 @@ const TextureEntry& TextureCache::Insert(uint64_t key, uint32_t sourceId, SDL_Su
         if (AtlasRegion r = atlas_.Add(surf, MayAddPage())) e.PlaceIn(r);
     }
     if (!e.texture) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+        e.texture = CreateTextureFromSurfaceInUploadOrder(renderer_, surf);
         // Made while the pages with room are drawn from: it moves into one at the start of the next frame.
         if (e.texture && useAtlas && !e.opaque && TextureAtlas::Fits(surf->w, surf->h))
             atlas_.AddLater(SDL_DuplicateSurface(surf), [this, key, own = e.texture](const AtlasRegion& r) {
@@ -565,7 +566,7 @@ SDL_Texture* TextureCache::HoleTexture(float softness) {
         }
     }
     SDL_UnlockSurface(s);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = CreateTextureFromSurfaceInUploadOrder(renderer_, s);
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/UploadOrderTexture.h"
 
 namespace kl {
 namespace {
@@ -128,7 +129,7 @@ const TexValue& GetTexture(RenderContext& ctx, const TextPiece& piece, int outli
                     value.inAtlas = true;
                 }
             if (!value.texture) {
-                value.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                value.texture = CreateTextureFromSurfaceInUploadOrder(renderer, surf);
                 if (value.texture) SDL_SetTextureBlendMode(value.texture, SDL_BLENDMODE_BLEND);
                 // Made while the pages with room are drawn from: it moves into one at the start of the next frame.
                 if (value.texture && atlas && TextureAtlas::Fits(surf->w, surf->h))

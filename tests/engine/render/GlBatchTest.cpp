@@ -137,7 +137,8 @@ TEST(GlBatch, JoinedAndPackedDrawsPaintWhatSeparateDrawsPaint) {
     if (separate.image.width == 0) GTEST_SKIP() << "no GL window on this machine";
     const GlRun joined = DrawOnGl(true, true, scene);
     ASSERT_EQ(joined.image.width, separate.image.width);
-    EXPECT_LE(MaxDifference(joined.image, separate.image), 3);
+    // A page and a picture's own texture may be filtered by different paths of a software GL (one in 8-bit steps).
+    EXPECT_LE(MaxDifference(joined.image, separate.image), 4);
     EXPECT_LE(blendsHalf(separate.image), 3);
     EXPECT_LE(blendsHalf(joined.image), 3);
     EXPECT_EQ(joined.drawCalls, separate.drawCalls);

@@ -139,6 +139,7 @@ TEST(SlicedSeam, APlainFaceDrawnWithoutItsTexturePaintsWhatThePictureDoes) {
         for (int x = 0; x < plain.image.width; ++x)
             for (int c = 0; c < 3; ++c)
                 worst = std::max(worst, std::abs(plain.image.At(x, y)[c] - textured.image.At(x, y)[c]));
-    EXPECT_LE(worst, 1);
+    // A software GL may filter the picture and tint it in 8-bit steps: a level of rounding either way.
+    EXPECT_LE(worst, 2);
     std::filesystem::remove(file);
 }
