@@ -7,6 +7,7 @@
 #include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawStateWarmup.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderable.h"
@@ -37,6 +38,8 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Render() {
+    // On the second frame of a window, so the first (the loading cover) is already up while the GL makes them.
+    if (++framesRendered_ == 2 && !device_.headless()) WarmDrawStates(device_.renderer());
     stats_ = {};
     device_.textures().BeginFrame();
     context_.ResetCounters();

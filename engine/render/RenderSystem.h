@@ -78,6 +78,7 @@ private:
     };
     Engine* engine_ = nullptr;
     Engine::SystemId systemId_ = 0;
+    int64_t framesRendered_ = 0;
     RenderDevice& device_;
     RenderContext context_;
     PostProcessPass post_;
