@@ -27,6 +27,7 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, int w, int h) {
 SDL_Texture* MakeTarget(SDL_Renderer* renderer, SDL_ScaleMode scale) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 3, 3);
     if (t) SDL_SetTextureScaleMode(t, scale);
+    if (t) KeepUploadOrder(renderer, t);  // as the render targets are made
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/UploadOrderTexture.h"
 
 namespace kl {
 
@@ -19,6 +20,7 @@ SDL_Texture* MakeRenderTarget(SDL_Renderer* renderer, uint32_t format, int width
         warned = true;
         return nullptr;
     }
+    KeepUploadOrder(renderer, target);  // the held picture is copied over the output each frame: half the cost
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(target, scale);
     return target;
