@@ -5,7 +5,8 @@
 // on a window it then presents. Cameras drawn before one that clears the whole output are not drawn at all (their
 // pixels would all be painted over). The first cameras, while they hold their frame (Camera::holdFrame), are drawn
 // once into a held picture that is then copied to the output each frame (HeldFrame); one that drew a picture the
-// texture cache had not made yet is drawn again once it has made more. Steady-state frames allocate nothing.
+// texture cache had not made yet is drawn again once it has made more. On a window's second frame the GL first
+// makes its programs for every kind of draw (WarmDrawStates). Steady-state frames allocate nothing.
 #include <cstdint>
 #include <vector>
 
