@@ -34,7 +34,8 @@ bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
     getIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     bool ok = bound != 0 && texW == 1.0f && texH == 1.0f;
     if (ok) {
-        while (getError() != GL_NO_ERROR) {
+        // Errors left by earlier calls are not this call's (bounded: a lost context may keep reporting one).
+        for (int i = 0; i < 16 && getError() != GL_NO_ERROR; ++i) {
         }
         texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         ok = getError() == GL_NO_ERROR;
