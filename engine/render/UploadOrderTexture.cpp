@@ -23,9 +23,10 @@ bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
     using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using GetIntegerv = void(APIENTRY*)(GLenum, GLint*);
     using GetError = GLenum(APIENTRY*)();
-    static const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
-    static const auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    static const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    // Looked up each time: the GL library goes when the video subsystem quits, and a later window loads it anew.
+    const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
     if (!texImage2D || !getIntegerv || !getError) return false;
     float texW = 0, texH = 0;
     if (SDL_GL_BindTexture(texture, &texW, &texH) != 0) return false;

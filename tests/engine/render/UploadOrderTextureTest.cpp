@@ -91,6 +91,20 @@ TEST(UploadOrderTexture, APictureKeptInUploadOrderDrawsWhatSdlsOwnTextureDraws) 
     SDL_FreeSurface(picture);
 }
 
+TEST(UploadOrderTexture, AWindowOpenedAfterTheVideoWasShutDownStillGetsItsPictures) {
+    // The GL driver goes with the video subsystem and comes back elsewhere: a later window must not call the old one.
+    for (int window = 0; window < 6; ++window) {
+        GlWindow gl;
+        if (!gl.renderer) GTEST_SKIP() << "no GL window on this machine";
+        SDL_Surface* picture = Picture();
+        SDL_Texture* texture = CreateTextureFromSurfaceInUploadOrder(gl.renderer, picture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_NE(DrawScaled(gl.renderer, texture, {255, 255, 255, 255})[40 * kSide + 40], 0xFF1E3C5Au);
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(picture);
+    }
+}
+
 TEST(UploadOrderTexture, TheSoftwareRendererGetsSdlsOwnTexture) {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
